@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+// The user-defaults store: one JSON file read and written through QSettings with a registered
+// format that keeps booleans, numbers, texts, data, lists and maps apart.
+//
+// Typed readers return nothing when the key is missing or holds a value of another type, so a
+// damaged file gives the caller's defaults for those keys and nothing else.
+class UserDefaults
+{
+public:
+    explicit UserDefaults(const QString &filePath);
+    ~UserDefaults();
+    UserDefaults(const UserDefaults &) = delete;
+    UserDefaults &operator=(const UserDefaults &) = delete;
+
+    // The application's store (~/.config/Lumora/Lumora.json).
+    static UserDefaults *standardUserDefaults();
+    // Replaces the standard store with one on `filePath` (tests); the old one is kept alive.
+    static UserDefaults *resetStandardUserDefaults(const QString &filePath);
+
+    QString filePath() const { return m_path; }
+
+    bool contains(const QString &key) const;
+    QVariant objectForKey(const QString &key) const;
+    void setObject(const QVariant &value, const QString &key);
+    void removeObjectForKey(const QString &key);
+    QStringList allKeys() const;
+    // Keys directly inside the settings group `group` (a key "group/x" gives "x").
+    QStringList keysInGroup(const QString &group) const;
+
+    std::optional<bool> boolValue(const QString &key) const;
+    std::optional<qint64> integerValue(const QString &key) const;
+    std::optional<double> doubleValue(const QString &key) const;
+    std::optional<QString> stringValue(const QString &key) const;
+    std::optional<QByteArray> dataValue(const QString &key) const;
+
+    bool boolForKey(const QString &key, bool fallback = false) const;
+    qint64 integerForKey(const QString &key, qint64 fallback = 0) const;
+    double doubleForKey(const QString &key, double fallback = 0.0) const;
+    QString stringForKey(const QString &key, const QString &fallback = {}) const;
+
+    void setBool(bool value, const QString &key) { setObject(value, key); }
+    void setInteger(qint64 value, const QString &key) { setObject(value, key); }
+    void setDouble(double value, const QString &key) { setObject(value, key); }
+    void setString(const QString &value, const QString &key) { setObject(value, key); }
+
+    // Writes pending changes to the file. Returns false when the file could not be written.
+    bool synchronize();
+
+private:
+    QString m_path;
+    mutable QMutex m_mutex;
+    std::unique_ptr<QSettings> m_settings;
+};

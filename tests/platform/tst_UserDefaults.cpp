@@ -1,0 +1,83 @@
+#include "platform/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QTest>
+
+class tst_UserDefaults : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void typesSurviveARestart();
+    void damagedFileGivesDefaults_data();
+    void damagedFileGivesDefaults();
+    void wrongTypeReadsAsMissing();
+};
+
+void tst_UserDefaults::typesSurviveARestart()
+{
+    TestEnvironment env;
+    UserDefaults *d = env.defaults();
+    d->setBool(true, "b");
+    d->setInteger(42, "i");
+    d->setDouble(1.5, "f");
+    d->setString(QStringLiteral("文字"), "s");
+    d->setObject(QByteArray("\x00\x01\xff", 3), "data");
+    d->setObject(QVariantList{1, "x"}, "list");
+    d->setObject(QStringLiteral("/home/a b"), "group/key one");
+    QVERIFY(d->synchronize());
+
+    UserDefaults *r = env.reopenDefaults();
+    QCOMPARE(r->objectForKey("b").typeId(), QMetaType::Bool);
+    QCOMPARE(r->boolValue("b"), std::optional<bool>(true));
+    QCOMPARE(r->integerValue("i"), std::optional<qint64>(42));
+    QCOMPARE(r->doubleValue("f"), std::optional<double>(1.5));
+    QCOMPARE(r->stringValue("s"), std::optional<QString>(QStringLiteral("文字")));
+    QCOMPARE(r->dataValue("data"), std::optional<QByteArray>(QByteArray("\x00\x01\xff", 3)));
+    QCOMPARE(r->objectForKey("list").toList().size(), 2);
+    QCOMPARE(r->keysInGroup("group"), QStringList{"key one"});
+    r->removeObjectForKey("b");
+    QVERIFY(!r->contains("b"));
+}
+
+void tst_UserDefaults::damagedFileGivesDefaults_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated") << QByteArray("{\"a\": tr");
+    QTest::newRow("not an object") << QByteArray("[1,2]");
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe", 3);
+}
+
+void tst_UserDefaults::damagedFileGivesDefaults()
+{
+    QFETCH(QByteArray, content);
+    TestEnvironment env;
+    env.defaults()->setBool(true, "x");
+    env.defaults()->synchronize();
+    {
+        QFile f(env.settingsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    UserDefaults *d = env.reopenDefaults();
+    QCOMPARE(d->boolForKey("x", false), false);
+    d->setInteger(7, "y");
+    QVERIFY(d->synchronize());
+    QCOMPARE(env.reopenDefaults()->integerForKey("y"), 7);
+}
+
+void tst_UserDefaults::wrongTypeReadsAsMissing()
+{
+    TestEnvironment env;
+    UserDefaults *d = env.defaults();
+    d->setString("yes", "flag");
+    d->setBool(true, "text");
+    QVERIFY(!d->boolValue("flag").has_value());
+    QCOMPARE(d->boolForKey("flag", true), true);
+    QVERIFY(!d->stringValue("text").has_value());
+    QVERIFY(!d->integerValue("missing").has_value());
+}
+
+QTEST_GUILESS_MAIN(tst_UserDefaults)
+#include "tst_UserDefaults.moc"

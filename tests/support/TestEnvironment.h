@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+class UserDefaults;
+
+// Gives a test its own settings file and data folder in a temporary directory, with
+// QStandardPaths in test mode, and forgets every installed platform seam.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString dir() const { return m_dir.path(); }
+    QString settingsPath() const;
+    QString dataPath() const;
+    // The standard store, freshly pointed at this environment's settings file.
+    UserDefaults *defaults() const { return m_defaults; }
+    // Reopens the settings file as a new standard store, as after a restart.
+    UserDefaults *reopenDefaults();
+
+private:
+    QTemporaryDir m_dir;
+    UserDefaults *m_defaults = nullptr;
+};
