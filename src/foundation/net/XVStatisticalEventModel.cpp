@@ -1,0 +1,24 @@
+#include "foundation/net/XVStatisticalEventModel.h"
+
+#include "foundation/NSStringEncryption.h"
+#include "foundation/XVUserInfoData.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+
+XVStatisticalEventModel::XVStatisticalEventModel()
+{
+    // Machine facts. The platform name is the one the statistics server knows this client by.
+    pcType = QStringLiteral("macOS");
+    clientIp = xv_getIpv4Address();
+    clientMac = xv_getMacAddress().value_or(QString());
+    clientVersion = QCoreApplication::applicationVersion();
+    // Product facts.
+    channelName = QStringLiteral("苹果电脑");
+    deviceType = QStringLiteral("MOUSE");
+    XVMouseInfoItem *item = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
+    deviceVid = QString::number(item->vid());
+    devicePid = QString::number(item->pid());
+    // Event identity.
+    eventTarget = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
