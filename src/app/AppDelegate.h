@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class LoginItems;
@@ -49,6 +50,13 @@ public:
     static QString prepareLogFile(const QDateTime &launchTime);
     // The first text of a new log file.
     static QByteArray logFileHeader();
+    // Reopens standard output and standard error for appending on `path`.
+    static void redirectStandardStreams(const QString &path);
+    // Replaces the stream reopening of redirectNSlogToDocumentFolder (tests keep their output).
+    void setStreamRedirect(std::function<void(const QString &path)> redirect)
+    {
+        m_streamRedirect = std::move(redirect);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,4 +69,5 @@ private:
     XVNewHomeViewController *m_homeVC = nullptr;
     std::unique_ptr<StatusItem> m_statusItem;
     bool m_noTrayReported = false;
+    std::function<void(const QString &)> m_streamRedirect = &AppDelegate::redirectStandardStreams;
 };

@@ -30,6 +30,8 @@ std::unique_ptr<StatusItem> FakeStatusItemHost::addItem(const QIcon &icon, const
                                                         std::function<void()> activated,
                                                         const QList<MenuEntry> &menu)
 {
+    if (journal)
+        journal->append(QStringLiteral("addItem"));
     added.append(Item{toolTip, !icon.isNull(), std::move(activated), menu});
     return std::make_unique<FakeStatusItem>(this, int(added.size()) - 1);
 }

@@ -19,6 +19,8 @@ public:
     };
 
     bool available = true;
+    // When set, each added item appends "addItem" here.
+    QStringList *journal = nullptr;
     // Every item added so far, in order; `live` tells which are still on the bar.
     QList<Item> added;
     QList<int> live;

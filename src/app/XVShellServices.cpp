@@ -1,0 +1,62 @@
+#include "app/XVShellServices.h"
+
+#include "foundation/XVLanguageManager.h"
+#include "foundation/net/XVGetSystemIpScene.h"
+#include "foundation/net/XVHttpRequestManager.h"
+#include "foundation/net/XVStatisticalEventModel.h"
+
+namespace {
+
+// Calls the single instances of the other subsystems. Each operation whose subsystem is not part
+// of the build yet is marked "Not wired yet" and does nothing until it is.
+class DefaultShellServices : public XVShellServices
+{
+public:
+    void setAsrLanguageType(int type) override
+    {
+        XVLanguageManager::sharedXVLanguageManager()->setAsrLanguageType(type);
+    }
+    void setIsInternational(bool international) override
+    {
+        XVLanguageManager::sharedXVLanguageManager()->setIsInternational(international);
+    }
+
+    void networkReachabilityManager() override
+    {
+        XVHttpRequestManager::sharedXVHttpRequestManager()->networkReachabilityManager();
+    }
+    void sendStatistics(const XVStatisticalEventModel &model) override
+    {
+        XVHttpRequestManager::sharedXVHttpRequestManager()->sendPostRequestWithStatisticalModel(
+            model, [](const QVariant &) {}, [](const XVError &) {});
+    }
+    void requestSystemIp(std::function<void(bool, const QVariant &)> callback) override
+    {
+        XVHttpRequestManager::sharedXVHttpRequestManager()->httpRequestWithScene(
+            std::make_shared<XVGetSystemIpScene>(), std::move(callback));
+    }
+
+    // Not wired yet: XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(
+    // tableName, XVVoiceCommandItem()).
+    void createSQLTable(const QString &) override {}
+    // Not wired yet: XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList().
+    void cleanLocalMyAppsCmdList() override {}
+    // Not wired yet: XVAudioMonitorService::sharedXVAudioMonitorService().
+    void createAudioMonitorService() override {}
+    // Not wired yet: XVWebViewWindowController::sharedXVWebViewWindowController()->showWebView().
+    void showWebView() override {}
+    // Not wired yet: BLEModel::sharedManager().
+    void createBLEModel() override {}
+    // Not wired yet: CheckUpdateInfo::sharedManager()->checkVersion() and its two flags.
+    void checkVersion() override {}
+    bool getNewVersion() const override { return false; }
+    bool ReviewBool() const override { return false; }
+};
+
+} // namespace
+
+XVShellServices *XVShellServices::shared()
+{
+    static DefaultShellServices *instance = new DefaultShellServices;
+    return instance;
+}
