@@ -102,8 +102,10 @@ void AppDelegate::applicationDidFinishLaunching()
 void AppDelegate::initUI()
 {
     applyDarkAppearance();
-    if (!m_homeVC)
+    if (!m_homeVC) {
         m_homeVC = new XVNewHomeViewController(m_services);
+        m_homeVC->setAppDelegate(this);
+    }
     // Asking for the view loads it, which runs the controller's whole start-up.
     QWidget *view = m_homeVC->view();
     m_window->setFixedSize(view->size());

@@ -4,11 +4,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
 class LoginItems;
-class QWidget;
 class StatusItem;
 class StatusItemHost;
 class XVNewHomeViewController;

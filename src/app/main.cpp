@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "foundation/DarkModeManager.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     // The app lives in the status bar: closing the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // The appearance tracker is the only part that starts before the delegate.
+    DarkModeManager::shared();
     AppDelegate delegate;
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
     return app.exec();

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/XVNewHomeViewController.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
@@ -162,6 +163,7 @@ void tst_AppDelegate::statusItemIsReplacedNotAdded()
     FakeShellServices services;
     FakeLoginItems login;
     AppDelegate delegate(&services, &tray, &login);
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // zh-Hans
     delegate.addStatusItem();
     delegate.addStatusItem();
     QCOMPARE(tray.added.size(), 2);
