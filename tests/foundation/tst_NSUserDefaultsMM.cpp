@@ -21,6 +21,10 @@ void tst_NSUserDefaultsMM::readAndWrite()
     // Written through to the file at once.
     QCOMPARE(env.reopenDefaults()->stringForKey("configuration_x"), QString("zh"));
     QCOMPARE(mm_read(QStringLiteral("configuration_x")), QVariant(QStringLiteral("zh")));
+    QCOMPARE(mm_read<QString>(QStringLiteral("configuration_x"), QStringLiteral("en")),
+             QString("zh"));
+    QCOMPARE(mm_read<double>(QStringLiteral("configuration_x"), 1.5), 1.5);
+    QCOMPARE(mm_read(QStringLiteral("configuration_x")), QVariant(1.5));
 }
 
 void tst_NSUserDefaultsMM::readWithDefault_data()
