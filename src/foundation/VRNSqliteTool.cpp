@@ -3,6 +3,16 @@
 #include <QMetaProperty>
 #include <QRandomGenerator>
 
+namespace {
+// No value at all, a null, or a null text.
+bool isAbsent(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return true;
+    return value.typeId() == QMetaType::QString && value.toString().isNull();
+}
+} // namespace
+
 QStringList VRNSqliteTool::allPropertyNamesFieldNameModel(const QMetaObject &metaObject)
 {
     QStringList names;
@@ -18,7 +28,7 @@ QVariantMap VRNSqliteTool::propertiesApsFieldNameModel(const QMetaObject &metaOb
     for (int i = metaObject.propertyOffset(); i < metaObject.propertyCount(); ++i) {
         const QMetaProperty property = metaObject.property(i);
         const QVariant value = property.readOnGadget(gadget);
-        if (!value.isValid() || value.isNull())
+        if (isAbsent(value))
             continue;
         values.insert(QString::fromLatin1(property.name()), value);
     }
@@ -30,7 +40,7 @@ void VRNSqliteTool::writeProperties(const QMetaObject &metaObject, void *gadget,
 {
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
         const int index = metaObject.indexOfProperty(it.key().toLatin1().constData());
-        if (index < metaObject.propertyOffset() || it.value().isNull())
+        if (index < metaObject.propertyOffset() || isAbsent(it.value()))
             continue;
         metaObject.property(index).writeOnGadget(gadget, it.value());
     }

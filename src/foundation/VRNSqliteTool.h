@@ -7,7 +7,9 @@
 
 // Reads and writes the declared properties of plain model types (Q_GADGET with Q_PROPERTY) by
 // name, for the SQLite model store. Only the properties a type declares itself count, in
-// declaration order; those of a base type do not.
+// declaration order; those of a base type do not. Text properties that must keep an empty text
+// apart from a null one need a WRITE function: a MEMBER property skips a write that compares
+// equal, and an empty text equals a null one.
 class VRNSqliteTool
 {
 public:

@@ -189,9 +189,9 @@ void XVHomeViewModel::requestNetCustomizeCmdList(Callback callback)
 void XVHomeViewModel::requestCreateCustomizeCmd(const XVVoiceCommandItem &item, Callback callback)
 {
     QVariantMap parameters = XVNetBaseScene::baseParameters();
-    parameters.insert(QStringLiteral("customName"), textOrEmpty(item.customName));
-    parameters.insert(QStringLiteral("customCmd"), textOrEmpty(item.customCmd));
-    parameters.insert(QStringLiteral("cmdType"), textOrEmpty(item.cmdType));
+    parameters.insert(QStringLiteral("customName"), textOrEmpty(item.customName()));
+    parameters.insert(QStringLiteral("customCmd"), textOrEmpty(item.customCmd()));
+    parameters.insert(QStringLiteral("cmdType"), textOrEmpty(item.cmdType()));
     auto scene = std::make_shared<XVAddCommandScene>();
     scene->setMyParameters(parameters);
 
@@ -215,7 +215,7 @@ void XVHomeViewModel::requestCreateCustomizeCmd(const XVVoiceCommandItem &item, 
 void XVHomeViewModel::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, Callback callback)
 {
     QVariantMap parameters = XVNetBaseScene::baseParameters();
-    parameters.insert(QStringLiteral("customCmd"), textOrEmpty(item.customCmd));
+    parameters.insert(QStringLiteral("customCmd"), textOrEmpty(item.customCmd()));
     auto scene = std::make_shared<XVDeleteCommandScene>();
     scene->setMyParameters(parameters);
 
@@ -231,10 +231,10 @@ void XVHomeViewModel::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, 
             }
             qInfo().noquote() << "请求删除成功！";
             customizeCmdListArray().removeIf([&item](const XVVoiceCommandItem &entry) {
-                return entry.customCmd == item.customCmd;
+                return entry.customCmd() == item.customCmd();
             });
             store()->delectDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable),
-                                                 QStringLiteral("customCmd"), item.customCmd);
+                                                 QStringLiteral("customCmd"), item.customCmd());
             callback(true, value);
         });
 }
