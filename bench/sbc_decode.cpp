@@ -44,7 +44,8 @@ qint64 bareLoop(const QByteArray &stream, qint64 &pcmBytes)
     t.start();
     size_t total = 0;
     const auto *data = reinterpret_cast<const unsigned char *>(stream.constData());
-    for (qsizetype off = 0; off + SBCUtil::kFrameSize <= stream.size(); off += SBCUtil::kFrameSize) {
+    for (qsizetype off = 0; off + SBCUtil::kFrameSize <= stream.size();
+         off += SBCUtil::kFrameSize) {
         size_t written = 0;
         if (sbc_decode(&sbc, data + off, SBCUtil::kFrameSize, out, sizeof out, &written) > 0) {
             std::memcpy(pcm.data() + total, out, written);
@@ -63,9 +64,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const int frames = kSeconds * 16000 / SbcTestEncoder::kSamplesPerFrame;
-    const QByteArray stream =
-        SbcTestEncoder::encode(SbcTestEncoder::sinePcm(frames * SbcTestEncoder::kSamplesPerFrame,
-                                                       440.0, 9000));
+    const QByteArray stream = SbcTestEncoder::encode(
+        SbcTestEncoder::sinePcm(frames * SbcTestEncoder::kSamplesPerFrame, 440.0, 9000));
 
     qint64 bestOurs = std::numeric_limits<qint64>::max();
     qint64 bestBare = std::numeric_limits<qint64>::max();
