@@ -4,6 +4,10 @@
 #include "foundation/net/XVGetSystemIpScene.h"
 #include "foundation/net/XVHttpRequestManager.h"
 #include "foundation/net/XVStatisticalEventModel.h"
+#include "voice/XVAudioMonitorService.h"
+#include "voice/XVHomeViewModel.h"
+#include "voice/XVVoiceCommandItem.h"
+#include "voice/XVWebViewWindowController.h"
 
 namespace {
 
@@ -36,15 +40,23 @@ public:
             std::make_shared<XVGetSystemIpScene>(), std::move(callback));
     }
 
-    // Not wired yet: XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(
-    // tableName, XVVoiceCommandItem()).
-    void createSQLTable(const QString &) override {}
-    // Not wired yet: XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList().
-    void cleanLocalMyAppsCmdList() override {}
-    // Not wired yet: XVAudioMonitorService::sharedXVAudioMonitorService().
-    void createAudioMonitorService() override {}
-    // Not wired yet: XVWebViewWindowController::sharedXVWebViewWindowController()->showWebView().
-    void showWebView() override {}
+    void createSQLTable(const QString &tableName) override
+    {
+        XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(tableName,
+                                                                              XVVoiceCommandItem());
+    }
+    void cleanLocalMyAppsCmdList() override
+    {
+        XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList();
+    }
+    void createAudioMonitorService() override
+    {
+        XVAudioMonitorService::sharedXVAudioMonitorService();
+    }
+    void showWebView() override
+    {
+        XVWebViewWindowController::sharedXVWebViewWindowController()->showWebView();
+    }
     // Not wired yet: BLEModel::sharedManager().
     void createBLEModel() override {}
     // Not wired yet: CheckUpdateInfo::sharedManager()->checkVersion() and its two flags.

@@ -1,12 +1,15 @@
 // x11shot window <pid> <timeout-ms>   prints the id of the first viewable top-level window of <pid>
 // x11shot key <window> <keysym-name>  focuses the window and types the key (XTest)
 // x11shot shot <window> <file.png>    saves the window's contents
+// x11shot dismiss <pid> <window>      presses Escape on every other window of <pid> (alerts)
 #include <QImage>
+#include <QList>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdio>
@@ -34,27 +37,55 @@ long windowPid(Display *dpy, Window w)
     return pid;
 }
 
-Window findWindow(Display *dpy, long pid)
+// The viewable top-level windows of `pid`, larger than a few pixels.
+QList<Window> windowsOf(Display *dpy, long pid)
 {
+    QList<Window> found;
     Window root, parent, *children = nullptr;
     unsigned int n = 0;
-    Window found = 0;
     if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n))
-        return 0;
-    for (unsigned int i = 0; i < n && !found; ++i) {
+        return found;
+    for (unsigned int i = 0; i < n; ++i) {
         XWindowAttributes attrs;
         if (XGetWindowAttributes(dpy, children[i], &attrs) && attrs.map_state == IsViewable
             && attrs.width > 50 && windowPid(dpy, children[i]) == pid)
-            found = children[i];
+            found << children[i];
     }
     if (children)
         XFree(children);
     return found;
 }
 
+void pressKey(Display *dpy, Window w, KeySym sym)
+{
+    const KeyCode code = XKeysymToKeycode(dpy, sym);
+    XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+    XSync(dpy, False);
+}
+
+// The largest window of `pid` of at least 400x300 (the main window, not an alert), or 0.
+Window findWindow(Display *dpy, long pid)
+{
+    Window best = 0;
+    long bestArea = 0;
+    for (Window w : windowsOf(dpy, pid)) {
+        XWindowAttributes attrs;
+        XGetWindowAttributes(dpy, w, &attrs);
+        if (attrs.width >= 400 && attrs.height >= 300
+            && long(attrs.width) * attrs.height > bestArea) {
+            bestArea = long(attrs.width) * attrs.height;
+            best = w;
+        }
+    }
+    return best;
+}
+
 int usage()
 {
-    std::fprintf(stderr, "usage: x11shot window PID TIMEOUT_MS | key WINDOW KEYSYM | shot WINDOW FILE\n");
+    std::fprintf(stderr, "usage: x11shot window PID TIMEOUT_MS | key WINDOW KEYSYM | "
+                         "shot WINDOW FILE | dismiss PID WINDOW\n");
     return 2;
 }
 
@@ -83,16 +114,20 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "x11shot: no window of process %ld\n", pid);
         return 1;
     }
+    if (!std::strcmp(cmd, "dismiss")) {
+        const Window keep = Window(std::strtoul(argv[3], nullptr, 0));
+        for (Window w : windowsOf(dpy, std::atol(argv[2]))) {
+            if (w != keep)
+                pressKey(dpy, w, XK_Escape);
+        }
+        return 0;
+    }
     const Window w = Window(std::strtoul(argv[2], nullptr, 0));
     if (!std::strcmp(cmd, "key")) {
         const KeySym sym = XStringToKeysym(argv[3]);
-        const KeyCode code = XKeysymToKeycode(dpy, sym);
-        if (!code)
+        if (sym == NoSymbol || !XKeysymToKeycode(dpy, sym))
             return usage();
-        XSetInputFocus(dpy, w, RevertToParent, CurrentTime);
-        XTestFakeKeyEvent(dpy, code, True, CurrentTime);
-        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
-        XSync(dpy, False);
+        pressKey(dpy, w, sym);
         return 0;
     }
     if (!std::strcmp(cmd, "shot")) {
