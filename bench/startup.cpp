@@ -5,7 +5,8 @@
 //
 // Each run starts the program with an empty settings folder of its own; lumora's server addresses
 // point at a local HTTP peer of this process. The time is taken from the start of the process to
-// the mapping of its first top-level window; the resident memory is read 5 s after the start.
+// the mapping of its first main-window-sized top-level window (an alert that pops up first does
+// not count); the resident memory is read 5 s after the start.
 #include "support/HttpTestPeer.h"
 
 #include <QCoreApplication>
@@ -52,6 +53,14 @@ long windowPid(Display *dpy, Window w)
     if (data)
         XFree(data);
     return pid;
+}
+
+// A window of `pid` the size of a main window (alerts and prompts that may come first are not).
+bool isMainWindow(Display *dpy, Window w, long pid)
+{
+    XWindowAttributes attrs;
+    return windowPid(dpy, w) == pid && XGetWindowAttributes(dpy, w, &attrs) && attrs.width >= 400
+           && attrs.height >= 300;
 }
 
 double residentMb(qint64 pid)
@@ -124,7 +133,7 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
         while (XPending(dpy)) {
             XEvent ev;
             XNextEvent(dpy, &ev);
-            if (ev.type == MapNotify && sample.windowMs < 0 && windowPid(dpy, ev.xmap.window) == pid)
+            if (ev.type == MapNotify && sample.windowMs < 0 && isMainWindow(dpy, ev.xmap.window, pid))
                 sample.windowMs = clock.elapsed();
         }
     }

@@ -115,6 +115,8 @@ void AppDelegate::initUI()
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    // Put the window on screen now rather than when the rest of the launch has run.
+    QGuiApplication::sync();
 }
 
 void AppDelegate::addStatusItem()
