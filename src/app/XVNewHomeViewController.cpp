@@ -97,6 +97,10 @@ void XVNewHomeViewController::loadView()
     m_view = new QWidget;
     m_ui->setupUi(m_view);
     m_view->installEventFilter(this);
+    // Artwork is drawn from the SVG icons (no image-format plugins needed at start).
+    m_ui->logoImgView->setPixmap(appImage(QStringLiteral("logo")).pixmap(QSize(80, 48)));
+    m_ui->afterSaleSupportImageView->setPixmap(
+        appImage(QStringLiteral("support")).pixmap(QSize(24, 24)));
     // Texts that come from the interface file are localised like the others: keep their source.
     m_ui->openMyAppSubtitleTextView->setProperty(kSourceTextProperty,
                                                  m_ui->openMyAppSubtitleTextView->text());
