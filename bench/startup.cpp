@@ -48,7 +48,8 @@ long windowPid(Display *dpy, Window w)
     unsigned char *data = nullptr;
     long pid = -1;
     if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success && data && count == 1)
+                           &after, &data) == Success &&
+        data && count == 1)
         pid = long(*reinterpret_cast<unsigned long *>(data));
     if (data)
         XFree(data);
@@ -59,8 +60,8 @@ long windowPid(Display *dpy, Window w)
 bool isMainWindow(Display *dpy, Window w, long pid)
 {
     XWindowAttributes attrs;
-    return windowPid(dpy, w) == pid && XGetWindowAttributes(dpy, w, &attrs) && attrs.width >= 400
-           && attrs.height >= 300;
+    return windowPid(dpy, w) == pid && XGetWindowAttributes(dpy, w, &attrs) && attrs.width >= 400 &&
+           attrs.height >= 300;
 }
 
 double residentMb(qint64 pid)
@@ -95,11 +96,12 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
     QFile settings(config + QStringLiteral("/Lumora.json"));
     if (!settings.open(QIODevice::WriteOnly))
         return std::nullopt;
-    settings.write(QStringLiteral("{\n  \"server/apiBaseURL\": \"%1\",\n"
-                                  "  \"server/semanticAnalysisURL\": \"%1/semantic\",\n"
-                                  "  \"server/baiduTranslateURL\": \"%1/api/trans/vip/translate\"\n}\n")
-                       .arg(apiBase)
-                       .toUtf8());
+    settings.write(
+        QStringLiteral("{\n  \"server/apiBaseURL\": \"%1\",\n"
+                       "  \"server/semanticAnalysisURL\": \"%1/semantic\",\n"
+                       "  \"server/baiduTranslateURL\": \"%1/api/trans/vip/translate\"\n}\n")
+            .arg(apiBase)
+            .toUtf8());
     settings.close();
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -133,7 +135,8 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
         while (XPending(dpy)) {
             XEvent ev;
             XNextEvent(dpy, &ev);
-            if (ev.type == MapNotify && sample.windowMs < 0 && isMainWindow(dpy, ev.xmap.window, pid))
+            if (ev.type == MapNotify && sample.windowMs < 0 &&
+                isMainWindow(dpy, ev.xmap.window, pid))
                 sample.windowMs = clock.elapsed();
         }
     }
@@ -151,11 +154,12 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
     return sample;
 }
 
-template<class T> double median(QList<T> values)
+template <class T> double median(QList<T> values)
 {
     std::sort(values.begin(), values.end());
     const qsizetype n = values.size();
-    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2.0;
+    return n % 2 ? double(values[n / 2])
+                 : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2.0;
 }
 
 } // namespace
@@ -174,8 +178,8 @@ int main(int argc, char *argv[])
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
 
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString lumora = qEnvironmentVariable("LUMORA_BIN",
-                                                dir + QStringLiteral("/../src/app/lumora"));
+    const QString lumora =
+        qEnvironmentVariable("LUMORA_BIN", dir + QStringLiteral("/../src/app/lumora"));
     const QString bare = dir + QStringLiteral("/bare_window/bare_window");
     for (const QString &p : {lumora, bare}) {
         if (!QFileInfo(p).isExecutable()) {
@@ -185,8 +189,8 @@ int main(int argc, char *argv[])
     }
 
     HttpTestPeer peer;
-    peer.setReply({200, "application/json",
-                   QStringLiteral(R"({"rc":0,"msg":"本地","data":{}})").toUtf8()});
+    peer.setReply(
+        {200, "application/json", QStringLiteral(R"({"rc":0,"msg":"本地","data":{}})").toUtf8()});
 
     QList<qint64> lumoraMs, bareMs;
     QList<double> lumoraMb, bareMb;
@@ -214,10 +218,13 @@ int main(int argc, char *argv[])
     const double lm = median(lumoraMb), bm = median(bareMb);
     out << QStringLiteral("requests answered by the local peer: %1\n").arg(peer.requestCount());
     out << QStringLiteral("lumora:      median window %1 ms, median memory %2 MB\n")
-               .arg(lw, 0, 'f', 0).arg(lm, 0, 'f', 1);
+               .arg(lw, 0, 'f', 0)
+               .arg(lm, 0, 'f', 1);
     out << QStringLiteral("bare window: median window %1 ms, median memory %2 MB\n")
-               .arg(bw, 0, 'f', 0).arg(bm, 0, 'f', 1);
-    out << QStringLiteral("window time ratio: %1 (target <= 3)\n").arg(bw > 0 ? lw / bw : 0, 0, 'f', 2);
+               .arg(bw, 0, 'f', 0)
+               .arg(bm, 0, 'f', 1);
+    out << QStringLiteral("window time ratio: %1 (target <= 3)\n")
+               .arg(bw > 0 ? lw / bw : 0, 0, 'f', 2);
     out << QStringLiteral("memory ratio: %1 (target <= 3)\n").arg(bm > 0 ? lm / bm : 0, 0, 'f', 2);
     return 0;
 }

@@ -138,8 +138,9 @@ void AppDelegate::addStatusItem()
         {HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("退出Lumora")),
          [this] { exitApp(); }},
     };
-    m_statusItem = m_statusItems->addItem(QIcon(QStringLiteral(":/app/images/Icon.svg")),
-                                          QStringLiteral("Lumora"), [this] { openApp(); }, menu);
+    m_statusItem = m_statusItems->addItem(
+        QIcon(QStringLiteral(":/app/images/Icon.svg")), QStringLiteral("Lumora"),
+        [this] { openApp(); }, menu);
 }
 
 void AppDelegate::openApp()

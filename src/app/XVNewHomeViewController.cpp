@@ -73,8 +73,7 @@ void selectIndex(QComboBox *box, int index)
 XVNewHomeViewController::XVNewHomeViewController(XVShellServices *services, QObject *parent)
     : QObject(parent)
     , m_services(services ? services : XVShellServices::shared())
-{
-}
+{}
 
 XVNewHomeViewController::~XVNewHomeViewController()
 {
@@ -133,22 +132,18 @@ void XVNewHomeViewController::initData()
 
     NotificationCenter *center = NotificationCenter::defaultCenter();
     using namespace XVNotifications;
-    center->addObserver(QString::fromLatin1(HadUSBVidInfoNotification), this,
-                        [this](const QVariant &o, const QVariantMap &u) {
-                            hadUSBVidInfoNotification(o, u);
-                        });
-    center->addObserver(QString::fromLatin1(HadUSBDpiInfoNotification), this,
-                        [this](const QVariant &o, const QVariantMap &u) {
-                            hadUSBDpiInfoNotification(o, u);
-                        });
-    center->addObserver(QString::fromLatin1(HadDeviceSnInfoNotification), this,
-                        [this](const QVariant &o, const QVariantMap &u) {
-                            hadDeviceSnInfoNotification(o, u);
-                        });
-    center->addObserver(QString::fromLatin1(HadMKeyDpiChangeNotification), this,
-                        [this](const QVariant &o, const QVariantMap &u) {
-                            hadMKeyDpiChangeNotification(o, u);
-                        });
+    center->addObserver(
+        QString::fromLatin1(HadUSBVidInfoNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadUSBVidInfoNotification(o, u); });
+    center->addObserver(
+        QString::fromLatin1(HadUSBDpiInfoNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadUSBDpiInfoNotification(o, u); });
+    center->addObserver(
+        QString::fromLatin1(HadDeviceSnInfoNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadDeviceSnInfoNotification(o, u); });
+    center->addObserver(
+        QString::fromLatin1(HadMKeyDpiChangeNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadMKeyDpiChangeNotification(o, u); });
     center->addObserver(QString::fromLatin1(XVNotifications::HadMagnifierSwitchChangeNotifation),
                         this, [this](const QVariant &o, const QVariantMap &u) {
                             HadMagnifierSwitchChangeNotifation(o, u);
@@ -195,8 +190,8 @@ void XVNewHomeViewController::initUIData()
     const QString sn = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->sn();
     ui->deviceSnTextView->setText(QStringLiteral("SN：%1").arg(sn));
 
-    ui->versionTextView->setText(versionText(QCoreApplication::applicationVersion(),
-                                             QStringLiteral(LUMORA_BUILD_NUMBER)));
+    ui->versionTextView->setText(
+        versionText(QCoreApplication::applicationVersion(), QStringLiteral(LUMORA_BUILD_NUMBER)));
 
     // At most two lines of explanation.
     const QFontMetrics fm(ui->mKeyExplainTextView->font());
@@ -269,7 +264,8 @@ void XVNewHomeViewController::applyTexts()
         {ui->supportTitleTextView, QStringLiteral("技术支持")},
         {ui->afterSaleSupportTextView, QStringLiteral("售后技术服务：")},
         {ui->supportDetailTextView,
-         QStringLiteral("如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。")},
+         QStringLiteral(
+             "如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。")},
     };
     for (const auto &[widget, source] : texts)
         setText(widget, L(source));
@@ -477,31 +473,23 @@ void XVNewHomeViewController::wordInputSwitchStatus()
                            : QStringLiteral("check_nor"));
 }
 
-void XVNewHomeViewController::eventStatisticsReportWithParamModel(const XVStatisticalEventModel &model)
+void XVNewHomeViewController::eventStatisticsReportWithParamModel(
+    const XVStatisticalEventModel &model)
 {
     m_services->sendStatistics(model);
 }
 
-void XVNewHomeViewController::hadUSBVidInfoNotification(const QVariant &, const QVariantMap &)
-{
-}
+void XVNewHomeViewController::hadUSBVidInfoNotification(const QVariant &, const QVariantMap &) {}
 
-void XVNewHomeViewController::hadUSBDpiInfoNotification(const QVariant &, const QVariantMap &)
-{
-}
+void XVNewHomeViewController::hadUSBDpiInfoNotification(const QVariant &, const QVariantMap &) {}
 
-void XVNewHomeViewController::hadDeviceSnInfoNotification(const QVariant &, const QVariantMap &)
-{
-}
+void XVNewHomeViewController::hadDeviceSnInfoNotification(const QVariant &, const QVariantMap &) {}
 
-void XVNewHomeViewController::hadMKeyDpiChangeNotification(const QVariant &, const QVariantMap &)
-{
-}
+void XVNewHomeViewController::hadMKeyDpiChangeNotification(const QVariant &, const QVariantMap &) {}
 
 void XVNewHomeViewController::HadMagnifierSwitchChangeNotifation(const QVariant &,
                                                                  const QVariantMap &)
-{
-}
+{}
 
 void XVNewHomeViewController::setButtonImageName(QAbstractButton *button, const QString &imageName)
 {

@@ -9,8 +9,7 @@ public:
     XVTableListItem(const QString &title, const QString &thumbImage)
         : m_title(title)
         , m_thumbImage(thumbImage)
-    {
-    }
+    {}
 
     QString title() const { return m_title; }
     QString thumbImage() const { return m_thumbImage; }

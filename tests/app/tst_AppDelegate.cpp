@@ -126,9 +126,9 @@ void tst_AppDelegate::helperRegistration_data()
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("logged");
     QTest::newRow("no helper") << false << false << QStringList{} << QStringList{};
-    QTest::newRow("refused") << true << true
-                             << QStringList{"registerHelper", "setHelperEnabled(0)"}
-                             << QStringList{"LSRegisterURL failed!", "SMLoginItemSetEnabled failed!"};
+    QTest::newRow("refused") << true << true << QStringList{"registerHelper", "setHelperEnabled(0)"}
+                             << QStringList{"LSRegisterURL failed!",
+                                            "SMLoginItemSetEnabled failed!"};
 }
 
 void tst_AppDelegate::helperRegistration()
@@ -261,7 +261,9 @@ void tst_AppDelegate::logRedirection()
 
     const QStringList files = logFiles(data.path());
     QCOMPARE(files.size(), 1);
-    QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.log$)").match(files.first()).hasMatch());
+    QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.log$)")
+                .match(files.first())
+                .hasMatch());
     const QString content = readAll(data.path() + "/Log/" + files.first());
     const QString err = QString::fromUtf8(child.readAllStandardError());
     if (terminal) {

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/XVNewHomeViewController.h"
+#include "app/XVNewHomeViewControllerUi.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVNotifications.h"
 #include "platform/NotificationCenter.h"
@@ -7,7 +8,6 @@
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
 #include "support/TestEnvironment.h"
-#include "app/XVNewHomeViewControllerUi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -54,7 +54,8 @@ QMap<QString, QString> shownTexts(XVNewHomeViewController &vc)
     }
     QTableWidget *commands = vc.ui()->commandTableView;
     for (int c = 0; c < commands->columnCount(); ++c)
-        texts[QStringLiteral("command column %1").arg(c)] = commands->horizontalHeaderItem(c)->text();
+        texts[QStringLiteral("command column %1").arg(c)] =
+            commands->horizontalHeaderItem(c)->text();
     const QStringList side = sideTitles(vc);
     for (int r = 0; r < side.size(); ++r)
         texts[QStringLiteral("side row %1").arg(r)] = side.at(r);
@@ -139,13 +140,15 @@ void tst_XVNewHomeViewController::everyTextIsLocalised()
     FakeShellServices services;
     XVNewHomeViewController vc(&services);
     const QMap<QString, QString> zh = shownTexts(vc);
-    QCOMPARE(sideTitles(vc), (QStringList{"智能语音", "语音控制", "设备管理", "M键设置", "意见反馈",
-                                          "关于我们"}));
+    QCOMPARE(sideTitles(vc),
+             (QStringList{"智能语音", "语音控制", "设备管理", "M键设置", "意见反馈", "关于我们"}));
     QCOMPARE(zh.value("mKeyExplainTextView"), QString("该功能只支持带M键鼠标使用"));
     QCOMPARE(zh.value("commandPathTextView.placeholder"), QString("路径"));
     QCOMPARE(zh.value("deviceSnTextView"), QString("SN："));
     QCOMPARE(XVNewHomeViewController::versionText("1.2.0", "35"), QString("V1.2.0 (35)"));
-    QVERIFY(QRegularExpression(R"(^V\d+\.\d+\.\d+ \(\w+\)$)").match(zh.value("versionTextView")).hasMatch());
+    QVERIFY(QRegularExpression(R"(^V\d+\.\d+\.\d+ \(\w+\)$)")
+                .match(zh.value("versionTextView"))
+                .hasMatch());
 
     setUiLanguage(kEn);
     vc.refreshUIData();

@@ -11,7 +11,7 @@ class FakeLoginItems : public LoginItems
 public:
     bool startAtLoginOn = false;
     bool refuseStartAtLogin = false;
-    QString helper;           // empty: no helper shipped
+    QString helper; // empty: no helper shipped
     bool helperRunning = false;
     bool refuseRegister = false;
     bool refuseEnable = false;

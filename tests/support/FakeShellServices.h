@@ -13,8 +13,7 @@ class FakeShellServices : public XVShellServices
 public:
     explicit FakeShellServices(QStringList *journal = nullptr)
         : m_journal(journal ? journal : &m_ownJournal)
-    {
-    }
+    {}
 
     QStringList &journal() { return *m_journal; }
 
@@ -26,9 +25,18 @@ public:
 
     QList<XVStatisticalEventModel> statistics;
 
-    void setAsrLanguageType(int type) override { note(QStringLiteral("setAsrLanguageType(%1)").arg(type)); }
-    void setIsInternational(bool on) override { note(QStringLiteral("setIsInternational(%1)").arg(on)); }
-    void networkReachabilityManager() override { note(QStringLiteral("networkReachabilityManager")); }
+    void setAsrLanguageType(int type) override
+    {
+        note(QStringLiteral("setAsrLanguageType(%1)").arg(type));
+    }
+    void setIsInternational(bool on) override
+    {
+        note(QStringLiteral("setIsInternational(%1)").arg(on));
+    }
+    void networkReachabilityManager() override
+    {
+        note(QStringLiteral("networkReachabilityManager"));
+    }
     void sendStatistics(const XVStatisticalEventModel &model) override
     {
         statistics << model;
@@ -40,7 +48,10 @@ public:
         if (callback)
             callback(systemIpOk, systemIpReply);
     }
-    void createSQLTable(const QString &name) override { note(QStringLiteral("createSQLTable(%1)").arg(name)); }
+    void createSQLTable(const QString &name) override
+    {
+        note(QStringLiteral("createSQLTable(%1)").arg(name));
+    }
     void cleanLocalMyAppsCmdList() override { note(QStringLiteral("cleanLocalMyAppsCmdList")); }
     void createAudioMonitorService() override { note(QStringLiteral("createAudioMonitorService")); }
     void showWebView() override { note(QStringLiteral("showWebView")); }

@@ -30,7 +30,8 @@ long windowPid(Display *dpy, Window w)
     unsigned char *data = nullptr;
     long pid = -1;
     if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count,
-                           &after, &data) == Success && data && count == 1)
+                           &after, &data) == Success &&
+        data && count == 1)
         pid = long(*reinterpret_cast<unsigned long *>(data));
     if (data)
         XFree(data);
@@ -47,8 +48,8 @@ QList<Window> windowsOf(Display *dpy, long pid)
         return found;
     for (unsigned int i = 0; i < n; ++i) {
         XWindowAttributes attrs;
-        if (XGetWindowAttributes(dpy, children[i], &attrs) && attrs.map_state == IsViewable
-            && attrs.width > 50 && windowPid(dpy, children[i]) == pid)
+        if (XGetWindowAttributes(dpy, children[i], &attrs) && attrs.map_state == IsViewable &&
+            attrs.width > 50 && windowPid(dpy, children[i]) == pid)
             found << children[i];
     }
     if (children)
@@ -73,8 +74,8 @@ Window findWindow(Display *dpy, long pid)
     for (Window w : windowsOf(dpy, pid)) {
         XWindowAttributes attrs;
         XGetWindowAttributes(dpy, w, &attrs);
-        if (attrs.width >= 400 && attrs.height >= 300
-            && long(attrs.width) * attrs.height > bestArea) {
+        if (attrs.width >= 400 && attrs.height >= 300 &&
+            long(attrs.width) * attrs.height > bestArea) {
             bestArea = long(attrs.width) * attrs.height;
             best = w;
         }
@@ -103,7 +104,8 @@ int main(int argc, char *argv[])
     const char *cmd = argv[1];
     if (!std::strcmp(cmd, "window")) {
         const long pid = std::atol(argv[2]);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atol(argv[3]));
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(std::atol(argv[3]));
         while (std::chrono::steady_clock::now() < deadline) {
             if (Window w = findWindow(dpy, pid)) {
                 std::printf("%lu\n", w);

@@ -24,14 +24,21 @@ void tst_XdgAutostart::execQuoting_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("exec");
-    QTest::newRow("plain") << "/usr/bin/lumora" << R"("/usr/bin/lumora")";
-    QTest::newRow("space") << "/opt/My Apps/lumora" << R"("/opt/My Apps/lumora")";
+    QTest::newRow("plain") << "/usr/bin/lumora"
+                           << R"("/usr/bin/lumora")";
+    QTest::newRow("space") << "/opt/My Apps/lumora"
+                           << R"("/opt/My Apps/lumora")";
     // Shell-looking characters stay inert: they are escaped, and no shell ever reads the line.
-    QTest::newRow("dollar backtick quote") << R"(/tmp/a$b`c"d/lumora)" << R"("/tmp/a\\$b\\`c\\"d/lumora")";
-    QTest::newRow("semicolon") << "/tmp/x; rm -rf ~/lumora" << R"("/tmp/x; rm -rf ~/lumora")";
-    QTest::newRow("backslash") << R"(/tmp/a\b/lumora)" << R"("/tmp/a\\\\b/lumora")";
-    QTest::newRow("percent") << "/tmp/100%u/lumora" << R"("/tmp/100%%u/lumora")";
-    QTest::newRow("chinese") << "/home/用户/lumora" << R"("/home/用户/lumora")";
+    QTest::newRow("dollar backtick quote") << R"(/tmp/a$b`c"d/lumora)"
+                                           << R"("/tmp/a\\$b\\`c\\"d/lumora")";
+    QTest::newRow("semicolon") << "/tmp/x; rm -rf ~/lumora"
+                               << R"("/tmp/x; rm -rf ~/lumora")";
+    QTest::newRow("backslash") << R"(/tmp/a\b/lumora)"
+                               << R"("/tmp/a\\\\b/lumora")";
+    QTest::newRow("percent") << "/tmp/100%u/lumora"
+                             << R"("/tmp/100%%u/lumora")";
+    QTest::newRow("chinese") << "/home/用户/lumora"
+                             << R"("/home/用户/lumora")";
 }
 
 void tst_XdgAutostart::execQuoting()
@@ -87,7 +94,8 @@ void tst_XdgAutostart::unwritableFolderReportsFailure()
     QFile blocker(dir.filePath("autostart"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Platform::install<LoginItems>(std::make_unique<XdgAutostart>("/usr/bin/lumora", blocker.fileName()));
+    Platform::install<LoginItems>(
+        std::make_unique<XdgAutostart>("/usr/bin/lumora", blocker.fileName()));
     QTest::ignoreMessage(QtWarningMsg, "Start at login could not be turned on");
     QVERIFY(!StartupHelper::setStartupItems(true));
 }

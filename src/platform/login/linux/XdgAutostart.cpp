@@ -15,14 +15,14 @@ const char kEntryName[] = "lumora.desktop";
 XdgAutostart::XdgAutostart(const QString &executable, const QString &autostartDir)
     : m_executable(executable)
     , m_dir(autostartDir)
-{
-}
+{}
 
 QString XdgAutostart::entryPath() const
 {
     QString dir = m_dir;
     if (dir.isEmpty()) {
-        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        const QString config =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         if (config.isEmpty())
             return {};
         dir = config + QStringLiteral("/autostart");
@@ -36,8 +36,8 @@ QString XdgAutostart::quoteExecArgument(const QString &argument)
     // key doubles every backslash again. '%' starts a field code and is written '%%'.
     QString quoted;
     for (QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$')
-            || c == QLatin1Char('\\'))
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+            c == QLatin1Char('\\'))
             quoted += QLatin1Char('\\');
         quoted += c;
     }
@@ -78,7 +78,8 @@ bool XdgAutostart::setStartAtLogin(bool on)
         m_executable.isEmpty() ? QCoreApplication::applicationFilePath() : m_executable;
     const std::optional<QString> entry = desktopEntry(executable);
     if (!entry) {
-        qWarning().noquote() << "Start at login: the program path cannot go into an autostart entry";
+        qWarning().noquote()
+            << "Start at login: the program path cannot go into an autostart entry";
         return false;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
