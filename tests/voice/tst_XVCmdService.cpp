@@ -26,25 +26,30 @@ void tst_XVCmdService::opensTargets_data()
     QTest::addColumn<QString>("fileName"); // the bookmarked file handed over, or empty
 
     QTest::newRow("web address without scheme, with a space")
-        << "a b.com" << "website" << true << true << QByteArray("http://a%20b.com") << "";
-    QTest::newRow("https kept") << "https://x.org/a?q=1&b=c" << "" << true << true
-                                << QByteArray("https://x.org/a?q=1&b=c") << "";
+        << "a b.com"
+        << "website" << true << true << QByteArray("http://a%20b.com") << "";
+    QTest::newRow("https kept") << "https://x.org/a?q=1&b=c"
+                                << "" << true << true << QByteArray("https://x.org/a?q=1&b=c")
+                                << "";
     QTest::newRow("http kept, text encoded as UTF-8")
-        << "http://x.org/s?wd=你好#top" << "website" << true << true
-        << QByteArray("http://x.org/s?wd=%E4%BD%A0%E5%A5%BD%23top") << "";
+        << "http://x.org/s?wd=你好#top"
+        << "website" << true << true << QByteArray("http://x.org/s?wd=%E4%BD%A0%E5%A5%BD%23top")
+        << "";
     QTest::newRow("web address the desktop refuses still counts")
-        << "x.org" << "website" << false << true << QByteArray("http://x.org") << "";
-    QTest::newRow("empty path") << "" << "website" << true << false << QByteArray() << "";
-    QTest::newRow("file without bookmark") << "report" << "file" << true << false << QByteArray()
-                                           << "";
-    QTest::newRow("folder without bookmark")
-        << "/etc" << "folder" << true << false << QByteArray() << "";
-    QTest::newRow("bookmarked file") << "my notes" << "file" << true << true << QByteArray()
-                                     << "notes.txt";
-    QTest::newRow("bookmarked folder") << "my folder" << "folder" << true << true << QByteArray()
-                                       << "docs";
-    QTest::newRow("bookmarked file that is gone")
-        << "old notes" << "file" << true << false << QByteArray() << "";
+        << "x.org"
+        << "website" << false << true << QByteArray("http://x.org") << "";
+    QTest::newRow("empty path") << ""
+                                << "website" << true << false << QByteArray() << "";
+    QTest::newRow("file without bookmark") << "report"
+                                           << "file" << true << false << QByteArray() << "";
+    QTest::newRow("folder without bookmark") << "/etc"
+                                             << "folder" << true << false << QByteArray() << "";
+    QTest::newRow("bookmarked file") << "my notes"
+                                     << "file" << true << true << QByteArray() << "notes.txt";
+    QTest::newRow("bookmarked folder") << "my folder"
+                                       << "folder" << true << true << QByteArray() << "docs";
+    QTest::newRow("bookmarked file that is gone") << "old notes"
+                                                  << "file" << true << false << QByteArray() << "";
 }
 
 void tst_XVCmdService::opensTargets()

@@ -148,21 +148,21 @@ void tst_XVHomeViewModel::customListRefresh_data()
     QTest::newRow("rc 0") << QByteArray(R"({"rc":0,"data":[{"customCmd":"a","customName":"x.org",
         "cmdType":"website"},{"customCmd":"b","extra":1}]})")
                           << true << QStringList{"a", "b"};
-    QTest::newRow("rc as text 0")
-        << QByteArray(R"({"rc":"0","data":[{"customCmd":"a","cmdWord":null}]})") << true
-        << QStringList{"a"};
+    QTest::newRow("rc as text 0") << QByteArray(
+                                         R"({"rc":"0","data":[{"customCmd":"a","cmdWord":null}]})")
+                                  << true << QStringList{"a"};
     QTest::newRow("same count, other contents")
         << QByteArray(R"({"rc":0,"data":[{"customCmd":"new one"},{"customCmd":"new two"}]})")
         << true << QStringList{"new one", "new two"};
     QTest::newRow("empty list") << QByteArray(R"({"rc":0,"data":[]})") << true << QStringList{};
     QTest::newRow("rc 5") << QByteArray(R"({"rc":5,"msg":"设备不存在"})") << false << kept;
     QTest::newRow("no data") << QByteArray(R"({"rc":0,"msg":"ok"})") << false << kept;
-    QTest::newRow("data not a list") << QByteArray(R"({"rc":0,"data":{"customCmd":"a"}})")
-                                     << false << kept;
+    QTest::newRow("data not a list")
+        << QByteArray(R"({"rc":0,"data":{"customCmd":"a"}})") << false << kept;
     QTest::newRow("number where a text belongs")
         << QByteArray(R"({"rc":0,"data":[{"customCmd":"a"},{"customCmd":12}]})") << false << kept;
-    QTest::newRow("element not an object") << QByteArray(R"({"rc":0,"data":["a"]})") << false
-                                           << kept;
+    QTest::newRow("element not an object")
+        << QByteArray(R"({"rc":0,"data":["a"]})") << false << kept;
     QTest::newRow("not JSON") << QByteArray("<html>") << false << kept;
 }
 
@@ -344,9 +344,9 @@ void tst_XVHomeViewModel::feedback()
             fields << QString::fromUtf8(part.name);
     }
     fields.sort();
-    QCOMPARE(fields, QStringList({"channelName", "clientversion", "content", "devType",
-                                  "feedbackTime", "macAddr", "name", "phone", "pid", "sex", "sn",
-                                  "vid"}));
+    QCOMPARE(fields,
+             QStringList({"channelName", "clientversion", "content", "devType", "feedbackTime",
+                          "macAddr", "name", "phone", "pid", "sex", "sn", "vid"}));
     QCOMPARE(request.part("phone")->body, QByteArray("123"));
     QCOMPARE(request.part("sex")->body, QByteArray());
     QCOMPARE(request.part("content")->body, QByteArray("a & b"));
