@@ -3,8 +3,8 @@
 #include "device/XVHidapiManager.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/net/XVHttpRequestManager.h"
-#include "platform/clipboard/Clipboard.h"
 #include "platform/Platform.h"
+#include "platform/clipboard/Clipboard.h"
 
 #include <QDebug>
 
@@ -27,7 +27,8 @@ void XVActionManager::copyAndPasteResult(const QString &text, bool isBlueTooth)
 void XVActionManager::sendEnterWithModeIsBlueTooth(bool isBlueTooth)
 {
     if (isBlueTooth) {
-        qInfo().noquote() << "XVActionManager::sendEnterWithModeIsBlueTooth: no Bluetooth LE link yet";
+        qInfo().noquote()
+            << "XVActionManager::sendEnterWithModeIsBlueTooth: no Bluetooth LE link yet";
         return;
     }
     XVHidapiManager::sharedXVHidapiManager()->sendEnterClick();
@@ -56,8 +57,9 @@ void XVActionManager::searchButtonShortClickAction()
 
 QString XVActionManager::baiduFromCode(const QString &recognitionCode)
 {
-    if (recognitionCode == QLatin1String("minnanhua") || recognitionCode == QLatin1String("shanghaihua")
-        || recognitionCode == QLatin1String("sichuanhua"))
+    if (recognitionCode == QLatin1String("minnanhua") ||
+        recognitionCode == QLatin1String("shanghaihua") ||
+        recognitionCode == QLatin1String("sichuanhua"))
         return QStringLiteral("zh");
     if (recognitionCode == QLatin1String("yueyu"))
         return QStringLiteral("yue");
