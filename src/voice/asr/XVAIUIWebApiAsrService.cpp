@@ -1,8 +1,11 @@
 #include "voice/asr/XVAIUIWebApiAsrService.h"
 
+#include "device/XVHidapiManager.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
+#include "voice/asr/XVAudioObjectManager.h"
+#include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -77,13 +80,21 @@ XVAIUIWebApiAsrService *XVAIUIWebApiAsrService::sharedXVAIUIWebApiAsrService()
 }
 
 XVAIUIWebApiAsrService::XVAIUIWebApiAsrService(XVUserInfoData *userInfo, UserDefaults *defaults,
+                                               XVHidapiManager *receiver, AudioInput *audioInput,
                                                QObject *parent)
     : XVWebSocketAsrEngine(parent)
     , m_userInfo(userInfo)
     , m_defaults(defaults)
+    , m_receiver(receiver)
+    , m_audioInput(audioInput)
 {}
 
 XVAIUIWebApiAsrService::~XVAIUIWebApiAsrService() = default;
+
+XVUserInfoData *XVAIUIWebApiAsrService::userInfo() const
+{
+    return m_userInfo ? m_userInfo : XVUserInfoData::sharedXVUserInfoData();
+}
 
 XVAIUIWebApiAsrService::Config XVAIUIWebApiAsrService::config() const
 {
@@ -92,7 +103,7 @@ XVAIUIWebApiAsrService::Config XVAIUIWebApiAsrService::config() const
 
 QString XVAIUIWebApiAsrService::requestParam(const QString &language) const
 {
-    XVUserInfoData *info = m_userInfo ? m_userInfo : XVUserInfoData::sharedXVUserInfoData();
+    XVUserInfoData *info = userInfo();
     QJsonObject param;
     param.insert(QStringLiteral("scene"), language);
     param.insert(QStringLiteral("auth_id"),
@@ -187,7 +198,7 @@ QList<XVAsrReport> XVAIUIWebApiAsrService::reportsForMessage(const QVariantMap &
 }
 
 void XVAIUIWebApiAsrService::beginAsrWithRecognitionLanguage(const QString &language,
-                                                             ResultCallback callback)
+                                                             Callback callback)
 {
     m_recognizationLanguage = language;
     setResultCallback(std::move(callback));
@@ -204,7 +215,8 @@ void XVAIUIWebApiAsrService::endAsr()
     markEnded();
     if (m_source != Source::SystemInput)
         return; // not open yet (the open ends the stream), or ended by the last-packet flag
-    stopCapture();
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
     if (isConnected())
         endStream();
 }
@@ -228,16 +240,23 @@ void XVAIUIWebApiAsrService::connectionOpened()
         });
         return;
     }
-    XVUserInfoData *info = m_userInfo ? m_userInfo : XVUserInfoData::sharedXVUserInfoData();
-    if (info->mouseInfoItem()->devieType() == 6) {
+    if (userInfo()->mouseInfoItem()->devieType() == 6) {
         m_source = Source::Receiver;
-        attachReceiverPcm([this, session](const QByteArray &pcm, bool isLast) {
+        XVHidapiManager *receiver =
+            m_receiver ? m_receiver : XVHidapiManager::sharedXVHidapiManager();
+        receiver->setPcmCallBack([this, session](const QByteArray &pcm, bool isLast) {
             runOnEngineThread([=, this] { receiverPcm(session, pcm, isLast); });
         });
         return;
     }
     m_source = Source::SystemInput;
-    startCapture(session);
+    m_audioQueueCapture = std::make_unique<XVAudioQueueCapture>(m_audioInput);
+    XVAudioQueueCapture *capture = m_audioQueueCapture.get();
+    capture->startRecordWithBlock([this, session, capture](const QByteArray &pcm) {
+        // Read where the buffer arrives: it is the capture's last one once it stopped.
+        const bool recording = capture->isRecording();
+        runOnEngineThread([=, this] { capturePcm(session, pcm, recording); });
+    });
 }
 
 void XVAIUIWebApiAsrService::textMessageReceived(const QString &message)
@@ -259,7 +278,9 @@ void XVAIUIWebApiAsrService::textMessageReceived(const QString &message)
 
 void XVAIUIWebApiAsrService::connectionFinished()
 {
-    stopCapture();
+    // No microphone keeps running for a session that is over.
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
 }
 
 QString XVAIUIWebApiAsrService::failureText() const
@@ -301,7 +322,7 @@ void XVAIUIWebApiAsrService::bluetoothPcm(quint64 session, const QByteArray &pcm
 
 void XVAIUIWebApiAsrService::receiverPcm(quint64 session, const QByteArray &pcm, bool isLast)
 {
-    measureLevel(pcm);
+    XVAudioObjectManager::sharedManager()->isQuite(pcm);
     if (session != sessionId() || !isConnected())
         return;
     if (isLast)
@@ -309,26 +330,13 @@ void XVAIUIWebApiAsrService::receiverPcm(quint64 session, const QByteArray &pcm,
     sendBuffer(pcm, false);
 }
 
-void XVAIUIWebApiAsrService::capturePcm(quint64 session, const QByteArray &pcm)
+void XVAIUIWebApiAsrService::capturePcm(quint64 session, const QByteArray &pcm, bool recording)
 {
     if (pcm.isEmpty() || session != sessionId() || !isConnected())
         return;
-    if (!captureIsRecording())
+    if (!recording)
         m_status = 2;
     // With endAsr the end marker already went out and the wait for the final result runs; a
     // capture that stopped by itself ends the stream here.
     sendBuffer(pcm, true);
 }
-
-// --- audio sources (receiver link and capture come with their issues) ---
-void XVAIUIWebApiAsrService::attachReceiverPcm(PcmBlock)
-{
-    qWarning() << "receiver PCM not yet connected";
-}
-void XVAIUIWebApiAsrService::startCapture(quint64) {}
-void XVAIUIWebApiAsrService::stopCapture() {}
-bool XVAIUIWebApiAsrService::captureIsRecording() const
-{
-    return false;
-}
-void XVAIUIWebApiAsrService::measureLevel(const QByteArray &) {}

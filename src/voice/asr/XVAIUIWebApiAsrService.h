@@ -9,7 +9,10 @@
 #include <QVariantMap>
 #include <memory>
 
+class AudioInput;
 class UserDefaults;
+class XVAudioQueueCapture;
+class XVHidapiManager;
 class XVUserInfoData;
 
 // Recognition engines 3 and 4: one voice session streamed as raw PCM to the AIUI web API over a
@@ -51,24 +54,29 @@ public:
 
     static XVAIUIWebApiAsrService *sharedXVAIUIWebApiAsrService();
 
+    // Collaborators default to the shared ones, looked up when first needed.
     explicit XVAIUIWebApiAsrService(XVUserInfoData *userInfo = nullptr,
-                                    UserDefaults *defaults = nullptr, QObject *parent = nullptr);
+                                    UserDefaults *defaults = nullptr,
+                                    XVHidapiManager *receiver = nullptr,
+                                    AudioInput *audioInput = nullptr, QObject *parent = nullptr);
     XVAIUIWebApiAsrService(const XVAIUIWebApiAsrService &) = delete;
     XVAIUIWebApiAsrService &operator=(const XVAIUIWebApiAsrService &) = delete;
     ~XVAIUIWebApiAsrService() override;
 
-    void setByBluetooth(bool byBluetooth) { m_byBluetooth = byBluetooth; }
+    void setByBluetooth(bool byBluetooth) override { m_byBluetooth = byBluetooth; }
     bool byBluetooth() const { return m_byBluetooth; }
     // Stores both and opens the connection at once.
-    void beginAsrWithRecognitionLanguage(const QString &language, ResultCallback callback);
+    void beginAsrWithRecognitionLanguage(const QString &language, Callback callback) override;
     // Stops the system input and sends the end marker; a Bluetooth LE or receiver session ends
     // through its last-packet flag. Released before the connection opened: the open only ends
     // the stream.
-    void endAsr();
+    void endAsr() override;
 
     QString recognizationLanguage() const { return m_recognizationLanguage; }
     // Frame state: 0 first buffer, 1 streaming, 2 end.
     int status() const { return m_status; }
+    // The capture of the last system-input session (null before the first).
+    XVAudioQueueCapture *audioQueueCapture() const { return m_audioQueueCapture.get(); }
 
     // Base64 of the pretty-printed request parameters of a session in `language`.
     QString requestParam(const QString &language) const;
@@ -91,18 +99,18 @@ private:
 
     Config config() const;
     void endStream();
-    void attachReceiverPcm(PcmBlock block);
-    void startCapture(quint64 session);
-    void stopCapture();
-    bool captureIsRecording() const;
-    void measureLevel(const QByteArray &pcm);
     void sendBuffer(const QByteArray &pcm, bool firstFrameLog);
     void bluetoothPcm(quint64 session, const QByteArray &pcm, bool isLast);
     void receiverPcm(quint64 session, const QByteArray &pcm, bool isLast);
-    void capturePcm(quint64 session, const QByteArray &pcm);
+    void capturePcm(quint64 session, const QByteArray &pcm, bool recording);
+
+    XVUserInfoData *userInfo() const;
 
     XVUserInfoData *m_userInfo;
     UserDefaults *m_defaults;
+    XVHidapiManager *m_receiver;
+    AudioInput *m_audioInput;
+    std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
     bool m_byBluetooth = false;
     QString m_recognizationLanguage;
     int m_status = 0;

@@ -9,7 +9,7 @@ struct XVAsrReport
     bool ok = false;
     QString text;
     bool isLast = false;
-    int status = 0;
+    qint64 status = 0;
 
     bool operator==(const XVAsrReport &) const = default;
 };

@@ -109,7 +109,7 @@ void XVWebSocketAsrEngine::closeAfterFinalResult(int waitMs)
     m_endWaitTimer.start(qMax(0, waitMs));
 }
 
-void XVWebSocketAsrEngine::report(bool ok, const QString &text, bool isLast, int status)
+void XVWebSocketAsrEngine::report(bool ok, const QString &text, bool isLast, qint64 status)
 {
     if (m_callback)
         m_callback(ok, text, isLast, status);
@@ -162,9 +162,9 @@ void XVWebSocketAsrEngine::finish(bool failed)
     dropSocket();
     connectionFinished();
     if (failed)
-        report(false, failureText(), true, 4);
+        report(false, failureText(), true, StatusFailure);
     else
-        report(false, QString(), true, 4);
+        report(false, QString(), true, StatusFailure);
     Q_EMIT sessionFinished();
 }
 

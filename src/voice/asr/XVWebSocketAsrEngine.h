@@ -1,5 +1,7 @@
 #pragma once
 
+#include "voice/asr/XVAsrEngine.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -18,12 +20,11 @@
 // stream, after which the connection waits for the final result, the server's close or the
 // end-wait time-out -> closed. Everything that touches the socket runs on the engine's thread;
 // audio that arrives on another thread hops over first (runOnEngineThread).
-class XVWebSocketAsrEngine : public QObject
+class XVWebSocketAsrEngine : public QObject, public XVAsrEngine
 {
     Q_OBJECT
 public:
-    using ResultCallback =
-        std::function<void(bool ok, const QString &text, bool isLast, int status)>;
+    using ResultCallback = XVAsrEngine::Callback;
     // A consumer of mouse PCM (16 kHz, 16-bit mono) with the producer's last-packet flag.
     using PcmBlock = std::function<void(const QByteArray &pcm, bool isLast)>;
     // Installs a block as the Bluetooth LE parser's one PCM consumer. The Bluetooth LE link sets it
@@ -63,7 +64,7 @@ protected:
 
     void setResultCallback(ResultCallback callback) { m_callback = std::move(callback); }
     bool hasResultCallback() const { return bool(m_callback); }
-    void report(bool ok, const QString &text, bool isLast, int status);
+    void report(bool ok, const QString &text, bool isLast, qint64 status);
 
     // Runs `work` on the engine's thread: at once when already there, else queued.
     void runOnEngineThread(std::function<void()> work);

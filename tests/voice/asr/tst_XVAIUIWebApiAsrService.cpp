@@ -1,10 +1,16 @@
+#include "device/XVHidapiManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
 #include "support/AIUIPeer.h"
+#include "support/ClosedPort.h"
+#include "support/FakeAudioInput.h"
 #include "support/FakeClock.h"
+#include "support/FakeHidManager.h"
+#include "support/SilentTestPeer.h"
 #include "support/TestEnvironment.h"
 #include "voice/asr/XVAIUIWebApiAsrService.h"
+#include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -28,13 +34,13 @@ struct Reports
     QList<XVAsrReport> list;
     XVWebSocketAsrEngine::ResultCallback callback()
     {
-        return [this](bool ok, const QString &text, bool isLast, int status) {
+        return [this](bool ok, const QString &text, bool isLast, qint64 status) {
             list.append({ok, text, isLast, status});
         };
     }
-    QList<int> statuses() const
+    QList<qint64> statuses() const
     {
-        QList<int> s;
+        QList<qint64> s;
         for (const XVAsrReport &r : list)
             s.append(r.status);
         return s;
@@ -42,19 +48,26 @@ struct Reports
     bool ended() const { return !list.isEmpty() && list.last().status == 4; }
 };
 
-// One engine on a fresh settings file, pointed at a local peer, with the Bluetooth LE hook
-// captured so that the test plays the mouse.
+enum class Source { Bluetooth, Receiver, SystemInput };
+
+// One engine on a fresh settings file, pointed at a local peer, with every audio source simulated:
+// the Bluetooth LE hook is captured, the receiver link runs on a fake HID manager and the system
+// input is a fake audio input.
 struct Fixture
 {
     TestEnvironment env;
     FakeClock *clock =
         static_cast<FakeClock *>(Platform::install<Clock>(std::make_unique<FakeClock>()));
+    FakeAudioInput *audio = FakeAudioInput::install();
     XVUserInfoData userInfo{env.defaults(), [](const XVStatisticalEventModel &) {}};
+    FakeHidManager hid;
+    XVHidapiManager receiver{&hid, &userInfo};
     AIUIPeer peer;
     XVWebSocketAsrEngine::PcmBlock mouse;
     int hookCalls = 0;
     std::unique_ptr<XVAIUIWebApiAsrService> engine;
     Reports reports;
+    Source source = Source::Bluetooth;
 
     Fixture()
     {
@@ -65,17 +78,60 @@ struct Fixture
             ++hookCalls;
             mouse = std::move(b);
         });
-        engine = std::make_unique<XVAIUIWebApiAsrService>(&userInfo, env.defaults());
+        engine =
+            std::make_unique<XVAIUIWebApiAsrService>(&userInfo, env.defaults(), &receiver, audio);
     }
     ~Fixture() { XVWebSocketAsrEngine::setBluetoothPcmInstaller({}); }
 
+    void begin(Source from, const QString &language = QStringLiteral("main"))
+    {
+        source = from;
+        userInfo.mouseInfoItem()->setDevieType(from == Source::Receiver ? 6 : 1);
+        engine->setByBluetooth(from == Source::Bluetooth);
+        engine->beginAsrWithRecognitionLanguage(language, reports.callback());
+    }
     void beginBluetooth(const QString &language = QStringLiteral("main"))
     {
-        engine->setByBluetooth(true);
-        engine->beginAsrWithRecognitionLanguage(language, reports.callback());
+        begin(Source::Bluetooth, language);
+    }
+    // The source is attached once the connection is open.
+    bool sourceReady() const
+    {
+        switch (source) {
+        case Source::Bluetooth:
+            return bool(mouse);
+        case Source::Receiver:
+            return bool(receiver.pcmCallBack());
+        case Source::SystemInput:
+            return audio->lastQueue() && audio->lastQueue()->started;
+        }
+        return false;
+    }
+    // One buffer of speech; `last` is the key release (for the system input: endAsr, after which
+    // the capture hands over one more buffer).
+    void speak(const QByteArray &buffer, bool last = false)
+    {
+        switch (source) {
+        case Source::Bluetooth:
+            mouse(buffer, last);
+            break;
+        case Source::Receiver:
+            receiver.pcmCallBack()(buffer, last);
+            break;
+        case Source::SystemInput:
+            if (last) {
+                audio->lastQueue()->deliverAtStop = {buffer};
+                engine->endAsr();
+            } else {
+                QVERIFY(FakeAudioInput::deliver(audio->lastQueue(), buffer));
+            }
+            break;
+        }
     }
 };
 } // namespace
+
+Q_DECLARE_METATYPE(Source)
 
 class tst_XVAIUIWebApiAsrService : public QObject
 {
@@ -86,9 +142,11 @@ private Q_SLOTS:
     void secretsStayOutOfTheLog();
     void replyMapping_data();
     void replyMapping();
-    void bluetoothSessionStreamsUntilTheFinalResult();
+    void sessionStreamsUntilTheFinalResult_data();
+    void sessionStreamsUntilTheFinalResult();
     void endOfStream_data();
     void endOfStream();
+    void releaseBeforeOpenSendsOnlyTheEndMarker_data();
     void releaseBeforeOpenSendsOnlyTheEndMarker();
     void badInputEndsTheSessionOnce_data();
     void badInputEndsTheSessionOnce();
@@ -243,8 +301,17 @@ void tst_XVAIUIWebApiAsrService::replyMapping()
     QCOMPARE(closes, finish);
 }
 
-void tst_XVAIUIWebApiAsrService::bluetoothSessionStreamsUntilTheFinalResult()
+void tst_XVAIUIWebApiAsrService::sessionStreamsUntilTheFinalResult_data()
 {
+    QTest::addColumn<Source>("source");
+    QTest::newRow("Bluetooth LE") << Source::Bluetooth;
+    QTest::newRow("USB receiver") << Source::Receiver;
+    QTest::newRow("system input") << Source::SystemInput;
+}
+
+void tst_XVAIUIWebApiAsrService::sessionStreamsUntilTheFinalResult()
+{
+    QFETCH(Source, source);
     Fixture f;
     f.peer.addReply(AIUIPeer::When::OnOpen, AIUIPeer::started());
     f.peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"你"}, false), 0, 1);
@@ -253,13 +320,15 @@ void tst_XVAIUIWebApiAsrService::bluetoothSessionStreamsUntilTheFinalResult()
     // The final result comes a little after the end marker, as the real service does.
     f.peer.addReply(AIUIPeer::When::AfterEndMarker, AIUIPeer::result("apd", {"你好"}, true), 50);
 
-    f.beginBluetooth();
-    QTRY_VERIFY(f.mouse);
-    QCOMPARE(f.hookCalls, 1);
-    f.mouse(pcm(1), false);
-    f.mouse(pcm(2), false);
-    f.mouse(pcm(3), true); // the release: its audio is not sent
-    f.mouse(pcm(4), true);
+    f.begin(source);
+    QTRY_VERIFY(f.sourceReady());
+    QCOMPARE(f.hookCalls, source == Source::Bluetooth ? 1 : 0);
+    QCOMPARE(f.audio->queueCount(), source == Source::SystemInput ? 1 : 0);
+    f.speak(pcm(1));
+    f.speak(pcm(2));
+    f.speak(pcm(3), true); // the release: this buffer's audio is not sent
+    if (source != Source::SystemInput)
+        f.speak(pcm(4), true);
     QTRY_VERIFY(f.reports.ended());
 
     QCOMPARE(f.peer.audioFrames(), (QList<QByteArray>{pcm(1), pcm(2)}));
@@ -270,28 +339,33 @@ void tst_XVAIUIWebApiAsrService::bluetoothSessionStreamsUntilTheFinalResult()
                                                  {true, QString(), true, 3},
                                                  {false, QString(), true, 4}}));
     QVERIFY(!f.engine->isConnected());
-    // PCM that the mouse still sends after the session reaches nothing.
-    f.mouse(pcm(5), true);
-    QCOMPARE(f.peer.audioFrames().size(), 2);
+    if (source == Source::SystemInput) {
+        QVERIFY(f.audio->lastQueue()->stopped);
+        QVERIFY(!f.engine->audioQueueCapture()->isRecording());
+    } else {
+        // PCM that the mouse still sends after the session reaches nothing.
+        f.speak(pcm(5), true);
+        QCOMPARE(f.peer.audioFrames().size(), 2);
+    }
 }
 
 void tst_XVAIUIWebApiAsrService::endOfStream_data()
 {
     QTest::addColumn<int>("peer");
-    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<QList<qint64>>("statuses");
     QTest::addColumn<int>("lostReplies");
     // 0: final after the end marker, well inside the wait; 1: the server closes without a final;
     // 2: the server never answers (the wait runs out); 3: it answers only after the client closed.
-    QTest::newRow("final in time") << 0 << QList<int>{2, 3, 4} << 0;
-    QTest::newRow("server closes") << 1 << QList<int>{4} << 0;
-    QTest::newRow("no answer") << 2 << QList<int>{4} << 0;
-    QTest::newRow("answer after close") << 3 << QList<int>{4} << 1;
+    QTest::newRow("final in time") << 0 << QList<qint64>{2, 3, 4} << 0;
+    QTest::newRow("server closes") << 1 << QList<qint64>{4} << 0;
+    QTest::newRow("no answer") << 2 << QList<qint64>{4} << 0;
+    QTest::newRow("answer after close") << 3 << QList<qint64>{4} << 1;
 }
 
 void tst_XVAIUIWebApiAsrService::endOfStream()
 {
     QFETCH(int, peer);
-    QFETCH(QList<int>, statuses);
+    QFETCH(QList<qint64>, statuses);
     QFETCH(int, lostReplies);
     Fixture f;
     const QString final = AIUIPeer::result("apd", {"好"}, true);
@@ -320,17 +394,27 @@ void tst_XVAIUIWebApiAsrService::endOfStream()
     QCOMPARE(f.peer.endMarkers(), 1);
 }
 
+void tst_XVAIUIWebApiAsrService::releaseBeforeOpenSendsOnlyTheEndMarker_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::newRow("Bluetooth LE") << Source::Bluetooth;
+    QTest::newRow("system input") << Source::SystemInput;
+}
+
 void tst_XVAIUIWebApiAsrService::releaseBeforeOpenSendsOnlyTheEndMarker()
 {
+    QFETCH(Source, source);
     Fixture f;
     f.peer.addReply(AIUIPeer::When::AfterEndMarker, AIUIPeer::result("apd", {}, true));
-    f.beginBluetooth();
+    f.begin(source);
     f.engine->endAsr(); // released before the connection opened
     QTRY_VERIFY(f.reports.ended());
+    // No source was ever attached: in particular no microphone was started.
     QCOMPARE(f.hookCalls, 0);
+    QCOMPARE(f.audio->queueCount(), 0);
     QCOMPARE(f.peer.endMarkers(), 1);
     QVERIFY(f.peer.audioFrames().isEmpty());
-    QCOMPARE(f.reports.statuses(), (QList<int>{2, 3, 4}));
+    QCOMPARE(f.reports.statuses(), (QList<qint64>{2, 3, 4}));
 }
 
 void tst_XVAIUIWebApiAsrService::badInputEndsTheSessionOnce_data()
@@ -352,43 +436,43 @@ void tst_XVAIUIWebApiAsrService::badInputEndsTheSessionOnce()
     QFETCH(int, kind);
     QFETCH(bool, failure);
     Fixture f;
-    QTcpServer silent;
+    SilentTestPeer silent;
     const QStringList replies = {"<html>busy</html>", R"({"action":"mystery","code":0,"data":{}})",
                                  R"({"action":"result","code":0})"};
     if (kind < 3) {
         f.peer.addReply(AIUIPeer::When::AfterAudioFrame, replies[kind], 0, 1);
         f.peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"好"}, false), 0,
                         2);
+        f.peer.addReply(AIUIPeer::When::AfterAudioFrame, "", 0, 2); // an empty message too
         f.peer.setCloseAfterEndMarker(true);
     } else if (kind == 3) {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        f.env.defaults()->setInteger(probe.serverPort(), XVAIUIWebApiAsrService::kPortKey);
+        f.env.defaults()->setInteger(closedTestPort(), XVAIUIWebApiAsrService::kPortKey);
     } else if (kind == 4) {
-        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-        f.env.defaults()->setInteger(silent.serverPort(), XVAIUIWebApiAsrService::kPortKey);
+        f.env.defaults()->setInteger(silent.port(), XVAIUIWebApiAsrService::kPortKey);
         f.env.defaults()->setDouble(0.3, XVAIUIWebApiAsrService::kOpenTimeoutKey);
     } else {
         f.env.defaults()->setString(QStringLiteral("0123"), XVAIUIWebApiAsrService::kApiKeyKey);
     }
 
-    f.beginBluetooth();
+    f.begin(Source::SystemInput);
     if (kind < 3) {
-        QTRY_VERIFY(f.mouse);
-        f.mouse(pcm(1), false);
-        f.mouse(pcm(2), false);
-        f.mouse(pcm(3), true);
+        QTRY_VERIFY(f.sourceReady());
+        f.speak(pcm(1));
+        f.speak(pcm(2));
+        f.speak(pcm(3), true);
     }
     QTRY_VERIFY(f.reports.ended());
     const XVAsrReport last = f.reports.list.last();
     QCOMPARE(last.ok, false);
     QCOMPARE(last.text, failure ? QStringLiteral("识别失败(-1)") : QString());
     // The session stays usable up to its end: the good reply after the bad one still counts.
-    if (kind < 3)
-        QCOMPARE(f.reports.statuses(), (QList<int>{1, 4}));
-    else
-        QCOMPARE(f.reports.statuses(), QList<int>{4});
+    QCOMPARE(f.reports.statuses(), (kind < 3 ? QList<qint64>{1, 4} : QList<qint64>{4}));
     QVERIFY(!f.engine->isConnected());
+    // Whatever happened, no microphone is left running.
+    for (int i = 0; i < f.audio->queueCount(); ++i)
+        QVERIFY(f.audio->queue(i)->stopped || !f.audio->queue(i)->started);
+    if (f.engine->audioQueueCapture())
+        QVERIFY(!f.engine->audioQueueCapture()->isRecording());
     // No second report comes later (a late disconnect or time-out).
     QCoreApplication::processEvents();
     QCOMPARE(f.reports.statuses().count(4), 1);
