@@ -5,6 +5,7 @@
 #include "device/XVMyUtils.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVNotifications.h"
+#include "foundation/XVStoreUserInfoManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
@@ -87,11 +88,13 @@ XVHidapiManager *XVHidapiManager::existingSharedXVHidapiManager()
 }
 
 XVHidapiManager::XVHidapiManager(HidManager *hid, XVUserInfoData *userInfo,
-                                 NotificationCenter *notifications, SBCUtil *sbc)
+                                 NotificationCenter *notifications, SBCUtil *sbc,
+                                 XVStoreUserInfoManager *catalogue)
     : m_hid(hid ? hid : Platform::get<HidManager>())
     , m_userInfo(userInfo ? userInfo : XVUserInfoData::sharedXVUserInfoData())
     , m_notifications(notifications)
     , m_sbc(sbc ? sbc : SBCUtil::shareInstance())
+    , m_catalogue(catalogue ? catalogue : XVStoreUserInfoManager::sharedXVStoreUserInfoManager())
 {
     m_hid->setDeviceMatching(QString::fromLatin1(kReceiverManufacturer));
     m_hid->setMatchedCallback([this](const HidDeviceInfo &d) { robotPenUSBConnectDevice(d); });
@@ -243,11 +246,14 @@ void XVHidapiManager::audioDataWithBuf(const QByteArray &report)
 void XVHidapiManager::setPidAndVidWithDeviceRef(const HidDeviceInfo &device)
 {
     recomputeConnectionMode();
+    XVDeviceInfoModel *entry = m_catalogue->deviceInfoModel();
+    entry->vid = idText(device.vendorId);
+    entry->pid = idText(device.productId);
     XVMouseInfoItem *record = m_userInfo->mouseInfoItem();
     record->setVid(device.vendorId);
     record->setPid(device.productId);
     record->setDevieType(devieTypeForIds(device.vendorId, device.productId));
-    qInfo().noquote() << "USB receiver ids:" << idText(device.vendorId) << idText(device.productId);
+    qInfo().noquote() << "USB receiver ids:" << entry->vid << entry->pid;
     notifications()->postNotification(
         QString::fromLatin1(XVNotifications::HadUSBVidInfoNotification));
 }

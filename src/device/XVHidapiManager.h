@@ -10,6 +10,7 @@
 
 class NotificationCenter;
 class SBCUtil;
+class XVStoreUserInfoManager;
 class XVUserInfoData;
 
 // The link to the mouse's USB receiver (a vendor-defined HID interface, usage page 0xFF03).
@@ -39,7 +40,8 @@ public:
 
     // Sets up matching on the receiver's manufacturer string and starts watching.
     explicit XVHidapiManager(HidManager *hid = nullptr, XVUserInfoData *userInfo = nullptr,
-                             NotificationCenter *notifications = nullptr, SBCUtil *sbc = nullptr);
+                             NotificationCenter *notifications = nullptr, SBCUtil *sbc = nullptr,
+                             XVStoreUserInfoManager *catalogue = nullptr);
     ~XVHidapiManager();
     XVHidapiManager(const XVHidapiManager &) = delete;
     XVHidapiManager &operator=(const XVHidapiManager &) = delete;
@@ -108,6 +110,7 @@ private:
     XVUserInfoData *m_userInfo;
     NotificationCenter *m_notifications;
     SBCUtil *m_sbc;
+    XVStoreUserInfoManager *m_catalogue;
 
     std::optional<QString> m_deviceRef;
     QList<QString> m_attached;

@@ -27,7 +27,8 @@ void tst_HidOrderService::commandBytes_data()
         const QByteArray tag = QByteArray::number(t);
         QTest::newRow("info type " + tag) << "info" << t << qint64(0) << hex("0a04a00000000000");
         QTest::newRow("enter type " + tag) << "enter" << t << qint64(0) << hex("0a05a10028030000");
-        QTest::newRow("delete type " + tag) << "delete" << t << qint64(0) << hex("0a05a1002a030000");
+        QTest::newRow("delete type " + tag)
+            << "delete" << t << qint64(0) << hex("0a05a1002a030000");
         const bool longForm = t == 1 || t == 3 || t == 4 || t == 6;
         QTest::newRow("light on type " + tag)
             << "light" << t << qint64(1) << hex(longForm ? "0a03210100000000" : "0aa1010000000000");
@@ -43,7 +44,8 @@ void tst_HidOrderService::commandBytes_data()
     }
     QTest::newRow("paste control type 6") << "paste" << 6 << qint64(1) << hex("0a04a10119000000");
     QTest::newRow("dpi cut to low byte") << "dpi" << 0 << qint64(0x105) << hex("0aa2050000000000");
-    QTest::newRow("dpi long form low byte") << "dpi" << 4 << qint64(0x1FF) << hex("0a0322ff00000000");
+    QTest::newRow("dpi long form low byte")
+        << "dpi" << 4 << qint64(0x1FF) << hex("0a0322ff00000000");
 }
 
 void tst_HidOrderService::commandBytes()

@@ -2,6 +2,7 @@
 #include "device/XVHidapiManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVNotifications.h"
+#include "foundation/XVStoreUserInfoManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/NotificationCenter.h"
 #include "support/FakeHidManager.h"
@@ -47,6 +48,7 @@ struct Rig
     NotificationCenter nc;
     XVUserInfoData info{env.defaults()};
     SBCUtil sbc;
+    XVStoreUserInfoManager catalogue{env.defaults()};
     std::unique_ptr<XVHidapiManager> usb;
     QStringList posted;
     QList<bool> connections;
@@ -54,13 +56,14 @@ struct Rig
 
     Rig()
     {
-        for (const char *name :
-             {XVNotifications::HadUSBVidInfoNotification, XVNotifications::HadUSBDpiInfoNotification,
-              XVNotifications::HadDeviceSnInfoNotification}) {
+        for (const char *name : {XVNotifications::HadUSBVidInfoNotification,
+                                 XVNotifications::HadUSBDpiInfoNotification,
+                                 XVNotifications::HadDeviceSnInfoNotification}) {
             const QString n = QString::fromLatin1(name);
-            nc.addObserver(n, nullptr, [this, n](const QVariant &, const QVariantMap &) { posted << n; });
+            nc.addObserver(n, nullptr,
+                           [this, n](const QVariant &, const QVariantMap &) { posted << n; });
         }
-        usb = std::make_unique<XVHidapiManager>(&hid, &info, &nc, &sbc);
+        usb = std::make_unique<XVHidapiManager>(&hid, &info, &nc, &sbc, &catalogue);
         usb->setMouseUsbConnectionCallback([this](bool c) { connections << c; });
         usb->setCallbackBlock([this](bool ok, qint64 code) {
             QVERIFY(ok);
@@ -137,8 +140,8 @@ void tst_XVHidapiManager::deviceReportIntoRecord_data()
     QTest::newRow("light starting with a letter")
         << deviceReport(1, 0, 10, 1, 0xa1, 0x45, 0x00) << true << true << 10.0 << 1 << 0 << 4
         << "zerva100c3d408f6";
-    QTest::newRow("largest model type") << deviceReport(1, 0, 10, 1, 0x01, 0xF6, 0xF3) << true << true
-                                        << 10.0 << 1 << 1 << 255 << "zerva100c3d408f6";
+    QTest::newRow("largest model type") << deviceReport(1, 0, 10, 1, 0x01, 0xF6, 0xF3) << true
+                                        << true << 10.0 << 1 << 1 << 255 << "zerva100c3d408f6";
     QTest::newRow("no information") << deviceReport(0, 0, 90, 5, 0x01, 0x31, 0x10) << false << false
                                     << 0.0 << 0 << 0 << 2 << "";
 }
@@ -169,7 +172,8 @@ void tst_XVHidapiManager::deviceReportIntoRecord()
     QCOMPARE(rig.record()->sn(), sn);
     QCOMPARE(rig.record()->deviceConnectionMode(), connected ? 1 : 0);
     const QStringList expected =
-        taken ? QStringList{"HadDeviceSnInfoNotification", "HadUSBDpiInfoNotification"} : QStringList{};
+        taken ? QStringList{"HadDeviceSnInfoNotification", "HadUSBDpiInfoNotification"}
+              : QStringList{};
     QCOMPARE(rig.posted, expected);
     if (taken && type >= 1 && type <= 7)
         QVERIFY(rig.info.dpiArray().has_value());
@@ -207,8 +211,8 @@ void tst_XVHidapiManager::keyCodesOnlyOnChange_data()
     QTest::newRow("again after another code")
         << QList<int>{0x21, 0x22, 0x21} << QList<qint64>{33, 34, 33};
     QTest::newRow("only zeros") << QList<int>{0x00, 0x00} << QList<qint64>{};
-    QTest::newRow("zoom and high codes") << QList<int>{0x29, 0x30, 0x41, 0xFF}
-                                         << QList<qint64>{41, 48, 65, 255};
+    QTest::newRow("zoom and high codes")
+        << QList<int>{0x29, 0x30, 0x41, 0xFF} << QList<qint64>{41, 48, 65, 255};
 }
 
 void tst_XVHidapiManager::keyCodesOnlyOnChange()
@@ -228,20 +232,35 @@ void tst_XVHidapiManager::idsGiveTheFamily_data()
     QTest::addColumn<int>("vid");
     QTest::addColumn<int>("pid");
     QTest::addColumn<int>("devieType");
+    QTest::addColumn<QString>("vidText");
+    QTest::addColumn<QString>("pidText");
 
-    QTest::newRow("5698:8723") << 0x5698 << 0x8723 << 1;
-    QTest::newRow("B75C:A217") << 0xB75C << 0xA217 << 2;
-    QTest::newRow("ABC8:CA05") << 0xABC8 << 0xCA05 << 3;
-    QTest::newRow("ABC8:CA06") << 0xABC8 << 0xCA06 << 4;
-    QTest::newRow("ABC8:CA08") << 0xABC8 << 0xCA08 << 4;
-    QTest::newRow("6007:0930 as text 930") << 0x6007 << 0x0930 << 4;
-    QTest::newRow("25A7:1064") << 0x25A7 << 0x1064 << 5;
-    QTest::newRow("ABC8:CA01") << 0xABC8 << 0xCA01 << 6;
-    QTest::newRow("ABC8:CA07") << 0xABC8 << 0xCA07 << 6;
-    QTest::newRow("ABC6:CB01") << 0xABC6 << 0xCB01 << 7;
-    QTest::newRow("ids swapped") << 0xCA01 << 0xABC8 << 0;
-    QTest::newRow("unknown") << 0x046D << 0xC077 << 0;
-    QTest::newRow("small ids") << 0x0005 << 0x000A << 0;
+    QTest::newRow("5698:8723") << 0x5698 << 0x8723 << 1 << "5698"
+                               << "8723";
+    QTest::newRow("B75C:A217") << 0xB75C << 0xA217 << 2 << "B75C"
+                               << "A217";
+    QTest::newRow("ABC8:CA05") << 0xABC8 << 0xCA05 << 3 << "ABC8"
+                               << "CA05";
+    QTest::newRow("ABC8:CA06") << 0xABC8 << 0xCA06 << 4 << "ABC8"
+                               << "CA06";
+    QTest::newRow("ABC8:CA08") << 0xABC8 << 0xCA08 << 4 << "ABC8"
+                               << "CA08";
+    QTest::newRow("6007:0930 as text 930") << 0x6007 << 0x0930 << 4 << "6007"
+                                           << "930";
+    QTest::newRow("25A7:1064") << 0x25A7 << 0x1064 << 5 << "25A7"
+                               << "1064";
+    QTest::newRow("ABC8:CA01") << 0xABC8 << 0xCA01 << 6 << "ABC8"
+                               << "CA01";
+    QTest::newRow("ABC8:CA07") << 0xABC8 << 0xCA07 << 6 << "ABC8"
+                               << "CA07";
+    QTest::newRow("ABC6:CB01") << 0xABC6 << 0xCB01 << 7 << "ABC6"
+                               << "CB01";
+    QTest::newRow("ids swapped") << 0xCA01 << 0xABC8 << 0 << "CA01"
+                                 << "ABC8";
+    QTest::newRow("unknown") << 0x046D << 0xC077 << 0 << "46D"
+                             << "C077";
+    QTest::newRow("small ids") << 0x0005 << 0x000A << 0 << "05"
+                               << "0A";
 }
 
 void tst_XVHidapiManager::idsGiveTheFamily()
@@ -249,12 +268,16 @@ void tst_XVHidapiManager::idsGiveTheFamily()
     QFETCH(int, vid);
     QFETCH(int, pid);
     QFETCH(int, devieType);
+    QFETCH(QString, vidText);
+    QFETCH(QString, pidText);
     Rig rig;
     rig.record()->setDevieType(3); // left from an earlier receiver
     rig.attach(kA, static_cast<quint16>(vid), static_cast<quint16>(pid));
     QCOMPARE(rig.record()->devieType(), devieType);
     QCOMPARE(int(rig.record()->vid()), vid);
     QCOMPARE(int(rig.record()->pid()), pid);
+    QCOMPARE(rig.catalogue.deviceInfoModel()->vid, vidText);
+    QCOMPARE(rig.catalogue.deviceInfoModel()->pid, pidText);
     QCOMPARE(rig.posted, QStringList{"HadUSBVidInfoNotification"});
 }
 
@@ -263,7 +286,9 @@ void tst_XVHidapiManager::audioReportsDecodeToPcm()
     Rig rig;
     QList<QPair<int, bool>> pcm;
     QList<int> recorded;
-    rig.usb->setPcmCallBack([&](const QByteArray &data, bool last) { pcm.append({int(data.size()), last}); });
+    rig.usb->setPcmCallBack([&](const QByteArray &data, bool last) {
+        pcm.append({int(data.size()), last});
+    });
     rig.usb->setPcmRecordSink([&](const QByteArray &data) { recorded << int(data.size()); });
     rig.attach(kA);
 

@@ -11,7 +11,8 @@ QByteArray sinePcm(int samples, double frequencyHz, int amplitude)
 {
     QByteArray pcm(samples * 2, '\0');
     for (int i = 0; i < samples; ++i) {
-        const auto v = static_cast<qint16>(amplitude * std::sin(2 * M_PI * frequencyHz * i / 16000.0));
+        const auto v =
+            static_cast<qint16>(amplitude * std::sin(2 * M_PI * frequencyHz * i / 16000.0));
         pcm[2 * i] = static_cast<char>(v & 0xFF);
         pcm[2 * i + 1] = static_cast<char>((v >> 8) & 0xFF);
     }

@@ -95,7 +95,7 @@ bool hasTransportError(QNetworkReply *reply)
 QString mimeTypeOf(QNetworkReply *reply)
 {
     const QByteArray header = reply->rawHeader("Content-Type");
-    return QString::fromLatin1(header.left(header.indexOf(';'))).trimmed().toLower();
+    return QString::fromLatin1(header.split(';').first()).trimmed().toLower();
 }
 
 bool isBlank(const QByteArray &bytes)

@@ -127,8 +127,9 @@ void LinuxHidManager::registerInputReportCallback(const QString &path, int buffe
         while (!stop->load()) {
             const int n = hid_read_timeout(handle, buf.data(), buf.size(), kReadTimeoutMs);
             if (n < 0) {
-                // The node went away; the next enumeration reports the removal.
                 qWarning().noquote() << "HID read failed on" << path;
+                QMetaObject::invokeMethod(
+                    this, [this, path] { lost(path); }, Qt::QueuedConnection);
                 break;
             }
             if (n == 0)
@@ -148,6 +149,18 @@ void LinuxHidManager::deliver(const QString &path, const QByteArray &report)
     // Copy: the callback may close the device.
     InputReportCallback callback = it->second->callback;
     callback(path, report);
+}
+
+void LinuxHidManager::lost(const QString &path)
+{
+    // The node failed under us (unplugged, or replugged between two enumerations under the same
+    // name): report it removed now so the next enumeration matches it afresh.
+    if (!m_open.count(path) || !m_known.contains(path))
+        return;
+    const HidDeviceInfo info = m_known.take(path);
+    close(path);
+    if (m_removed)
+        m_removed(info);
 }
 
 void LinuxHidManager::stopReader(OpenDevice &device)

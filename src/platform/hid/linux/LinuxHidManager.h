@@ -43,6 +43,7 @@ private:
 
     void enumerate();
     void deliver(const QString &path, const QByteArray &report);
+    void lost(const QString &path);
     void stopReader(OpenDevice &device);
 
     QString m_manufacturer;
