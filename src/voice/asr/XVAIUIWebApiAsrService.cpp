@@ -1,6 +1,7 @@
 #include "voice/asr/XVAIUIWebApiAsrService.h"
 
 #include "device/XVHidapiManager.h"
+#include "foundation/HLMLocalizedString.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
@@ -285,7 +286,8 @@ void XVAIUIWebApiAsrService::connectionFinished()
 
 QString XVAIUIWebApiAsrService::failureText() const
 {
-    return QStringLiteral("识别失败") + QStringLiteral("(-1)");
+    return QStringLiteral("%1(-1)").arg(
+        HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("识别失败")));
 }
 
 void XVAIUIWebApiAsrService::endStream()

@@ -1,4 +1,5 @@
 #include "device/XVHidapiManager.h"
+#include "foundation/HLMLocalizedString.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
@@ -22,6 +23,12 @@ Q_DECLARE_METATYPE(QList<XVAsrReport>)
 
 namespace {
 const QString kKey = QStringLiteral("7c2e91d0f4a6b3859e0d1c7f2a68b4e5");
+
+// The text of a connection failure in the interface language.
+QString failureText()
+{
+    return HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("识别失败")) + "(-1)";
+}
 
 QByteArray pcm(char fill)
 {
@@ -217,7 +224,7 @@ void tst_XVAIUIWebApiAsrService::secretsStayOutOfTheLog()
         const qsizetype before = f.reports.list.size();
         f.engine->beginAsrWithRecognitionLanguage("main", f.reports.callback());
         QTRY_VERIFY(f.reports.list.size() > before);
-        QCOMPARE(f.reports.list.last().text, QStringLiteral("识别失败(-1)"));
+        QCOMPARE(f.reports.list.last().text, failureText());
     }
     qInstallMessageHandler(previous);
     QVERIFY(!lines.isEmpty());
@@ -464,7 +471,7 @@ void tst_XVAIUIWebApiAsrService::badInputEndsTheSessionOnce()
     QTRY_VERIFY(f.reports.ended());
     const XVAsrReport last = f.reports.list.last();
     QCOMPARE(last.ok, false);
-    QCOMPARE(last.text, failure ? QStringLiteral("识别失败(-1)") : QString());
+    QCOMPARE(last.text, failure ? failureText() : QString());
     // The session stays usable up to its end: the good reply after the bad one still counts.
     QCOMPARE(f.reports.statuses(), (kind < 3 ? QList<qint64>{1, 4} : QList<qint64>{4}));
     QVERIFY(!f.engine->isConnected());
