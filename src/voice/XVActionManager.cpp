@@ -3,7 +3,7 @@
 #include "device/XVHidapiManager.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/net/XVHttpRequestManager.h"
-#include "platform/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/Platform.h"
 
 #include <QDebug>

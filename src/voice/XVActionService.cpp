@@ -30,6 +30,6 @@ qint64 XVActionService::getASRLanguageType()
         // so the recogniser is handed its own language code.
         number = inChina ? 1 : 0;
     }
-    languages->setAsrLanguageType(number);
+    languages->setAsrLanguageType(int(number));
     return number;
 }

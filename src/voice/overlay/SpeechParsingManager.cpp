@@ -2,7 +2,7 @@
 
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
-#include "platform/Clipboard.h"
+#include "platform/clipboard/Clipboard.h"
 #include "platform/Platform.h"
 #include "voice/XVActionManager.h"
 #include "voice/overlay/BaseWindow.h"

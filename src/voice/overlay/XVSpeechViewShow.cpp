@@ -1,14 +1,13 @@
 #include "voice/overlay/XVSpeechViewShow.h"
 
+#include "platform/ScreenGeometry.h"
 #include "voice/XVWebViewWindowController.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -114,12 +113,13 @@ QTimer *XVSpeechViewShow::timer() const
 
 void XVSpeechViewShow::placeWindow()
 {
-    QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    const QRectF screen = ScreenGeometry::primaryScreenRect();
+    if (screen.isEmpty())
         return;
     // 200 points in from the right edge and 80 up from the bottom edge of the main screen.
-    const QRect g = screen->geometry();
-    speechWindow()->move(g.x() + g.width() - 200, g.y() + g.height() - 80 - kWindowHeight);
+    const QRectF frame = ScreenGeometry::rectFromBottomLeft(
+        QRectF(screen.width() - 200, 80, kWindowWidth, kWindowHeight));
+    speechWindow()->move(frame.topLeft().toPoint());
 }
 
 void XVSpeechViewShow::setTipImage(const QString &name)
