@@ -67,10 +67,8 @@ XVAIUIWebApiAsrService::Config XVAIUIWebApiAsrService::Config::fromDefaults(User
     c.port = int(d->integerForKey(kPortKey, c.port));
     c.appId = d->stringForKey(kAppIdKey, c.appId);
     c.apiKey = d->stringForKey(kApiKeyKey, c.apiKey);
-    c.endWaitSeconds =
-        d->doubleValue(kEndWaitKey).value_or(double(d->integerValue(kEndWaitKey).value_or(3)));
-    c.openTimeoutSeconds = d->doubleValue(kOpenTimeoutKey)
-                               .value_or(double(d->integerValue(kOpenTimeoutKey).value_or(60)));
+    c.endWaitSeconds = d->doubleForKey(kEndWaitKey, c.endWaitSeconds);
+    c.openTimeoutSeconds = d->doubleForKey(kOpenTimeoutKey, c.openTimeoutSeconds);
     return c;
 }
 

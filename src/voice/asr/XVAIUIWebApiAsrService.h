@@ -26,15 +26,15 @@ class XVAIUIWebApiAsrService : public XVWebSocketAsrEngine
     Q_OBJECT
 public:
     // Settings keys.
-    static constexpr const char *kSchemeKey = "AIUIWebSocketSchemeKey";
-    static constexpr const char *kHostKey = "AIUIWebSocketHostKey";
-    static constexpr const char *kPortKey = "AIUIWebSocketPortKey";
-    static constexpr const char *kAppIdKey = "AIUIAppIdKey";
-    static constexpr const char *kApiKeyKey = "AIUIApiKeyKey";
+    static constexpr const char *kSchemeKey = "server/aiuiScheme";
+    static constexpr const char *kHostKey = "server/aiuiHost";
+    static constexpr const char *kPortKey = "server/aiuiPort";
+    static constexpr const char *kAppIdKey = "server/aiuiAppId";
+    static constexpr const char *kApiKeyKey = "server/aiuiApiKey";
     // Seconds to wait for the final result after the end marker.
-    static constexpr const char *kEndWaitKey = "AIUIEndWaitSecondsKey";
+    static constexpr const char *kEndWaitKey = "server/aiuiEndWaitSeconds";
     // Seconds the connection may take to open.
-    static constexpr const char *kOpenTimeoutKey = "AIUIOpenTimeoutSecondsKey";
+    static constexpr const char *kOpenTimeoutKey = "server/aiuiOpenTimeoutSeconds";
 
     static constexpr const char *kPath = "/v1/aiui";
     static constexpr const char *kEndMarker = "--end--";
