@@ -1,7 +1,6 @@
 #include "voice/asr/XVAIUIWebApiAsrService.h"
 
 #include "device/XVHidapiManager.h"
-#include "foundation/HLMLocalizedString.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
@@ -280,12 +279,6 @@ void XVAIUIWebApiAsrService::connectionFinished()
     // No microphone keeps running for a session that is over.
     if (m_audioQueueCapture)
         m_audioQueueCapture->stopRecord();
-}
-
-QString XVAIUIWebApiAsrService::failureText() const
-{
-    return QStringLiteral("%1(-1)").arg(
-        HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("识别失败")));
 }
 
 void XVAIUIWebApiAsrService::endStream()

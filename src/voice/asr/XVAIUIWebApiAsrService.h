@@ -92,7 +92,6 @@ protected:
     void connectionOpened() override;
     void textMessageReceived(const QString &message) override;
     void connectionFinished() override;
-    QString failureText() const override;
 
 private:
     enum class Source { None, Bluetooth, Receiver, SystemInput };

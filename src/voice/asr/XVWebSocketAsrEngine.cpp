@@ -1,5 +1,7 @@
 #include "voice/asr/XVWebSocketAsrEngine.h"
 
+#include "foundation/HLMLocalizedString.h"
+
 #include <QDebug>
 #include <QNetworkRequest>
 #include <QThread>
@@ -113,6 +115,12 @@ void XVWebSocketAsrEngine::report(bool ok, const QString &text, bool isLast, qin
 {
     if (m_callback)
         m_callback(ok, text, isLast, status);
+}
+
+QString XVWebSocketAsrEngine::failureText() const
+{
+    return QStringLiteral("%1(-1)").arg(
+        HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("识别失败")));
 }
 
 void XVWebSocketAsrEngine::runOnEngineThread(std::function<void()> work)

@@ -27,8 +27,9 @@ public:
     using ResultCallback = XVAsrEngine::Callback;
     // A consumer of mouse PCM (16 kHz, 16-bit mono) with the producer's last-packet flag.
     using PcmBlock = std::function<void(const QByteArray &pcm, bool isLast)>;
-    // Installs a block as the Bluetooth LE parser's one PCM consumer. The Bluetooth LE link sets it
-    // at start-up; until then a Bluetooth session gets no audio (and says so in the log).
+    // Installs a block as the Bluetooth LE parser's one PCM consumer (its blePcmAudioCallBack).
+    // Whoever creates the parser sets it; until then a Bluetooth session gets no audio and says
+    // so in the log.
     using BluetoothPcmInstaller = std::function<void(PcmBlock block)>;
     static void setBluetoothPcmInstaller(BluetoothPcmInstaller installer);
 
@@ -76,8 +77,9 @@ protected:
     virtual void textMessageReceived(const QString &message) = 0;
     // The session is over (failure or close), just before its report: stop the audio source.
     virtual void connectionFinished() {}
-    // Text reported with status 4 when the connection could not be opened.
-    virtual QString failureText() const = 0;
+    // Text reported with status 4 when the connection could not be opened: "识别失败(-1)" in the
+    // interface language.
+    virtual QString failureText() const;
 
 private:
     void onConnected();

@@ -13,6 +13,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeHidManager.h"
 #include "support/FakePermissionBackend.h"
+#include "support/SbcTestEncoder.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVAudioMonitorService.h"
 #include "voice/asr/XVAIUIWebApiAsrService.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void init();
     void pressSpeakReleasePastesTheText();
     void releaseBeforeTheConnectionOpensLeavesNoMicrophoneRunning();
+    // Last: it switches the device record to a receiver family that streams its own PCM.
+    void receiverThatStreamsPcmEndsWithItsLastPacket();
 
 private:
     // The shared instances live for the whole process, so the fakes behind them do too.
@@ -154,6 +157,43 @@ void tst_e2e_usbVoiceTypingAiui::releaseBeforeTheConnectionOpensLeavesNoMicropho
     // Only the controller's level-meter capture was ever made, and it is stopped.
     QCOMPARE(m_audio->queueCount(), queuesBefore + 1);
     QVERIFY(m_audio->lastQueue()->stopped);
+}
+
+void tst_e2e_usbVoiceTypingAiui::receiverThatStreamsPcmEndsWithItsLastPacket()
+{
+    // This receiver family sends the mouse's voice as SBC audio reports.
+    const QString streaming = QStringLiteral("/dev/hidraw1");
+    m_hid->attach(FakeHidManager::receiver(streaming, 0xABC8, 0xCA01));
+    QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->devieType(), 6);
+    m_peer->addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"好的"}, false), 0,
+                     2);
+    m_peer->addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("apd", {"好的"}, false), 0,
+                     2);
+    m_peer->addReply(AIUIPeer::When::AfterEndMarker, AIUIPeer::result("apd", {"好的"}, true));
+    XVAIUIWebApiAsrService *engine = XVAIUIWebApiAsrService::sharedXVAIUIWebApiAsrService();
+    QSignalSpy finished(engine, &XVWebSocketAsrEngine::sessionFinished);
+    QSignalSpy opened(m_peer.get(), &AIUIPeer::clientOpened);
+    const QByteArray voice = SbcTestEncoder::frames(2);
+
+    QVERIFY(m_hid->sendInputReport(streaming, keyReport(0x21)));
+    QVERIFY(opened.wait());
+    QTRY_VERIFY(engine->isConnected());
+    QVERIFY(m_hid->sendInputReport(streaming, voice));
+    QVERIFY(m_hid->sendInputReport(streaming, voice));
+    QTRY_COMPARE(SpeechParsingManager::sharedSpeechParsingManager()->getOrResultStr(),
+                 QStringLiteral("好的"));
+
+    QVERIFY(m_hid->sendInputReport(streaming, keyReport(0x22)));
+    QCOMPARE(m_clipboard->string(), QStringLiteral("好的"));
+    QCOMPARE(m_peer->endMarkers(), 0); // the receiver's last packet ends the stream
+    QVERIFY(m_hid->sendInputReport(streaming, voice));
+
+    QVERIFY(finished.wait());
+    QCOMPARE(m_peer->endMarkers(), 1);
+    // Two reports of two frames each, 128 samples a frame; the last packet's audio is not sent.
+    QCOMPARE(m_peer->audioFrames().size(), 2);
+    for (const QByteArray &frame : m_peer->audioFrames())
+        QCOMPARE(frame.size(), 2 * SbcTestEncoder::kPcmBytesPerFrame);
 }
 
 QTEST_MAIN(tst_e2e_usbVoiceTypingAiui)
