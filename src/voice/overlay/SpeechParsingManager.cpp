@@ -97,12 +97,16 @@ void SpeechParsingManager::confirm()
         requestTranslation(m_orText);
 }
 
-void SpeechParsingManager::requestTranslation(const QString &text)
+void SpeechParsingManager::requestTranslation(const QString &text,
+                                              std::function<void(const QString &)> waiter)
 {
     if (text.isEmpty())
         return; // the translation request ignores empty texts and never answers them
     const quint64 seq = ++m_nextSeq;
     m_pending.append({seq, text, {}});
+    // Before the request: a translator may answer from inside the call.
+    if (waiter)
+        m_pending.last().waiters.append(std::move(waiter));
     QPointer<SpeechParsingManager> self(this);
     auto finish = [self, seq](std::optional<QString> translation) {
         if (!self)
@@ -145,8 +149,7 @@ void SpeechParsingManager::translationOfFinalText(std::function<void(const QStri
             return;
         }
     }
-    requestTranslation(text);
-    m_pending.last().waiters.append(std::move(callback));
+    requestTranslation(text, std::move(callback));
 }
 
 void SpeechParsingManager::copyAndPasteResult(const QString &text)

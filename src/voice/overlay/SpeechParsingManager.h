@@ -76,7 +76,8 @@ private:
         QList<std::function<void(const QString &)>> waiters;
     };
 
-    void requestTranslation(const QString &text);
+    void requestTranslation(const QString &text,
+                            std::function<void(const QString &)> waiter = {});
     void setOrText(const QString &text);
     void setReText(const QString &text);
     void buildWindow();
