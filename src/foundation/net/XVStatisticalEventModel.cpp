@@ -12,7 +12,10 @@ XVStatisticalEventModel::XVStatisticalEventModel()
     pcType = QStringLiteral("macOS");
     clientIp = xv_getIpv4Address();
     clientMac = xv_getMacAddress().value_or(QString());
+    // The running app sets its version at start; anything else built with it reports the build's.
     clientVersion = QCoreApplication::applicationVersion();
+    if (clientVersion.isEmpty())
+        clientVersion = QStringLiteral(LUMORA_VERSION);
     // Product facts.
     channelName = QStringLiteral("苹果电脑");
     deviceType = QStringLiteral("MOUSE");

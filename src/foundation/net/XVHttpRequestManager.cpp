@@ -1,0 +1,1 @@
+#include "foundation/net/XVHttpRequestManager.h"
