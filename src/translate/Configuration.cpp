@@ -1,8 +1,13 @@
 #include "translate/Configuration.h"
 
-#include "platform/UserDefaults.h"
+#include "foundation/NSUserDefaultsMM.h"
 
-#include <QMetaType>
+namespace {
+QString key(const char *name)
+{
+    return QString::fromLatin1(name);
+}
+} // namespace
 
 Configuration *Configuration::shared()
 {
@@ -10,98 +15,69 @@ Configuration *Configuration::shared()
     return instance;
 }
 
-Configuration::Configuration(UserDefaults *defaults)
-    : m_defaults(defaults ? defaults : UserDefaults::standardUserDefaults())
+Configuration::Configuration()
 {
     setup();
 }
 
-QVariant Configuration::read(const char *key, const QVariant &defaultValue, int metaType)
-{
-    const QString k = QString::fromLatin1(key);
-    const QVariant stored = m_defaults->objectForKey(k);
-    if (stored.isValid()) {
-        const int id = stored.typeId();
-        const bool isNumber = id == QMetaType::Bool || id == QMetaType::Int
-                              || id == QMetaType::UInt || id == QMetaType::LongLong
-                              || id == QMetaType::ULongLong || id == QMetaType::Double;
-        if (metaType == QMetaType::QString ? id == QMetaType::QString : isNumber)
-            return stored;
-    }
-    if (defaultValue.isValid())
-        m_defaults->setObject(defaultValue, k);
-    else
-        m_defaults->removeObjectForKey(k);
-    m_defaults->synchronize();
-    return defaultValue;
-}
-
-void Configuration::write(const char *key, const QVariant &value)
-{
-    const QString k = QString::fromLatin1(key);
-    if (value.isValid())
-        m_defaults->setObject(value, k);
-    else
-        m_defaults->removeObjectForKey(k);
-    m_defaults->synchronize();
-}
-
 void Configuration::setup()
 {
-    // Any number counts: a stored language or switch written by another tool keeps its value.
-    setAutoCopyTranslateResult(read(AutoCopyKey, false, QMetaType::Double).toBool());
-    const QVariant identifier = read(TranslateIdentifierKey, QVariant(), QMetaType::QString);
+    // A missing or wrong-typed value is replaced in the store by the default first; each setter
+    // then writes the value back, so afterwards the store agrees with the object.
+    setAutoCopyTranslateResult(mm_read<bool>(key(AutoCopyKey), false));
+    const QVariant identifier = mm_read(key(TranslateIdentifierKey), QVariant(),
+                                        QMetaType::fromType<QString>());
     setTranslateIdentifier(identifier.isValid() ? std::optional<QString>(identifier.toString())
                                                 : std::nullopt);
-    setFrom(read(FromKey, quint64(0), QMetaType::Double).toULongLong());
-    setTo(read(ToKey, quint64(0), QMetaType::Double).toULongLong());
-    setIsPin(read(PinKey, false, QMetaType::Double).toBool());
-    setIsFold(read(FoldKey, false, QMetaType::Double).toBool());
+    setFrom(mm_read<quint64>(key(FromKey), 0));
+    setTo(mm_read<quint64>(key(ToKey), 0));
+    setIsPin(mm_read<bool>(key(PinKey), false));
+    setIsFold(mm_read<bool>(key(FoldKey), false));
 }
 
 void Configuration::setAutoCopyTranslateResult(bool on)
 {
     m_autoCopyTranslateResult = on;
-    write(AutoCopyKey, on);
+    mm_write(on, key(AutoCopyKey));
 }
 
 void Configuration::setTranslateIdentifier(const std::optional<QString> &identifier)
 {
     m_translateIdentifier = identifier;
-    write(TranslateIdentifierKey, identifier ? QVariant(*identifier) : QVariant());
+    mm_write(identifier ? QVariant(*identifier) : QVariant(), key(TranslateIdentifierKey));
 }
 
 void Configuration::setFrom(TranslateLanguage language)
 {
     m_from = language;
-    write(FromKey, quint64(language));
+    mm_write(quint64(language), key(FromKey));
 }
 
 void Configuration::setTo(TranslateLanguage language)
 {
     m_to = language;
-    write(ToKey, quint64(language));
+    mm_write(quint64(language), key(ToKey));
 }
 
 void Configuration::setIsPin(bool on)
 {
     m_isPin = on;
-    write(PinKey, on);
+    mm_write(on, key(PinKey));
 }
 
 void Configuration::setIsFold(bool on)
 {
     m_isFold = on;
-    write(FoldKey, on);
+    mm_write(on, key(FoldKey));
 }
 
 bool Configuration::launchAtStartup() const
 {
-    return m_defaults->boolForKey(QString::fromLatin1(LaunchAtStartupKey), false);
+    const QVariant stored = mm_read(key(LaunchAtStartupKey));
+    return stored.typeId() == QMetaType::Bool && stored.toBool();
 }
 
 void Configuration::setLaunchAtStartup(bool on)
 {
-    m_defaults->setObject(on, QString::fromLatin1(LaunchAtStartupKey));
-    m_defaults->synchronize();
+    mm_write(on, key(LaunchAtStartupKey));
 }

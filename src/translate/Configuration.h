@@ -3,10 +3,7 @@
 #include "translate/TranslateLanguage.h"
 
 #include <QString>
-#include <QVariant>
 #include <optional>
-
-class UserDefaults;
 
 // The translation panel's settings, each mirrored at once in the user defaults under a
 // "configuration_" key so that it survives a restart.
@@ -24,8 +21,8 @@ public:
     // The one instance, loaded from the standard user defaults on first use.
     static Configuration *shared();
 
-    // Loads the stored settings from `defaults` (the standard store when none is given).
-    explicit Configuration(UserDefaults *defaults = nullptr);
+    // Loads the stored settings from the standard user defaults (tests build their own).
+    Configuration();
     Configuration(const Configuration &) = delete;
     Configuration &operator=(const Configuration &) = delete;
 
@@ -52,12 +49,7 @@ public:
 
 private:
     void setup();
-    // The stored value when it exists and has the wanted type; otherwise stores the default (or
-    // removes the key when there is none) and returns it.
-    QVariant read(const char *key, const QVariant &defaultValue, int metaType);
-    void write(const char *key, const QVariant &value);
 
-    UserDefaults *m_defaults;
     bool m_autoCopyTranslateResult = false;
     std::optional<QString> m_translateIdentifier;
     TranslateLanguage m_from = TranslateLanguageAuto;

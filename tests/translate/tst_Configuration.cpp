@@ -48,7 +48,8 @@ void tst_Configuration::settingsSurviveARestart()
         c.setAutoCopyTranslateResult(true);
         c.setTranslateIdentifier(QStringLiteral("baidu"));
     }
-    Configuration c(env.reopenDefaults());
+    env.reopenDefaults();
+    Configuration c;
     QCOMPARE(c.from(), TranslateLanguage(14));
     QCOMPARE(c.to(), TranslateLanguage(5));
     QVERIFY(c.isPin());
@@ -81,7 +82,8 @@ void tst_Configuration::wrongTypesAreReplacedByDefaults()
     env.defaults()->setObject(stored, key);
     env.defaults()->synchronize();
 
-    Configuration c(env.reopenDefaults());
+    env.reopenDefaults();
+    Configuration c;
     const QVariant now = env.reopenDefaults()->objectForKey(key);
     QCOMPARE(now.isValid(), expected.isValid());
     if (expected.isValid())
