@@ -13,22 +13,13 @@
 #include <type_traits>
 #include <utility>
 
-template<class K, class V> class MMOrderedDictionary;
-
 namespace mm_detail {
-template<class T> struct IsOrderedDictionary : std::false_type
-{};
-template<class K, class V> struct IsOrderedDictionary<MMOrderedDictionary<K, V>> : std::true_type
-{};
-
-// The text of a key or object in a description: a text as it is, a nested ordered dictionary at
-// the next indent level, anything else as QDebug prints it.
-template<class T> QString descriptionText(const T &value, int indent)
+// The text of a key or object in a description: a text as it is, a number in decimal, anything
+// else as QDebug prints it.
+template <class T> QString descriptionText(const T &value)
 {
     if constexpr (std::is_convertible_v<T, QString>) {
         return QString(value);
-    } else if constexpr (IsOrderedDictionary<T>::value) {
-        return value.descriptionWithLocale(indent + 1);
     } else if constexpr (std::is_arithmetic_v<T>) {
         return QString::number(value);
     } else if constexpr (std::is_same_v<T, QVariant>) {
@@ -46,7 +37,7 @@ template<class T> QString descriptionText(const T &value, int indent)
 // an out-of-range position is logged and ignored (or gives a default-constructed value).
 //
 // Copying is explicit through mutableCopy(); the copy constructor is deleted, as copy() is.
-template<class K, class V> class MMOrderedDictionary
+template <class K, class V> class MMOrderedDictionary
 {
 public:
     // Callback of the enumerations: key, object, position, stop flag.
@@ -242,9 +233,8 @@ public:
         for (qsizetype i = 0; i < m_array.size(); ++i) {
             const K &key = m_array.at(i);
             text += QStringLiteral("%1\t[%2] %3 = %4;\n")
-                        .arg(prefix, QString::number(i),
-                             mm_detail::descriptionText(key, indent),
-                             mm_detail::descriptionText(m_dictionary.value(key), indent));
+                        .arg(prefix, QString::number(i), mm_detail::descriptionText(key),
+                             mm_detail::descriptionText(m_dictionary.value(key)));
         }
         return text + prefix + QLatin1Char('}');
     }

@@ -10,7 +10,8 @@
 // where `stop` is a bool* that ends the walk after the current element when set.
 
 namespace mm_detail {
-template<class F, class T> decltype(auto) callWalk(F &f, const T &element, qsizetype index, bool *stop)
+template <class F, class T>
+decltype(auto) callWalk(F &f, const T &element, qsizetype index, bool *stop)
 {
     if constexpr (std::is_invocable_v<F &, const T &, qsizetype, bool *>)
         return f(element, index, stop);
@@ -18,15 +19,15 @@ template<class F, class T> decltype(auto) callWalk(F &f, const T &element, qsize
         return f(element);
 }
 
-template<class F, class T> using WalkResult =
-    std::decay_t<decltype(callWalk(std::declval<F &>(), std::declval<const T &>(), qsizetype(0),
-                                   static_cast<bool *>(nullptr)))>;
+template <class F, class T>
+using WalkResult = std::decay_t<decltype(callWalk(std::declval<F &>(), std::declval<const T &>(),
+                                                  qsizetype(0), static_cast<bool *>(nullptr)))>;
 
-template<class R> struct OptionalValue
+template <class R> struct OptionalValue
 {
     using type = R;
 };
-template<class R> struct OptionalValue<std::optional<R>>
+template <class R> struct OptionalValue<std::optional<R>>
 {
     using type = R;
 };
@@ -34,7 +35,7 @@ template<class R> struct OptionalValue<std::optional<R>>
 
 // The callback's results in order; a callback returning std::optional has its empty results
 // skipped.
-template<class T, class F> auto mm_map(const QList<T> &list, F f)
+template <class T, class F> auto mm_map(const QList<T> &list, F f)
 {
     using R = mm_detail::WalkResult<F, T>;
     using U = typename mm_detail::OptionalValue<R>::type;
@@ -51,7 +52,7 @@ template<class T, class F> auto mm_map(const QList<T> &list, F f)
 }
 
 // The elements for which the callback returned true, in order.
-template<class T, class F> QList<T> mm_where(const QList<T> &list, F f)
+template <class T, class F> QList<T> mm_where(const QList<T> &list, F f)
 {
     QList<T> result;
     bool stop = false;
@@ -63,7 +64,7 @@ template<class T, class F> QList<T> mm_where(const QList<T> &list, F f)
 }
 
 // The first non-empty result of the callback (which returns std::optional); the walk stops there.
-template<class T, class F> auto mm_find(const QList<T> &list, F f)
+template <class T, class F> auto mm_find(const QList<T> &list, F f)
 {
     using R = mm_detail::WalkResult<F, T>;
     bool stop = false;
@@ -77,7 +78,7 @@ template<class T, class F> auto mm_find(const QList<T> &list, F f)
 
 // The elements of every list the callback returned (a QList, or a std::optional of one),
 // concatenated in order.
-template<class T, class F> auto mm_combine(const QList<T> &list, F f)
+template <class T, class F> auto mm_combine(const QList<T> &list, F f)
 {
     using R = mm_detail::WalkResult<F, T>;
     using L = typename mm_detail::OptionalValue<R>::type;
@@ -94,7 +95,7 @@ template<class T, class F> auto mm_combine(const QList<T> &list, F f)
 }
 
 // Each element to its position; an element that occurs more than once keeps its last position.
-template<class T> QHash<T, qsizetype> mm_objectToIndexDictionary(const QList<T> &list)
+template <class T> QHash<T, qsizetype> mm_objectToIndexDictionary(const QList<T> &list)
 {
     QHash<T, qsizetype> result;
     result.reserve(list.size());

@@ -16,9 +16,10 @@ QVariant mm_read(const QString &key);
 QVariant mm_read(const QString &key, const QVariant &defaultValue, QMetaType type);
 
 // Typed form of the above: mm_read<QString>("key", "fallback").
-template<class T> T mm_read(const QString &key, const T &defaultValue)
+template <class T> T mm_read(const QString &key, const T &defaultValue)
 {
-    return mm_read(key, QVariant::fromValue(defaultValue), QMetaType::fromType<T>()).template value<T>();
+    return mm_read(key, QVariant::fromValue(defaultValue), QMetaType::fromType<T>())
+        .template value<T>();
 }
 
 // Stores the object under the key and synchronises the store.

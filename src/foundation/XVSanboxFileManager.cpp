@@ -32,8 +32,8 @@ XVSanboxFileManager *XVSanboxFileManager::sharedManager()
 
 QString XVSanboxFileManager::getAFilePathBasedOnAFileName(const QString &fileName) const
 {
-    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..")
-        || fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0))) {
+    if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
+        fileName.contains(QLatin1Char('/')) || fileName.contains(QChar(0))) {
         qWarning().noquote() << "Refused file name" << fileName << "(must be one path component)";
         return {};
     }
@@ -52,8 +52,8 @@ std::unique_ptr<QFile> XVSanboxFileManager::createFileHandleWithPath(const QStri
         QFile::remove(path);
     auto file = std::make_unique<QFile>(path);
     const auto mode = QIODevice::WriteOnly | QIODevice::Append;
-    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                             | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                             QFileDevice::ReadGroup | QFileDevice::ReadOther;
     if (!file->open(mode, permissions))
         return nullptr;
     return file;
@@ -116,6 +116,7 @@ bool XVSanboxFileManager::deleteFileWithFilePath(const QString &path) const
         return false;
     }
     const bool removed = removeItem(path);
-    qInfo().noquote() << (removed ? QStringLiteral("删除文件成功") : QStringLiteral("删除文件失败"));
+    qInfo().noquote() << (removed ? QStringLiteral("删除文件成功")
+                                  : QStringLiteral("删除文件失败"));
     return removed;
 }

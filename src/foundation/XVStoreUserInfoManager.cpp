@@ -84,8 +84,8 @@ bool XVStoreUserInfoManager::storeDeviceInfo(const QJsonObject &info)
 {
     const QJsonArray identification = info.value(QLatin1String("identification")).toArray();
     const QJsonValue model = identification.isEmpty()
-        ? QJsonValue()
-        : identification.first().toObject().value(QLatin1String(kModel));
+                                 ? QJsonValue()
+                                 : identification.first().toObject().value(QLatin1String(kModel));
     const auto manualCn = textAt(info, "userManual", "cn");
     const auto manualEn = textAt(info, "userManual", "en");
     const auto nameCn = textAt(info, "displayName", "cn");

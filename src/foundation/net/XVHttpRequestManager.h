@@ -75,7 +75,7 @@ public:
     static QString failureReason(const QVariant &value);
 
 private:
-    Reachability *reachability();
+    Reachability *reachability() const;
     QNetworkAccessManager *network();
     void runScene(std::shared_ptr<XVNetSceneInterface> scene, SceneCallback callback);
     void runBaiduTranslate(const QString &q, const QString &from, const QString &to,
@@ -86,7 +86,7 @@ private:
     // Aborts `reply` when nothing arrives for `seconds`.
     void armTimeout(QNetworkReply *reply, int seconds);
 
-    Reachability *m_reachability = nullptr;
+    mutable Reachability *m_reachability = nullptr;
     QNetworkAccessManager *m_network = nullptr;
     NetworkStatusCallback m_networkStatusCallback;
     bool m_monitoring = false;
