@@ -3,7 +3,8 @@
 #include "foundation/NSStringEncryption.h"
 #include "translate/ImageButton.h"
 #include "translate/TextView.h"
-#include "translate/TranslateAppearance.h"
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>

@@ -1,6 +1,7 @@
 #include "translate/PopUpButton.h"
 
-#include "translate/TranslateAppearance.h"
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
 
 #include <QIcon>
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "translate/ViewLayer.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -9,7 +10,7 @@
 
 class QAction;
 class QLabel;
-class QMenu;
+
 
 // The panel's compact drop-down chooser: a small outlined box showing the current title and a
 // down arrow. A click opens a plain menu of the titles; a pick shows its title and reports its

@@ -2,7 +2,8 @@
 
 #include "translate/ImageButton.h"
 #include "translate/TextView.h"
-#include "translate/TranslateAppearance.h"
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>

@@ -1,7 +1,8 @@
 #include "translate/ResultView.h"
 
 #include "translate/NormalResultView.h"
-#include "translate/TranslateAppearance.h"
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
 #include "translate/WordResultView.h"
 
 #include <QDebug>

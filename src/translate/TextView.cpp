@@ -1,6 +1,7 @@
 #include "translate/TextView.h"
 
-#include "translate/TranslateAppearance.h"
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
 
 #include <QMimeData>
 #include <QTextBlock>

@@ -2,7 +2,8 @@
 
 #include "foundation/NSStringEncryption.h"
 #include "translate/ImageButton.h"
-#include "translate/TranslateAppearance.h"
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
 
 #include <QDebug>
 #include <QHash>
