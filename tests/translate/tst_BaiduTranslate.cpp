@@ -128,7 +128,7 @@ void tst_BaiduTranslate::replies_data()
     QTest::newRow("several lines")
         << ScriptedReply{200, "application/json",
                          R"({"trans_result":[{"dst":"a"},{"dst":"b"},{"dst":"c"}]})"}
-        << QStringList{"\na\nb\nc"};
+        << QStringList{"a\nb\nc"};
     QTest::newRow("service error code")
         << ScriptedReply{200, "application/json", R"({"error_code":"54001","error_msg":"x"})"}
         << QStringList();
