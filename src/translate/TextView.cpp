@@ -30,13 +30,6 @@ TextView::TextView(QWidget *parent) : QTextEdit(parent)
     setFont(font);
     document()->setDefaultFont(font);
 
-    QTextFrameFormat frame = document()->rootFrame()->frameFormat();
-    frame.setLeftMargin(kInsetWidth);
-    frame.setRightMargin(kInsetWidth);
-    frame.setTopMargin(kInsetHeight);
-    frame.setBottomMargin(kInsetHeight);
-    document()->rootFrame()->setFrameFormat(frame);
-
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { styleBlocks(position, added); });
     styleBlocks(0, 0);
@@ -51,6 +44,16 @@ void TextView::styleBlocks(int position, int length)
     if (m_styling)
         return;
     m_styling = true;
+    // Replacing the whole text gives the document a new root frame with the default margins.
+    QTextFrameFormat frame = document()->rootFrame()->frameFormat();
+    if (frame.leftMargin() != kInsetWidth || frame.topMargin() != kInsetHeight
+        || frame.rightMargin() != kInsetWidth || frame.bottomMargin() != kInsetHeight) {
+        frame.setLeftMargin(kInsetWidth);
+        frame.setRightMargin(kInsetWidth);
+        frame.setTopMargin(kInsetHeight);
+        frame.setBottomMargin(kInsetHeight);
+        document()->rootFrame()->setFrameFormat(frame);
+    }
     const QTextBlockFormat wanted = paragraphStyle();
     QTextBlock block = document()->findBlock(position);
     const QTextBlock end = document()->findBlock(position + length).next();

@@ -30,8 +30,8 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // Gives the blocks of a changed range the view's paragraph style, so text set or pasted by
-    // any route looks the same as typed text.
+    // Gives the blocks of a changed range the view's paragraph style and the document its
+    // insets, so text set or pasted by any route looks the same as typed text.
     void styleBlocks(int position, int length);
 
     bool m_styling = false;
