@@ -4,7 +4,9 @@
 
 #include <QDebug>
 
-BaiduTranslate::BaiduTranslate(XVHttpRequestManager *manager) : m_manager(manager) {}
+BaiduTranslate::BaiduTranslate(XVHttpRequestManager *manager)
+    : m_manager(manager)
+{}
 
 XVHttpRequestManager *BaiduTranslate::manager() const
 {
@@ -13,19 +15,19 @@ XVHttpRequestManager *BaiduTranslate::manager() const
 
 Translate::LanguageTable BaiduTranslate::supportLanguagesDictionary() const
 {
-    // English stands third, before Cantonese, Traditional and Classical Chinese: the menus show
-    // the most used targets first.
+    // The order is that of the language menus: English stands third, before Cantonese,
+    // Traditional and Classical Chinese. Every code differs, so the reverse lookup works.
     return *LanguageTable::initWithKeysAndObjects({
-        {0, QStringLiteral("")}, {1, QStringLiteral("zh")},  {5, QStringLiteral("en")},
-        {3, QStringLiteral("yue")}, {2, QStringLiteral("cht")}, {4, QStringLiteral("wyw")},
-        {6, QStringLiteral("jp")},  {7, QStringLiteral("kor")}, {8, QStringLiteral("fra")},
-        {9, QStringLiteral("spa")}, {10, QStringLiteral("th")}, {11, QStringLiteral("ara")},
-        {12, QStringLiteral("ru")}, {13, QStringLiteral("pt")}, {14, QStringLiteral("de")},
-        {15, QStringLiteral("it")}, {16, QStringLiteral("el")}, {17, QStringLiteral("nl")},
-        {18, QStringLiteral("pl")}, {19, QStringLiteral("bul")}, {20, QStringLiteral("est")},
+        {0, QStringLiteral("")},     {1, QStringLiteral("zh")},   {5, QStringLiteral("en")},
+        {3, QStringLiteral("yue")},  {2, QStringLiteral("cht")},  {4, QStringLiteral("wyw")},
+        {6, QStringLiteral("jp")},   {7, QStringLiteral("kor")},  {8, QStringLiteral("fra")},
+        {9, QStringLiteral("spa")},  {10, QStringLiteral("th")},  {11, QStringLiteral("ara")},
+        {12, QStringLiteral("ru")},  {13, QStringLiteral("pt")},  {14, QStringLiteral("de")},
+        {15, QStringLiteral("it")},  {16, QStringLiteral("el")},  {17, QStringLiteral("nl")},
+        {18, QStringLiteral("pl")},  {19, QStringLiteral("bul")}, {20, QStringLiteral("est")},
         {21, QStringLiteral("dan")}, {22, QStringLiteral("fin")}, {23, QStringLiteral("cs")},
         {24, QStringLiteral("rom")}, {25, QStringLiteral("slo")}, {26, QStringLiteral("swe")},
-        {27, QStringLiteral("hu")}, {28, QStringLiteral("vie")},
+        {27, QStringLiteral("hu")},  {28, QStringLiteral("vie")},
     });
 }
 
@@ -41,9 +43,9 @@ void BaiduTranslate::translate(const QString &text, TranslateLanguage from, Tran
     if (!toCode) {
         // The menus only offer the table's languages; anything else is refused before sending.
         completion(std::nullopt,
-                   TranslateError::errorWithType(TranslateErrorTypeUnsupportLanguage,
-                                                 TranslateLanguageDisplayName(to).value_or(
-                                                     QString::number(to))));
+                   TranslateError::errorWithType(
+                       TranslateErrorTypeUnsupportLanguage,
+                       TranslateLanguageDisplayName(to).value_or(QString::number(to))));
         return;
     }
     manager()->httpBaiduTranslateRequestWithQ(
@@ -59,20 +61,20 @@ void BaiduTranslate::translate(const QString &text, TranslateLanguage from, Tran
         },
         [completion](const XVError &error) {
             qInfo().noquote() << QStringLiteral("文本翻译失败！");
-            completion(std::nullopt, TranslateError::errorWithType(TranslateErrorTypeRequest,
-                                                                   error.reason()));
+            completion(std::nullopt,
+                       TranslateError::errorWithType(TranslateErrorTypeRequest, error.reason()));
         });
 }
 
 void BaiduTranslate::detect(const QString &text, DetectCompletion completion)
 {
     if (text.isEmpty()) {
-        completion(std::nullopt, TranslateError::errorWithType(
-                                     TranslateErrorTypeParam, QStringLiteral("识别语言的文本为空")));
+        completion(std::nullopt,
+                   TranslateError::errorWithType(TranslateErrorTypeParam,
+                                                 QStringLiteral("识别语言的文本为空")));
         return;
     }
-    completion(std::nullopt,
-               TranslateError::errorWithType(TranslateErrorTypeUnsupportedOperation));
+    completion(std::nullopt, TranslateError::errorWithType(TranslateErrorTypeUnsupportedOperation));
 }
 
 void BaiduTranslate::audio(const QString &text, TranslateLanguage, AudioCompletion completion)
@@ -101,9 +103,9 @@ void BaiduTranslate::ocrAndTranslate(const QImage &image, TranslateLanguage from
                                      OCRAndTranslateCompletion completion)
 {
     if (image.isNull()) {
-        completion(std::nullopt, std::nullopt,
-                   TranslateError::errorWithType(TranslateErrorTypeParam,
-                                                 QStringLiteral("图片为空")));
+        completion(
+            std::nullopt, std::nullopt,
+            TranslateError::errorWithType(TranslateErrorTypeParam, QStringLiteral("图片为空")));
         return;
     }
     ocr(image, from, to, [completion](std::optional<OCRResult>, std::optional<TranslateError> e) {

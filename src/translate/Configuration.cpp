@@ -25,8 +25,8 @@ void Configuration::setup()
     // A missing or wrong-typed value is replaced in the store by the default first; each setter
     // then writes the value back, so afterwards the store agrees with the object.
     setAutoCopyTranslateResult(mm_read<bool>(key(AutoCopyKey), false));
-    const QVariant identifier = mm_read(key(TranslateIdentifierKey), QVariant(),
-                                        QMetaType::fromType<QString>());
+    const QVariant identifier =
+        mm_read(key(TranslateIdentifierKey), QVariant(), QMetaType::fromType<QString>());
     setTranslateIdentifier(identifier.isValid() ? std::optional<QString>(identifier.toString())
                                                 : std::nullopt);
     setFrom(mm_read<quint64>(key(FromKey), 0));

@@ -2,13 +2,15 @@
 
 #include <QIcon>
 
-ImageButton::ImageButton(QWidget *parent) : QPushButton(parent)
+ImageButton::ImageButton(QWidget *parent)
+    : QPushButton(parent)
 {
     setFlat(true);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     // No bezel: only the picture shows.
-    setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
+    setStyleSheet(
+        QStringLiteral("QPushButton { border: none; padding: 0; background: transparent; }"));
 }
 
 void ImageButton::setImageNamed(const QString &name)

@@ -1,10 +1,10 @@
 #include "translate/NormalResultView.h"
 
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
 #include "foundation/NSStringEncryption.h"
 #include "translate/ImageButton.h"
 #include "translate/TextView.h"
-#include "foundation/NSColorMM.h"
-#include "foundation/NSObjectMMMake.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -16,7 +16,8 @@ namespace {
 constexpr qreal kLineFragmentPadding = 5;
 } // namespace
 
-NormalResultView::NormalResultView(QWidget *parent) : QWidget(parent)
+NormalResultView::NormalResultView(QWidget *parent)
+    : QWidget(parent)
 {
     setup();
 }
@@ -83,7 +84,8 @@ void NormalResultView::paintEvent(QPaintEvent *)
 
 void NormalResultView::refreshWithStrings(const QStringList &strings)
 {
-    m_textView->setString(mm_stringByCombineComponents(strings, QStringLiteral("\n")).value_or(QString()));
+    m_textView->setString(
+        mm_stringByCombineComponents(strings, QStringLiteral("\n")).value_or(QString()));
 
     qreal width;
     if (m_textView->width() > 10) {

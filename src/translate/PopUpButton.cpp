@@ -34,7 +34,8 @@ constexpr int kMinSideInset = 5;
 
 } // namespace
 
-PopUpButton::PopUpButton(QWidget *parent) : QPushButton(parent)
+PopUpButton::PopUpButton(QWidget *parent)
+    : QPushButton(parent)
 {
     setup();
 }
@@ -82,8 +83,8 @@ void PopUpButton::setup()
         });
 
     m_imageView = new QLabel(m_contentView);
-    m_imageView->setPixmap(QIcon(QStringLiteral(":/translate/arrow_down.svg"))
-                               .pixmap(QSize(kArrowSize, kArrowSize)));
+    m_imageView->setPixmap(
+        QIcon(QStringLiteral(":/translate/arrow_down.svg")).pixmap(QSize(kArrowSize, kArrowSize)));
     m_imageView->setScaledContents(true);
     layoutSubviews();
 }
@@ -139,8 +140,8 @@ void PopUpButton::setupMenu()
     m_customMenu->clear();
     for (qsizetype i = 0; i < m_titles.size(); ++i) {
         // "&" would mark a shortcut letter in a menu title.
-        QAction *item = m_customMenu->addAction(QString(m_titles.at(i)).replace(
-            QLatin1Char('&'), QStringLiteral("&&")));
+        QAction *item = m_customMenu->addAction(
+            QString(m_titles.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&")));
         item->setData(qint64(i)); // the item's tag
         connect(item, &QAction::triggered, this, [this, item] { clickItem(item); });
     }

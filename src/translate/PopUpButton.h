@@ -11,7 +11,6 @@
 class QAction;
 class QLabel;
 
-
 // The panel's compact drop-down chooser: a small outlined box showing the current title and a
 // down arrow. A click opens a plain menu of the titles; a pick shows its title and reports its
 // index and title.

@@ -1,14 +1,15 @@
 #include "translate/QueryView.h"
 
-#include "translate/ImageButton.h"
-#include "translate/TextView.h"
 #include "foundation/NSColorMM.h"
 #include "foundation/NSObjectMMMake.h"
+#include "translate/ImageButton.h"
+#include "translate/TextView.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>
 
-QueryView::QueryView(QWidget *parent) : QWidget(parent)
+QueryView::QueryView(QWidget *parent)
+    : QWidget(parent)
 {
     setup();
 }

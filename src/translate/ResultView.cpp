@@ -1,8 +1,8 @@
 #include "translate/ResultView.h"
 
-#include "translate/NormalResultView.h"
 #include "foundation/NSColorMM.h"
 #include "foundation/NSObjectMMMake.h"
+#include "translate/NormalResultView.h"
 #include "translate/WordResultView.h"
 
 #include <QDebug>
@@ -15,7 +15,8 @@ constexpr int kButtonLeftOffset = -2;
 constexpr int kDefaultWidth = 304;
 } // namespace
 
-ResultView::ResultView(QWidget *parent) : QWidget(parent)
+ResultView::ResultView(QWidget *parent)
+    : QWidget(parent)
 {
     setup();
 }
@@ -146,7 +147,8 @@ void ResultView::refreshWithStateString(const QString &state, const QString &act
 
     if (!actionTitle.isEmpty()) {
         m_actionButton->show();
-        m_actionButton->setText(QString(actionTitle).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        m_actionButton->setText(
+            QString(actionTitle).replace(QLatin1Char('&'), QStringLiteral("&&")));
         m_actionBlock = std::move(action);
         m_actionButtonBottomActive = true;
     } else {
@@ -168,7 +170,8 @@ int ResultView::stateLabelHeight(int width) const
 int ResultView::heightForWidth(int width) const
 {
     if (QWidget *shown = shownResultView())
-        return shown->hasHeightForWidth() ? shown->heightForWidth(width) : shown->sizeHint().height();
+        return shown->hasHeightForWidth() ? shown->heightForWidth(width)
+                                          : shown->sizeHint().height();
     int height = kMargin + stateLabelHeight(width);
     if (m_actionButton->isVisibleTo(this) && m_actionButtonBottomActive)
         height += kButtonGap + m_actionButton->sizeHint().height();

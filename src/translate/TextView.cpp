@@ -20,7 +20,8 @@ QTextBlockFormat paragraphStyle()
 }
 } // namespace
 
-TextView::TextView(QWidget *parent) : QTextEdit(parent)
+TextView::TextView(QWidget *parent)
+    : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
@@ -35,7 +36,8 @@ TextView::TextView(QWidget *parent) : QTextEdit(parent)
     styleBlocks(0, 0);
 
     excuteLight<TextView>(
-        this, [](TextView *v) { v->setColors({}, mm_colorWithHexString(QStringLiteral("#333333"))); },
+        this,
+        [](TextView *v) { v->setColors({}, mm_colorWithHexString(QStringLiteral("#333333"))); },
         [](TextView *v) { v->setColors({}, Qt::white); });
 }
 
@@ -46,8 +48,8 @@ void TextView::styleBlocks(int position, int length)
     m_styling = true;
     // Replacing the whole text gives the document a new root frame with the default margins.
     QTextFrameFormat frame = document()->rootFrame()->frameFormat();
-    if (frame.leftMargin() != kInsetWidth || frame.topMargin() != kInsetHeight
-        || frame.rightMargin() != kInsetWidth || frame.bottomMargin() != kInsetHeight) {
+    if (frame.leftMargin() != kInsetWidth || frame.topMargin() != kInsetHeight ||
+        frame.rightMargin() != kInsetWidth || frame.bottomMargin() != kInsetHeight) {
         frame.setLeftMargin(kInsetWidth);
         frame.setRightMargin(kInsetWidth);
         frame.setTopMargin(kInsetHeight);
@@ -59,9 +61,9 @@ void TextView::styleBlocks(int position, int length)
     const QTextBlock end = document()->findBlock(position + length).next();
     for (; block.isValid() && block != end; block = block.next()) {
         const QTextBlockFormat have = block.blockFormat();
-        if (have.lineHeight() == wanted.lineHeight()
-            && have.lineHeightType() == wanted.lineHeightType()
-            && have.bottomMargin() == wanted.bottomMargin())
+        if (have.lineHeight() == wanted.lineHeight() &&
+            have.lineHeightType() == wanted.lineHeightType() &&
+            have.bottomMargin() == wanted.bottomMargin())
             continue;
         QTextCursor cursor(block);
         cursor.joinPreviousEditBlock();

@@ -27,7 +27,8 @@ const QHash<TranslateLanguage, QString> &Translate::langStringFromEnumDict() con
 const std::optional<QHash<QString, TranslateLanguage>> &Translate::langEnumFromStringDict() const
 {
     if (!m_langEnumFromStringDict)
-        m_langEnumFromStringDict.emplace(mm_reverseKeysAndObjectsDictionary(langStringFromEnumDict()));
+        m_langEnumFromStringDict.emplace(
+            mm_reverseKeysAndObjectsDictionary(langStringFromEnumDict()));
     return *m_langEnumFromStringDict;
 }
 

@@ -32,9 +32,8 @@ public:
         std::function<void(std::optional<OCRResult>, std::optional<TranslateError>)>;
     // The recognised text, and whether a translation of it follows.
     using OCRSuccess = std::function<void(const OCRResult &, bool)>;
-    using OCRAndTranslateCompletion =
-        std::function<void(std::optional<OCRResult>, std::optional<TranslateResult>,
-                           std::optional<TranslateError>)>;
+    using OCRAndTranslateCompletion = std::function<void(
+        std::optional<OCRResult>, std::optional<TranslateResult>, std::optional<TranslateError>)>;
 
     Translate() = default;
     virtual ~Translate() = default;
@@ -78,6 +77,7 @@ private:
     mutable std::optional<LanguageTable> m_langDict;
     mutable std::optional<QList<TranslateLanguage>> m_languages;
     mutable std::optional<QHash<TranslateLanguage, QString>> m_langStringFromEnumDict;
-    mutable std::optional<std::optional<QHash<QString, TranslateLanguage>>> m_langEnumFromStringDict;
+    mutable std::optional<std::optional<QHash<QString, TranslateLanguage>>>
+        m_langEnumFromStringDict;
     mutable std::optional<QHash<TranslateLanguage, qsizetype>> m_langIndexDict;
 };

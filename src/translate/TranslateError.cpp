@@ -12,9 +12,10 @@ QString TranslateError::typeText(uint type)
     case TranslateErrorTypeUnsupportLanguage:
         return QStringLiteral("不支持的语言");
     case TranslateErrorTypeUnsupportedOperation:
-        return QStringLiteral("实现接口请求相关代码已删除，如需使用，请自行根据各大服务商开发平台的API文档实"
-                              "现。\n\n实现取词、截图、自动更新、开机自启动、全局快捷键、窗口悬浮、菜单栏"
-                              "图标等等功能的代码都是正常保留的，可在工程中查阅。");
+        return QStringLiteral(
+            "实现接口请求相关代码已删除，如需使用，请自行根据各大服务商开发平台的API文档实"
+            "现。\n\n实现取词、截图、自动更新、开机自启动、全局快捷键、窗口悬浮、菜单栏"
+            "图标等等功能的代码都是正常保留的，可在工程中查阅。");
     default:
         return {};
     }
@@ -25,8 +26,8 @@ TranslateError TranslateError::errorWithType(uint type, const QString &message,
 {
     QString description = typeText(type);
     if (!message.isEmpty())
-        description = description.isEmpty() ? message
-                                            : QStringLiteral("%1: %2").arg(description, message);
+        description =
+            description.isEmpty() ? message : QStringLiteral("%1: %2").arg(description, message);
     if (description.isEmpty())
         description = QStringLiteral("未知错误");
 

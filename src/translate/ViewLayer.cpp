@@ -11,7 +11,7 @@ void ViewLayer::paint(QWidget *view) const
     const qreal inset = borderWidth / 2;
     const QRectF rect = QRectF(view->rect()).adjusted(inset, inset, -inset, -inset);
     painter.setPen(borderWidth > 0 && borderColor.isValid() ? QPen(borderColor, borderWidth)
-                                                           : QPen(Qt::NoPen));
+                                                            : QPen(Qt::NoPen));
     painter.setBrush(backgroundColor.isValid() ? QBrush(backgroundColor) : QBrush(Qt::NoBrush));
     painter.drawRoundedRect(rect, cornerRadius, cornerRadius);
 }

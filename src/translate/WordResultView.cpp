@@ -1,9 +1,9 @@
 #include "translate/WordResultView.h"
 
-#include "foundation/NSStringEncryption.h"
-#include "translate/ImageButton.h"
 #include "foundation/NSColorMM.h"
 #include "foundation/NSObjectMMMake.h"
+#include "foundation/NSStringEncryption.h"
+#include "translate/ImageButton.h"
 
 #include <QDebug>
 #include <QHash>
@@ -33,7 +33,8 @@ void setTextColor(QWidget *widget, const QColor &color)
 
 } // namespace
 
-WordResultView::WordResultView(QWidget *parent) : QWidget(parent)
+WordResultView::WordResultView(QWidget *parent)
+    : QWidget(parent)
 {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -62,7 +63,8 @@ QLabel *WordResultView::makeLabel(const QString &text, bool partOfSpeech)
         setTextColor(label, mm_colorWithHexString(QStringLiteral("#999999")));
     else
         excuteLight<QLabel>(
-            label, [](QLabel *l) { setTextColor(l, mm_colorWithHexString(QStringLiteral("#333333"))); },
+            label,
+            [](QLabel *l) { setTextColor(l, mm_colorWithHexString(QStringLiteral("#333333"))); },
             [](QLabel *l) { setTextColor(l, Qt::white); });
     label->show();
     return label;
@@ -221,8 +223,8 @@ void WordResultView::refreshWithResult(const TranslateResult &result)
 
     if (!result.normalResults.isEmpty()) {
         QLabel *plain = makeWrappingLabel(joined(result.normalResults, QStringLiteral("\n")));
-        Placement p{plain, X::FromLeft, nullptr, 14, last ? Y::Below : Y::FromTop, last,
-                    last ? 10 : kMargin};
+        Placement p{plain, X::FromLeft,        nullptr, 14, last ? Y::Below : Y::FromTop,
+                    last,  last ? 10 : kMargin};
         p.wraps = true;
         place(p);
         last = plain;

@@ -52,8 +52,8 @@ private:
         Y y = Y::FromTop;
         const QWidget *yRef = nullptr;
         int yConstant = 0;
-        QSize fixedSize;       // empty: the element's own size
-        bool wraps = false;    // a wrapping label: right edge at most 12 points inside the view
+        QSize fixedSize;    // empty: the element's own size
+        bool wraps = false; // a wrapping label: right edge at most 12 points inside the view
     };
 
     QLabel *makeLabel(const QString &text, bool partOfSpeech);

@@ -71,8 +71,8 @@ void tst_BaiduTranslate::requestIsSignedAndSendsAuto_data()
     QTest::addColumn<TranslateLanguage>("from");
     QTest::addColumn<TranslateLanguage>("to");
     QTest::addColumn<QString>("toCode");
-    QTest::newRow("automatic target") << QStringLiteral("hello") << TranslateLanguage(0)
-                                      << TranslateLanguage(0) << QString("");
+    QTest::newRow("automatic target")
+        << QStringLiteral("hello") << TranslateLanguage(0) << TranslateLanguage(0) << QString("");
     QTest::newRow("chinese to english") << QStringLiteral("你好 世界 & co") << TranslateLanguage(1)
                                         << TranslateLanguage(5) << QString("en");
 }
@@ -85,10 +85,12 @@ void tst_BaiduTranslate::requestIsSignedAndSendsAuto()
     QFETCH(QString, toCode);
     TestEnvironment env;
     HttpTestPeer peer;
-    peer.setReply(kPath, {200, "application/json", R"({"trans_result":[{"src":"x","dst":"译文"}]})"});
+    peer.setReply(kPath,
+                  {200, "application/json", R"({"trans_result":[{"src":"x","dst":"译文"}]})"});
     UserDefaults::standardUserDefaults()->setString(peer.url(kPath), "server/baiduTranslateURL");
     UserDefaults::standardUserDefaults()->setString("12345678901234567", "server/baiduAppId");
-    UserDefaults::standardUserDefaults()->setString("abcdefghij0123456789", "server/baiduSecretKey");
+    UserDefaults::standardUserDefaults()->setString("abcdefghij0123456789",
+                                                    "server/baiduSecretKey");
 
     XVHttpRequestManager manager;
     BaiduTranslate engine(&manager);
@@ -106,9 +108,8 @@ void tst_BaiduTranslate::requestIsSignedAndSendsAuto()
     QCOMPARE(form.queryItemValue("appid"), QStringLiteral("12345678901234567"));
     const QString salt = form.queryItemValue("salt");
     QVERIFY(salt.toInt() >= 500 && salt.toInt() <= 1000);
-    QCOMPARE(form.queryItemValue("sign"),
-             xv_md5(QStringLiteral("12345678901234567") + text + salt
-                    + QStringLiteral("abcdefghij0123456789")));
+    QCOMPARE(form.queryItemValue("sign"), xv_md5(QStringLiteral("12345678901234567") + text + salt +
+                                                 QStringLiteral("abcdefghij0123456789")));
 
     QVERIFY(!outcome.error);
     QVERIFY(outcome.result);
@@ -166,7 +167,8 @@ void tst_BaiduTranslate::replies()
 void tst_BaiduTranslate::transportFailureCompletesWithError()
 {
     TestEnvironment env;
-    UserDefaults::standardUserDefaults()->setString(closedPortUrl(kPath), "server/baiduTranslateURL");
+    UserDefaults::standardUserDefaults()->setString(closedPortUrl(kPath),
+                                                    "server/baiduTranslateURL");
     XVHttpRequestManager manager;
     BaiduTranslate engine(&manager);
     Outcome outcome;
@@ -210,16 +212,18 @@ void tst_BaiduTranslate::refusedInputsSendNothing()
     QImage image(4, 4, QImage::Format_RGB32);
     engine.ocr(image, 0, 0, [&](auto, auto e) { keep(e); });
     bool ocrSuccessCalled = false;
-    engine.ocrAndTranslate(QImage(), 0, 0, [&](const OCRResult &, bool) { ocrSuccessCalled = true; },
-                           [&](auto o, auto t, auto e) {
-                               QVERIFY(!o && !t);
-                               keep(e);
-                           });
-    engine.ocrAndTranslate(image, 0, 0, [&](const OCRResult &, bool) { ocrSuccessCalled = true; },
-                           [&](auto o, auto t, auto e) {
-                               QVERIFY(!o && !t);
-                               keep(e);
-                           });
+    engine.ocrAndTranslate(
+        QImage(), 0, 0, [&](const OCRResult &, bool) { ocrSuccessCalled = true; },
+        [&](auto o, auto t, auto e) {
+            QVERIFY(!o && !t);
+            keep(e);
+        });
+    engine.ocrAndTranslate(
+        image, 0, 0, [&](const OCRResult &, bool) { ocrSuccessCalled = true; },
+        [&](auto o, auto t, auto e) {
+            QVERIFY(!o && !t);
+            keep(e);
+        });
     QCOMPARE(descriptions, (QStringList{QStringLiteral("参数异常: 识别语言的文本为空"), notice,
                                         QStringLiteral("参数异常: 获取音频的文本为空"), notice,
                                         QStringLiteral("参数异常: 图片为空"), notice,

@@ -53,8 +53,8 @@ void tst_NormalResultView::textAreaHeightFollowsText()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
 
     view->refreshWithStrings(strings);
-    const qreal needed = NormalResultView::heightForString(view->textView()->document(),
-                                                           view->lastMeasuringWidth());
+    const qreal needed =
+        NormalResultView::heightForString(view->textView()->document(), view->lastMeasuringWidth());
     qreal textHeight = needed + 34;
     if (expected == "min") {
         QVERIFY(textHeight <= 84);

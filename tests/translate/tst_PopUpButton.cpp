@@ -62,8 +62,9 @@ void tst_PopUpButton::clickOpensMenuAndPickReports()
     button->updateMenuWithTitleArray(titles);
     button->updateWithIndex(0);
     QList<QPair<qint64, QString>> picks;
-    button->setMenuItemSeletedBlock(
-        [&](qint64 index, const QString &title) { picks.append({index, title}); });
+    button->setMenuItemSeletedBlock([&](qint64 index, const QString &title) {
+        picks.append({index, title});
+    });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -85,9 +86,9 @@ void tst_PopUpButton::clickOpensMenuAndPickReports()
     // "&" is shown as itself in the menu and reported unchanged.
     pick(3);
     QCOMPARE(button->textField()->text(), QStringLiteral("Tom & Jerry"));
-    QCOMPARE(picks, (QList<QPair<qint64, QString>>{
-                        {2, QStringLiteral("英语")}, {2, QStringLiteral("英语")},
-                        {3, QStringLiteral("Tom & Jerry")}}));
+    QCOMPARE(picks, (QList<QPair<qint64, QString>>{{2, QStringLiteral("英语")},
+                                                   {2, QStringLiteral("英语")},
+                                                   {3, QStringLiteral("Tom & Jerry")}}));
 }
 
 void tst_PopUpButton::clickWithoutTitlesOpensNothing()

@@ -112,7 +112,8 @@ void tst_QueryView::pasteInsertsPlainTextOnly()
     TextView *text = view.textView();
 
     auto *styled = new QMimeData;
-    styled->setHtml(QStringLiteral("<b style='font-size:40px;color:red'>粗体</b><img src='x.png'>"));
+    styled->setHtml(
+        QStringLiteral("<b style='font-size:40px;color:red'>粗体</b><img src='x.png'>"));
     styled->setText(QStringLiteral("粗体\n第二行"));
     QApplication::clipboard()->setMimeData(styled);
     text->paste();

@@ -8,7 +8,9 @@ namespace {
 class TableEngine : public Translate
 {
 public:
-    explicit TableEngine(QList<std::pair<TranslateLanguage, QString>> rows) : m_rows(rows) {}
+    explicit TableEngine(QList<std::pair<TranslateLanguage, QString>> rows)
+        : m_rows(rows)
+    {}
 
     QString identifier() const override { return QStringLiteral("table"); }
     QString name() const override { return QStringLiteral("表"); }
@@ -56,7 +58,8 @@ void tst_Translate::displayNames_data()
     QTest::newRow("automatic") << TranslateLanguage(0) << QStringLiteral("自动");
     QTest::newRow("simplified") << TranslateLanguage(1) << QStringLiteral("中文简体");
     QTest::newRow("english") << TranslateLanguage(5) << QStringLiteral("英语");
-    QTest::newRow("serbian cyrillic") << TranslateLanguage(48) << QStringLiteral("塞尔维亚语-西里尔文");
+    QTest::newRow("serbian cyrillic")
+        << TranslateLanguage(48) << QStringLiteral("塞尔维亚语-西里尔文");
     QTest::newRow("hmong daw") << TranslateLanguage(38) << QStringLiteral("白苗语");
     QTest::newRow("zulu") << TranslateLanguage(113) << QStringLiteral("祖鲁语");
     QTest::newRow("hmong") << TranslateLanguage(114) << QStringLiteral("苗语");
@@ -93,12 +96,14 @@ void tst_Translate::errors_data()
                                  << QStringLiteral("参数异常: 翻译的文本为空");
     QTest::newRow("request, no message") << 1u << QString() << QStringLiteral("请求异常");
     QTest::newRow("unknown type, no message") << 7u << QString() << QStringLiteral("未知错误");
-    QTest::newRow("unknown type, message") << 7u << QStringLiteral("坏了") << QStringLiteral("坏了");
+    QTest::newRow("unknown type, message")
+        << 7u << QStringLiteral("坏了") << QStringLiteral("坏了");
     QTest::newRow("unsupported operation")
         << 4u << QString()
-        << QStringLiteral("实现接口请求相关代码已删除，如需使用，请自行根据各大服务商开发平台的API文档"
-                          "实现。\n\n实现取词、截图、自动更新、开机自启动、全局快捷键、窗口悬浮、菜"
-                          "单栏图标等等功能的代码都是正常保留的，可在工程中查阅。");
+        << QStringLiteral(
+               "实现接口请求相关代码已删除，如需使用，请自行根据各大服务商开发平台的API文档"
+               "实现。\n\n实现取词、截图、自动更新、开机自启动、全局快捷键、窗口悬浮、菜"
+               "单栏图标等等功能的代码都是正常保留的，可在工程中查阅。");
 }
 
 void tst_Translate::errors()
@@ -119,8 +124,10 @@ void tst_Translate::errors()
 
 void tst_Translate::lookupsFollowTheTableOrder()
 {
-    TableEngine engine({{0, QStringLiteral("")}, {5, QStringLiteral("en")},
-                        {1, QStringLiteral("zh")}, {6, QStringLiteral("jp")}});
+    TableEngine engine({{0, QStringLiteral("")},
+                        {5, QStringLiteral("en")},
+                        {1, QStringLiteral("zh")},
+                        {6, QStringLiteral("jp")}});
     QCOMPARE(engine.languages(), (QList<TranslateLanguage>{0, 5, 1, 6}));
     QCOMPARE(engine.indexForLanguage(1), 2);
     QCOMPARE(engine.indexForLanguage(6), 3);
@@ -135,8 +142,10 @@ void tst_Translate::lookupsFollowTheTableOrder()
 
 void tst_Translate::sharedCodeDisablesReverseLookup()
 {
-    TableEngine engine({{0, QStringLiteral("")}, {48, QStringLiteral("sr")},
-                        {49, QStringLiteral("sr")}, {5, QStringLiteral("en")}});
+    TableEngine engine({{0, QStringLiteral("")},
+                        {48, QStringLiteral("sr")},
+                        {49, QStringLiteral("sr")},
+                        {5, QStringLiteral("en")}});
     QVERIFY(!engine.langEnumFromStringDict().has_value());
     QCOMPARE(engine.languageEnumFromString(QStringLiteral("en")), TranslateLanguage(0));
     QCOMPARE(engine.languageStringFromEnum(49), std::optional<QString>(QStringLiteral("sr")));

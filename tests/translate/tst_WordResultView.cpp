@@ -133,8 +133,9 @@ void tst_WordResultView::meanings()
 void tst_WordResultView::wordFormsInOneLine()
 {
     TranslateWordResult word;
-    word.exchanges = {{QStringLiteral("复数"), {QStringLiteral("hellos"), QStringLiteral("hallos"),
-                                                QStringLiteral("hullos")}}};
+    word.exchanges = {
+        {QStringLiteral("复数"),
+         {QStringLiteral("hellos"), QStringLiteral("hallos"), QStringLiteral("hullos")}}};
     QStringList picked;
     m_view->setSelectWordBlock([&](WordResultView *v, const QString &w) {
         QCOMPARE(v, m_view);
@@ -158,9 +159,10 @@ void tst_WordResultView::wordFormsInOneLine()
 void tst_WordResultView::relatedWordsShareAPartOfSpeechLabel()
 {
     TranslateWordResult word;
-    word.simpleWords = {{QStringLiteral("greeting"), QStringLiteral("n."), {QStringLiteral("问候")}},
-                        {QStringLiteral("salute"), QStringLiteral("n."), {QStringLiteral("敬礼")}},
-                        {QStringLiteral("greet"), QStringLiteral("v."), {QStringLiteral("迎接")}}};
+    word.simpleWords = {
+        {QStringLiteral("greeting"), QStringLiteral("n."), {QStringLiteral("问候")}},
+        {QStringLiteral("salute"), QStringLiteral("n."), {QStringLiteral("敬礼")}},
+        {QStringLiteral("greet"), QStringLiteral("v."), {QStringLiteral("迎接")}}};
     m_view->refreshWithResult(wordResult(word));
     const auto labels = m_view->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
     const int partLabels = int(std::count_if(labels.begin(), labels.end(), [](QLabel *l) {
