@@ -1,5 +1,6 @@
 #include "foundation/net/XVHttpRequestManager.h"
 
+#include "foundation/HLMLocalizedString.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVNetSceneInterface.h"
@@ -41,7 +42,7 @@ const char kTimedOutProperty[] = "xvTimedOut";
 // The one place the manager's own user-visible texts are looked up.
 QString localized(const char *source)
 {
-    return QString::fromUtf8(source);
+    return HLMLocalizedString::hlmAppLocalizedString(QString::fromUtf8(source));
 }
 
 QString valueText(const QVariant &value)

@@ -1,3 +1,4 @@
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVHttpRequestManager.h"
 #include "foundation/net/XVNetBaseScene.h"
@@ -99,6 +100,8 @@ void tst_XVHttpRequestManager::init()
     d->setString(m_peer->baseUrl(), QStringLiteral("server/apiBaseURL"));
     d->setString(m_peer->url(QStringLiteral("/api/trans/vip/translate")),
                  QStringLiteral("server/baiduTranslateURL"));
+    // Reasons in the interface language: Simplified Chinese, the texts' own.
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0);
 }
 
 void tst_XVHttpRequestManager::cleanup()
@@ -313,13 +316,18 @@ void tst_XVHttpRequestManager::unreachableRefusesWithoutSending()
     QVERIFY(!calls[0].ok);
     QCOMPARE(calls[0].value, QVariant(QStringLiteral("请检查网络")));
     QCOMPARE(XVHttpRequestManager::failureReason(calls[0].value), QStringLiteral("请检查网络"));
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(2); // English
+    m_manager->httpRequestWithScene(scene(0, {}), recorder(calls));
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls[1].value, QVariant(QStringLiteral("Please check the network")));
+    calls.clear();
 
     // Unknown (not monitored yet) does not refuse.
     m_reachability->setStatus(Reachability::Status::Unknown);
     QVERIFY(!m_manager->validNetworkIsNotReable());
     m_manager->httpRequestWithScene(scene(0, {}), recorder(calls));
-    QTRY_COMPARE(calls.size(), 2);
-    QVERIFY(calls[1].ok);
+    QTRY_COMPARE(calls.size(), 1);
+    QVERIFY(calls[0].ok);
     QCOMPARE(m_peer->requestCount(), 1);
 }
 
