@@ -122,11 +122,13 @@ void ResultView::refreshWithResult(const TranslateResult &result)
         m_wordResultView->refreshWithResult(result);
     } else {
         takeOut(m_wordResultView);
-        putIn(m_normalResultView);
-        // Measured before it is fitted to the pane: on its first showing it has no width yet
-        // and measures against the panel's width.
+        // Measured before it is fitted to the pane and shown: on its first showing it has no
+        // width yet and measures against the panel's width.
+        if (m_normalResultView->parent() != this)
+            m_normalResultView->setParent(this);
         m_normalResultView->refreshWithStrings(result.normalResults);
         m_normalResultView->setGeometry(rect());
+        m_normalResultView->show();
     }
     updateGeometry();
     layoutSubviews();

@@ -85,6 +85,11 @@ void tst_ResultView::resultAfterStateFillsThePane()
     QTRY_COMPARE(m_pane->height(), 120);
     QCOMPARE(normal->geometry(), m_pane->rect());
     QCOMPARE(normal->textView()->toPlainText(), QStringLiteral("Hello"));
+    // The first plain result is measured against the panel (304 - 40), later ones against the
+    // text view (280 - 32).
+    QCOMPARE(normal->lastMeasuringWidth(), 264.0);
+    m_pane->refreshWithResult(plain({QStringLiteral("Again")}));
+    QCOMPARE(normal->lastMeasuringWidth(), 248.0);
 }
 
 void tst_ResultView::resultViewsLeaveTheTreeWhenSwitched()
