@@ -86,16 +86,16 @@ void tst_XVAudioMonitorService::dispatch_data()
                                 << speak << false;
     QTest::newRow("35 command, AI model")
         << L{35} << 6 << 18 << 0 << S{ai, "begin 35"} << S{} << "" << qint64(35) << speak << false;
-    QTest::newRow("37 translation, type 18")
-        << L{37} << 6 << 18 << 0 << S{aiNo, "begin 37"} << S{} << "" << qint64(37) << speak << false;
+    QTest::newRow("37 translation, type 18") << L{37} << 6 << 18 << 0 << S{aiNo, "begin 37"} << S{}
+                                             << "" << qint64(37) << speak << false;
     QTest::newRow("37 translation, other AI model")
         << L{37} << 6 << 1 << 0 << S{"begin 37"} << S{} << "" << qint64(37) << speak << false;
     QTest::newRow("24 without prompt")
         << L{24} << 6 << 5 << 0 << S{"begin 24"} << S{} << "" << qint64(24) << "" << false;
-    QTest::newRow("30 typing mode") << L{30} << 6 << 5 << 0 << S{} << S{} << "" << qint64(33)
-                                    << "切换到打字模式" << false;
-    QTest::newRow("31 translation mode") << L{31} << 6 << 5 << 0 << S{} << S{} << "" << qint64(37)
-                                         << "切换到翻译模式" << false;
+    QTest::newRow("30 typing mode")
+        << L{30} << 6 << 5 << 0 << S{} << S{} << "" << qint64(33) << "切换到打字模式" << false;
+    QTest::newRow("31 translation mode")
+        << L{31} << 6 << 5 << 0 << S{} << S{} << "" << qint64(37) << "切换到翻译模式" << false;
 
     QTest::newRow("33/34 pastes") << L{33, 34} << 6 << 5 << 0 << S{"begin 33", "end"} << S{kPaste}
                                   << "hello" << qint64(34) << busy << false;
@@ -130,14 +130,10 @@ void tst_XVAudioMonitorService::dispatch_data()
     }
     QTest::newRow("39/40 typing") << L{39, 40} << 6 << 5 << 4 << S{"begin 39", "end"} << S{kPaste}
                                   << "hello" << qint64(40) << busy << false;
-    QTest::newRow("39/40 Enter")
-        << L{39, 40} << 6 << 5 << 0
-        << S{"模拟单击键盘事件"} << S{}
-        << "" << qint64(0) << "" << false;
-    QTest::newRow("39/40 Delete")
-        << L{39, 40} << 6 << 5 << 1
-        << S{"模拟单击键盘事件"} << S{} << ""
-        << qint64(0) << "" << false;
+    QTest::newRow("39/40 Enter") << L{39, 40} << 6 << 5 << 0 << S{"模拟单击键盘事件"} << S{} << ""
+                                 << qint64(0) << "" << false;
+    QTest::newRow("39/40 Delete") << L{39, 40} << 6 << 5 << 1 << S{"模拟单击键盘事件"} << S{} << ""
+                                  << qint64(0) << "" << false;
     QTest::newRow("39/40 DPI") << L{39, 40} << 6 << 5 << 2 << S{"dpi"} << S{} << "" << qint64(0)
                                << "" << false;
     for (int mKey : {0, 3, 4}) {
@@ -153,14 +149,11 @@ void tst_XVAudioMonitorService::dispatch_data()
     QTest::newRow("48 zoom off") << L{48} << 6 << 5 << 0 << S{"放大镜关闭"} << S{} << ""
                                  << qint64(0) << "" << false;
     QTest::newRow("65 search key")
-        << L{65} << 6 << 5 << 0
-        << S{aiNo} << S{} << ""
-        << qint64(0) << "" << false;
+        << L{65} << 6 << 5 << 0 << S{aiNo} << S{} << "" << qint64(0) << "" << false;
     QTest::newRow("65 on an AI model only shows the page")
         << L{65} << 6 << 1 << 0 << S{ai} << S{} << "" << qint64(0) << "" << false;
-    QTest::newRow("2 product page")
-        << L{2} << 6 << 5 << 0 << S{"打开：https://www.lumora.example"} << S{} << "" << qint64(0)
-        << "" << false;
+    QTest::newRow("2 product page") << L{2} << 6 << 5 << 0 << S{"打开：https://www.lumora.example"}
+                                    << S{} << "" << qint64(0) << "" << false;
     QTest::newRow("unknown code") << L{99} << 6 << 5 << 0 << S{} << S{} << "" << qint64(0) << ""
                                   << false;
 }
@@ -190,7 +183,9 @@ void tst_XVAudioMonitorService::dispatch()
     QStringList actual;
     LogRecorder log;
     rig.engine.reportsAtBegin = {{true, QStringLiteral("hello"), false, 1}};
-    rig.engine.onBegin = [&] { actual << QStringLiteral("begin %1").arg(rig.service->pressType()); };
+    rig.engine.onBegin = [&] {
+        actual << QStringLiteral("begin %1").arg(rig.service->pressType());
+    };
     rig.engine.onEnd = [&] { actual << QStringLiteral("end"); };
     QObject context;
     NotificationCenter::defaultCenter()->addObserver(
