@@ -252,7 +252,15 @@ QString XVActionManager::baiduFromCode(const QString &recognitionCode)
         return QStringLiteral("zh");
     if (recognitionCode == QLatin1String("yueyu"))
         return QStringLiteral("yue");
-    return recognitionCode;
+    // The engines' own codes ("main", "english", "zh-Hans", ...) are not Baidu language codes and
+    // Baidu refuses them; let the service detect the source language instead.
+    const QList<LanguageModel> targets =
+        XVLanguageManager::sharedXVLanguageManager()->baiduTranslateArray();
+    for (const LanguageModel &row : targets) {
+        if (row.baidu() == recognitionCode)
+            return recognitionCode;
+    }
+    return QStringLiteral("auto");
 }
 
 void XVActionManager::requestTranslateText(const QString &text,

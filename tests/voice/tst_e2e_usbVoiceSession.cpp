@@ -91,7 +91,7 @@ void tst_e2e_usbVoiceSession::voiceTranslation()
     const QUrlQuery last(QString::fromUtf8(peer.lastRequest().body));
     QCOMPARE(last.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
              QStringLiteral("你好世界"));
-    QCOMPARE(last.queryItemValue(QStringLiteral("from")), QStringLiteral("main"));
+    QCOMPARE(last.queryItemValue(QStringLiteral("from")), QStringLiteral("auto"));
     QCOMPARE(last.queryItemValue(QStringLiteral("to")), QStringLiteral("en"));
 }
 

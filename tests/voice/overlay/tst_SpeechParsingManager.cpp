@@ -205,10 +205,14 @@ void tst_SpeechParsingManager::baiduCodes_data()
                              << "zh";
     QTest::newRow("Cantonese") << "yueyu"
                                << "yue";
-    QTest::newRow("English") << "english"
-                             << "english";
-    QTest::newRow("Mandarin") << "main"
-                              << "main";
+    QTest::newRow("AIUI English") << "english"
+                                  << "auto";
+    QTest::newRow("AIUI Mandarin") << "main"
+                                   << "auto";
+    QTest::newRow("system Mandarin") << "zh-Hans"
+                                     << "auto";
+    QTest::newRow("Baidu code kept") << "en"
+                                     << "en";
 }
 
 void tst_SpeechParsingManager::baiduCodes()
