@@ -1,6 +1,7 @@
 #include "foundation/XVUserInfoData.h"
 
 #include "foundation/NSStringEncryption.h"
+#include "foundation/net/XVHttpRequestManager.h"
 #include "foundation/net/XVStatisticalEventModel.h"
 #include "platform/UserDefaults.h"
 
@@ -45,7 +46,9 @@ XVUserInfoData *XVUserInfoData::sharedXVUserInfoData()
 
 XVUserInfoData::StatisticsSink &XVUserInfoData::defaultStatisticsSink()
 {
-    static StatisticsSink sink;
+    static StatisticsSink sink = [](const XVStatisticalEventModel &model) {
+        XVHttpRequestManager::sharedXVHttpRequestManager()->sendPostRequestWithStatisticalModel(model);
+    };
     return sink;
 }
 

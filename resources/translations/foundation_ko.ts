@@ -1,0 +1,203 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>简体中文</source>
+        <translation>중국어(간체)</translation>
+    </message>
+    <message>
+        <source>繁体中文</source>
+        <translation>중국어(번체)</translation>
+    </message>
+    <message>
+        <source>英语</source>
+        <translation>영어</translation>
+    </message>
+    <message>
+        <source>法语</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>日语</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>阿拉伯语</source>
+        <translation>아랍어</translation>
+    </message>
+    <message>
+        <source>德语</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>印度尼西亚语</source>
+        <translation>인도네시아어</translation>
+    </message>
+    <message>
+        <source>意大利语</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message>
+        <source>韩语</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>波斯语</source>
+        <translation>페르시아어</translation>
+    </message>
+    <message>
+        <source>波兰语</source>
+        <translation>폴란드어</translation>
+    </message>
+    <message>
+        <source>葡萄牙语</source>
+        <translation>포르투갈어</translation>
+    </message>
+    <message>
+        <source>俄语</source>
+        <translation>러시아어</translation>
+    </message>
+    <message>
+        <source>西班牙语</source>
+        <translation>스페인어</translation>
+    </message>
+    <message>
+        <source>泰语</source>
+        <translation>태국어</translation>
+    </message>
+    <message>
+        <source>土耳其语</source>
+        <translation>터키어</translation>
+    </message>
+    <message>
+        <source>乌克兰语</source>
+        <translation>우크라이나어</translation>
+    </message>
+    <message>
+        <source>越南语</source>
+        <translation>베트남어</translation>
+    </message>
+    <message>
+        <source>闽南话</source>
+        <translation>민난어</translation>
+    </message>
+    <message>
+        <source>四川话</source>
+        <translation>쓰촨어</translation>
+    </message>
+    <message>
+        <source>上海话</source>
+        <translation>상하이어</translation>
+    </message>
+    <message>
+        <source>菲律宾语</source>
+        <translation>필리핀어</translation>
+    </message>
+    <message>
+        <source>希腊语</source>
+        <translation>그리스어</translation>
+    </message>
+    <message>
+        <source>荷兰语</source>
+        <translation>네덜란드어</translation>
+    </message>
+    <message>
+        <source>印地语</source>
+        <translation>힌디어</translation>
+    </message>
+    <message>
+        <source>粤语</source>
+        <translation>광둥어</translation>
+    </message>
+    <message>
+        <source>回车</source>
+        <translation>엔터</translation>
+    </message>
+    <message>
+        <source>回退</source>
+        <translation>백스페이스</translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message>
+        <source>语音搜索</source>
+        <translation>음성 검색</translation>
+    </message>
+    <message>
+        <source>语音打字</source>
+        <translation>음성 입력</translation>
+    </message>
+    <message>
+        <source>鼠标</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>激光笔</source>
+        <translation>레이저 포인터</translation>
+    </message>
+    <message>
+        <source>百度</source>
+        <translation>바이두</translation>
+    </message>
+    <message>
+        <source>谷歌</source>
+        <translation>구글</translation>
+    </message>
+    <message>
+        <source>雅虎</source>
+        <translation>야후</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>重新授权</source>
+        <translation>다시 권한 부여</translation>
+    </message>
+    <message>
+        <source>不使用</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>未接入麦克风</source>
+        <translation>마이크가 연결되지 않음</translation>
+    </message>
+    <message>
+        <source>请插入麦克风设备后再试</source>
+        <translation>마이크를 연결한 후 다시 시도하세요</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
+        <translation>죄송합니다. 이 기기는 음성 인식을 지원하지 않습니다!</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
+        <translation>죄송합니다. 음성 인식 권한이 허용되지 않아 음성 입력을 사용할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
+        <translation>시스템 설정 - 보안 및 개인 정보 보호 - 음성 인식에서 Lumora를 찾아 체크하여 권한을 부여하세요</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
+        <translation>죄송합니다. 마이크 사용 권한이 허용되지 않아 음성 입력을 사용할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
+        <translation>시스템 설정 - 보안 및 개인 정보 보호 - 마이크에서 Lumora를 찾아 체크하여 권한을 부여하세요</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限</source>
+        <translation>죄송합니다. 손쉬운 사용 권한이 허용되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
+        <translation>시스템 설정 - 보안 및 개인 정보 보호 - 손쉬운 사용에서 Lumora를 찾아 체크하여 권한을 부여하세요</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,88 @@
+#include "foundation/XVAlertViewManager.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+std::function<QWidget *()> &provider()
+{
+    static std::function<QWidget *()> p;
+    return p;
+}
+
+QString buttonTitle(const QString &title)
+{
+    // A lone "&" would otherwise turn into a shortcut marker.
+    return QString(title).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void showAlert(const QString &title, const QString &msg, const QString &first,
+               const QString &second, XVAlertViewManager::CompletionHandler handler)
+{
+    QWidget *window = XVAlertViewManager::mainWindow();
+    auto *box = new QMessageBox(window);
+    box->setObjectName(QString::fromLatin1(XVAlertViewManager::alertObjectName));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Information);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(title);
+    box->setInformativeText(msg);
+    QPushButton *firstButton = box->addButton(buttonTitle(first), QMessageBox::AcceptRole);
+    QPushButton *secondButton = nullptr;
+    if (!second.isEmpty())
+        secondButton = box->addButton(buttonTitle(second), QMessageBox::RejectRole);
+    box->setDefaultButton(firstButton);
+    box->setEscapeButton(secondButton ? secondButton : firstButton);
+    // A sheet: modal to the main window only, when there is one.
+    box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+
+    QObject::connect(box, &QMessageBox::finished, box,
+                     [box, firstButton, handler = std::move(handler)](int) {
+                         const int response = box->clickedButton() == firstButton
+                                                  ? XVAlertViewManager::AlertFirstButtonReturn
+                                                  : XVAlertViewManager::AlertSecondButtonReturn;
+                         if (handler)
+                             handler(response);
+                     });
+    box->open();
+}
+
+void onMainThread(std::function<void()> fn)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+} // namespace
+
+void XVAlertViewManager::showDoubleBtnAlertViewWithTitle(const QString &title, const QString &msg,
+                                                         const QString &leftBtnTitle,
+                                                         const QString &rightBtnTitle,
+                                                         CompletionHandler completionHandler)
+{
+    onMainThread([=, handler = std::move(completionHandler)]() mutable {
+        showAlert(title, msg, rightBtnTitle, leftBtnTitle, std::move(handler));
+    });
+}
+
+void XVAlertViewManager::showSingleBtnAlertViewWithTitle(const QString &title, const QString &msg,
+                                                         const QString &btnTitle,
+                                                         CompletionHandler completionHandler)
+{
+    onMainThread([=, handler = std::move(completionHandler)]() mutable {
+        showAlert(title, msg, btnTitle, QString(), std::move(handler));
+    });
+}
+
+void XVAlertViewManager::setMainWindowProvider(std::function<QWidget *()> p)
+{
+    provider() = std::move(p);
+}
+
+QWidget *XVAlertViewManager::mainWindow()
+{
+    return provider() ? provider()() : nullptr;
+}

@@ -1,0 +1,89 @@
+#include "platform/clipboard/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+// The general pasteboard on QClipboard's Clipboard mode (not the X11 selection).
+class LinuxClipboard final : public Clipboard
+{
+public:
+    LinuxClipboard()
+    {
+        if (QClipboard *cb = board())
+            connect(cb, &QClipboard::dataChanged, this, [this] { Q_EMIT changed(++m_count); });
+    }
+
+    void clearContents() override
+    {
+        if (QClipboard *cb = board())
+            cb->clear(QClipboard::Clipboard);
+    }
+
+    bool setString(const QString &text) override
+    {
+        QClipboard *cb = board();
+        if (!cb)
+            return false;
+        cb->setText(text, QClipboard::Clipboard);
+        return true;
+    }
+
+    QString string() const override
+    {
+        const QMimeData *data = mime();
+        if (!data || !data->hasText())
+            return {};
+        return data->text();
+    }
+
+    QList<QUrl> fileUrls() const override
+    {
+        QList<QUrl> files;
+        if (const QMimeData *data = mime()) {
+            for (const QUrl &url : data->urls()) {
+                if (url.isLocalFile())
+                    files << url;
+            }
+        }
+        return files;
+    }
+
+    Kind firstKind() const override
+    {
+        const QMimeData *data = mime();
+        if (!data || data->formats().isEmpty())
+            return Kind::Empty;
+        if (!fileUrls().isEmpty())
+            return Kind::FileUrl;
+        if (data->hasText())
+            return Kind::Text;
+        return Kind::Other;
+    }
+
+    qint64 changeCount() const override { return m_count; }
+
+private:
+    static QClipboard *board()
+    {
+        return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+                   ? QGuiApplication::clipboard()
+                   : nullptr;
+    }
+    static const QMimeData *mime()
+    {
+        QClipboard *cb = board();
+        return cb ? cb->mimeData(QClipboard::Clipboard) : nullptr;
+    }
+
+    qint64 m_count = 0;
+};
+
+} // namespace
+
+std::unique_ptr<Clipboard> Clipboard::createDefault()
+{
+    return std::make_unique<LinuxClipboard>();
+}

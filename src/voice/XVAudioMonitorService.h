@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class XVAsrEngine;
+class XVAudioQueueCapture;
+class XVHidapiManager;
+class XVSpeechViewShow;
+class SpeechParsingManager;
+
+// Turns the key-event codes of the USB receiver into voice sessions and the other mouse-key
+// actions: a press code starts recognition under the speech prompt, the matching release code
+// ends it and acts on the session text (paste, paste the translation, voice command). Other codes
+// open the product page, switch the prompt's mode, drive the M key, the red dot, the system zoom
+// and the search key. Main thread only; engine reports may come from any thread.
+class XVAudioMonitorService : public QObject
+{
+    Q_OBJECT
+public:
+    using EngineLookup = std::function<XVAsrEngine *(qint64 number)>;
+    using CaptureFactory = std::function<std::unique_ptr<XVAudioQueueCapture>()>;
+
+    static XVAudioMonitorService *sharedXVAudioMonitorService();
+
+    // Installs itself as the receiver link's key-code callback. Collaborators default to the
+    // shared ones; engines to XVAsrEngine::engineWithNumber.
+    explicit XVAudioMonitorService(XVHidapiManager *hid = nullptr,
+                                   XVSpeechViewShow *prompt = nullptr,
+                                   SpeechParsingManager *spManager = nullptr,
+                                   EngineLookup engines = {}, CaptureFactory captures = {});
+    ~XVAudioMonitorService() override;
+    XVAudioMonitorService(const XVAudioMonitorService &) = delete;
+    XVAudioMonitorService &operator=(const XVAudioMonitorService &) = delete;
+
+    // The product web site that code 2 opens (setting "voice/productWebsiteURL").
+    static QString productWebsiteURL();
+
+    // Dispatches one key-event code.
+    void hidCallbackType(qint64 code);
+
+    bool hadStart() const { return m_hadStart; }
+    void setHadStart(bool v) { m_hadStart = v; }
+    qint64 pressType() const { return m_pressType; }
+    void setPressType(qint64 v) { m_pressType = v; }
+    // Seconds since 1970 of the last press that reached the debounce check; 0 before the first.
+    double startTime() const { return m_startTime; }
+    void setStartTime(double v) { m_startTime = v; }
+    qint64 currentASRLanguageType() const { return m_currentASRLanguageType; }
+    void setCurrentASRLanguageType(qint64 v) { m_currentASRLanguageType = v; }
+    XVAudioQueueCapture *audioQueueCapture() const { return m_audioQueueCapture.get(); }
+    SpeechParsingManager *spManager() const { return m_spManager; }
+
+private:
+    void beginAsr();
+    void startSession();
+    void endAsr();
+    void dealWithAsrResult();
+    void onEngineReport(bool ok, const QString &text, qint64 status);
+    void pasteThenEnter(const QString &text);
+    void aiPagePreStep(qint64 code);
+    void mKeyDown();
+    void mKeyUp();
+
+    XVHidapiManager *m_hid;
+    XVSpeechViewShow *m_prompt;
+    SpeechParsingManager *m_spManager;
+    EngineLookup m_engines;
+    CaptureFactory m_captures;
+
+    bool m_hadStart = false;
+    qint64 m_pressType = 0;
+    double m_startTime = 0;
+    qint64 m_currentASRLanguageType = 0;
+    std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
+    // Sessions are numbered so that reports of an engine from an earlier session are dropped.
+    quint64 m_session = 0;
+};

@@ -1,0 +1,12 @@
+#include "voice/asr/XVAsrEngine.h"
+
+XVAsrEngine *XVAsrEngine::engineWithNumber(qint64 number)
+{
+    // Each engine class adds its accessor here as it lands:
+    //   0 XVSystemAsrService, 1 XViFlyWebApiAsrService, 2 XVASRTransferWebApiService,
+    //   3 and 4 XVAIUIWebApiAsrService.
+    switch (number) {
+    default:
+        return nullptr;
+    }
+}

@@ -1,0 +1,263 @@
+#include "voice/overlay/XVSpeechViewShow.h"
+
+#include "platform/ScreenGeometry.h"
+#include "voice/XVWebViewWindowController.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QLabel>
+#include <QPixmap>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+const int kWindowWidth = 190;
+const int kWindowHeight = 40;
+
+QPixmap voiceImage(const QString &name)
+{
+    return QPixmap(QStringLiteral(":/images/voice/%1.png").arg(name));
+}
+} // namespace
+
+XVSpeechViewShow *XVSpeechViewShow::sharedXVSpeechViewShow()
+{
+    static auto *instance = new XVSpeechViewShow();
+    return instance;
+}
+
+XVSpeechViewShow::XVSpeechViewShow()
+{
+    // Bodies are posted to this object, so it must belong to the main thread whoever creates it.
+    if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
+        moveToThread(QCoreApplication::instance()->thread());
+}
+
+XVSpeechViewShow::~XVSpeechViewShow()
+{
+    delete m_speechWindow.data();
+}
+
+void XVSpeechViewShow::onMain(std::function<void()> body)
+{
+    if (QThread::currentThread() == thread())
+        body();
+    else
+        QMetaObject::invokeMethod(this, std::move(body), Qt::QueuedConnection);
+}
+
+void XVSpeechViewShow::buildWindow()
+{
+    auto *window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
+                                            | Qt::WindowStaysOnTopHint
+                                            | Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setObjectName(QStringLiteral("speechWindow"));
+    window->setFixedSize(kWindowWidth, kWindowHeight);
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    window->setPalette(pal);
+
+    m_tipImageView = new QLabel(window);
+    m_tipImageView->setGeometry(0, 0, 40, 40);
+    m_volumeView = new QLabel(window);
+    m_volumeView->setGeometry(40, 0, 12, 40);
+    m_tipTextView = new QLabel(window);
+    // The text field sits 9 points above the bottom edge; Qt counts from the top.
+    m_tipTextView->setGeometry(55, kWindowHeight - 9 - 18, 150, 18);
+    m_tipTextView->setTextFormat(Qt::PlainText);
+    QFont font = QApplication::font();
+    font.setPointSize(16);
+    m_tipTextView->setFont(font);
+    QPalette textPal = m_tipTextView->palette();
+    textPal.setColor(QPalette::WindowText, QColor(10, 10, 10));
+    m_tipTextView->setPalette(textPal);
+
+    m_speechWindow = window;
+    setTipImage(QStringLiteral("SpeechLeft"));
+    setVolumeImage(QStringLiteral("level_0"));
+}
+
+QWidget *XVSpeechViewShow::speechWindow()
+{
+    if (!m_speechWindow)
+        buildWindow();
+    return m_speechWindow;
+}
+
+QLabel *XVSpeechViewShow::tipImageView()
+{
+    speechWindow();
+    return m_tipImageView;
+}
+
+QLabel *XVSpeechViewShow::tipTextView()
+{
+    speechWindow();
+    return m_tipTextView;
+}
+
+QLabel *XVSpeechViewShow::volumeView()
+{
+    speechWindow();
+    return m_volumeView;
+}
+
+QTimer *XVSpeechViewShow::timer() const
+{
+    return m_timer;
+}
+
+void XVSpeechViewShow::placeWindow()
+{
+    const QRectF screen = ScreenGeometry::primaryScreenRect();
+    if (screen.isEmpty())
+        return;
+    // 200 points in from the right edge and 80 up from the bottom edge of the main screen.
+    const QRectF frame = ScreenGeometry::rectFromBottomLeft(
+        QRectF(screen.width() - 200, 80, kWindowWidth, kWindowHeight));
+    speechWindow()->move(frame.topLeft().toPoint());
+}
+
+void XVSpeechViewShow::setTipImage(const QString &name)
+{
+    m_tipImageName = name;
+    if (m_tipImageView)
+        m_tipImageView->setPixmap(voiceImage(name));
+}
+
+void XVSpeechViewShow::setVolumeImage(const QString &name)
+{
+    m_volumeImageName = name;
+    if (m_volumeView)
+        m_volumeView->setPixmap(voiceImage(name));
+}
+
+void XVSpeechViewShow::showSpeechView(const QString &text, qint64 type, qint32 bleEvent)
+{
+    onMain([this, text, type, bleEvent] {
+        m_isLast = false;
+        m_isShow = true;
+        invalidateTimer();
+        speechWindow();
+        if (type == 33 || type == 30 || type == 81 || bleEvent == 21 || bleEvent == 51) {
+            setTipImage(QStringLiteral("SpeechLeft"));
+        } else if (type == 35 || bleEvent == 23) {
+            const bool aiModel =
+                XVWebViewWindowController::sharedXVWebViewWindowController()->isGPTModelDevice();
+            setTipImage(aiModel ? QStringLiteral("SpeechLeft") : QStringLiteral("SpeechLeft1"));
+        } else if (type == 37 || type == 31 || bleEvent == 25) {
+            setTipImage(QStringLiteral("SpeechLeft2"));
+        }
+        m_tipTextView->setText(text);
+        placeWindow();
+        m_speechWindow->show();
+        m_speechWindow->raise();
+    });
+}
+
+void XVSpeechViewShow::changePromptImgByType(qint64 type)
+{
+    onMain([this, type] {
+        speechWindow();
+        if (type == 33 || type == 30)
+            setTipImage(QStringLiteral("SpeechLeft"));
+        else if (type == 35)
+            setTipImage(QStringLiteral("SpeechLeft1"));
+        else if (type == 37 || type == 31)
+            setTipImage(QStringLiteral("SpeechLeft2"));
+    });
+}
+
+void XVSpeechViewShow::changePromptString(const QString &text)
+{
+    onMain([this, text] { tipTextView()->setText(text); });
+}
+
+QString XVSpeechViewShow::volumeImageNameForLevel(qint32 level)
+{
+    if (level < 51)
+        return QStringLiteral("level_0");
+    return QStringLiteral("level_%1").arg(level / 10);
+}
+
+void XVSpeechViewShow::changeVolumeLevel(qint32 level)
+{
+    const QString name = volumeImageNameForLevel(level);
+    onMain([this, name] {
+        speechWindow();
+        setVolumeImage(name);
+    });
+}
+
+void XVSpeechViewShow::dismissWithFinishString(const QString &text)
+{
+    dismissWithFinishString(text, 0.5);
+}
+
+void XVSpeechViewShow::dismissWithFinishString(const QString &text, double delayTime)
+{
+    onMain([this, text, delayTime] {
+        if (text.isEmpty()) {
+            dismiss();
+            return;
+        }
+        tipTextView()->setText(text);
+        scheduleDismiss(delayTime);
+    });
+}
+
+void XVSpeechViewShow::dismissSpeechView()
+{
+    onMain([this] { dismiss(); });
+}
+
+void XVSpeechViewShow::dismissSpeechView(double delayTime)
+{
+    onMain([this, delayTime] { scheduleDismiss(delayTime); });
+}
+
+void XVSpeechViewShow::dismiss()
+{
+    m_isLast = true;
+    m_isShow = false;
+    invalidateTimer();
+    if (m_speechWindow)
+        m_speechWindow->hide();
+}
+
+void XVSpeechViewShow::scheduleDismiss(double seconds)
+{
+    // One pending dismissal at a time: a later request replaces an earlier one.
+    invalidateTimer();
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(qMax(0, qRound(seconds * 1000.0)));
+    connect(m_timer, &QTimer::timeout, this, [this] { dismiss(); });
+    m_timer->start();
+}
+
+void XVSpeechViewShow::invalidateTimer()
+{
+    if (!m_timer)
+        return;
+    m_timer->stop();
+    m_timer->deleteLater();
+    m_timer = nullptr;
+}
+
+QPoint XVSpeechViewShow::getGlobalMouseLocation() const
+{
+    return QCursor::pos();
+}
+
+QPoint XVSpeechViewShow::getGlobalKeyboardLocation() const
+{
+    const QPoint p = QCursor::pos();
+    qInfo().noquote() << QString::asprintf("keyboardLoc location: %f %f", double(p.x()),
+                                           double(p.y()));
+    return p;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/locale/PreferredLanguages.h"
+
+// The user's preferred languages as the test sets them.
+class FakePreferredLanguages final : public PreferredLanguages
+{
+public:
+    explicit FakePreferredLanguages(QStringList languages = {QStringLiteral("zh-Hans-CN")})
+        : languages(std::move(languages))
+    {}
+    QStringList preferredLanguages() const override { return languages; }
+
+    QStringList languages;
+};
