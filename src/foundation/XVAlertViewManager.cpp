@@ -24,15 +24,20 @@ void showAlert(const QString &title, const QString &msg, const QString &first,
     QWidget *window = XVAlertViewManager::mainWindow();
     auto *box = new QMessageBox(window);
     box->setObjectName(QString::fromLatin1(XVAlertViewManager::alertObjectName));
+    static quint64 sequence = 0;
+    box->setProperty(XVAlertViewManager::sequenceProperty, ++sequence);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Information);
     box->setTextFormat(Qt::PlainText);
     box->setText(title);
     box->setInformativeText(msg);
     QPushButton *firstButton = box->addButton(buttonTitle(first), QMessageBox::AcceptRole);
+    firstButton->setObjectName(QString::fromLatin1(XVAlertViewManager::firstButtonObjectName));
     QPushButton *secondButton = nullptr;
-    if (!second.isEmpty())
+    if (!second.isEmpty()) {
         secondButton = box->addButton(buttonTitle(second), QMessageBox::RejectRole);
+        secondButton->setObjectName(QString::fromLatin1(XVAlertViewManager::secondButtonObjectName));
+    }
     box->setDefaultButton(firstButton);
     box->setEscapeButton(secondButton ? secondButton : firstButton);
     // A sheet: modal to the main window only, when there is one.

@@ -28,6 +28,10 @@ public:
     static void setMainWindowProvider(std::function<QWidget *()> provider);
     static QWidget *mainWindow();
 
-    // Object name of every alert box (lets tests and the shell find them).
+    // Object names of every alert box and of its buttons (let tests and the shell find them).
     static constexpr char alertObjectName[] = "XVAlertView";
+    static constexpr char firstButtonObjectName[] = "XVAlertFirstButton";
+    static constexpr char secondButtonObjectName[] = "XVAlertSecondButton";
+    // Property numbering the alerts in the order they were shown.
+    static constexpr char sequenceProperty[] = "xvAlertSequence";
 };

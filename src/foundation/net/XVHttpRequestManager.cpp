@@ -1,5 +1,6 @@
 #include "foundation/net/XVHttpRequestManager.h"
 
+#include "foundation/HLMLocalizedString.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVNetSceneInterface.h"
@@ -41,7 +42,7 @@ const char kTimedOutProperty[] = "xvTimedOut";
 // The one place the manager's own user-visible texts are looked up.
 QString localized(const char *source)
 {
-    return QString::fromUtf8(source);
+    return HLMLocalizedString::hlmAppLocalizedString(QString::fromUtf8(source));
 }
 
 QString valueText(const QVariant &value)
@@ -106,13 +107,20 @@ bool isBlank(const QByteArray &bytes)
 QString jsonTypeName(const QJsonValue &value)
 {
     switch (value.type()) {
-    case QJsonValue::Object: return QStringLiteral("object");
-    case QJsonValue::Array: return QStringLiteral("array");
-    case QJsonValue::String: return QStringLiteral("string");
-    case QJsonValue::Double: return QStringLiteral("number");
-    case QJsonValue::Bool: return QStringLiteral("bool");
-    case QJsonValue::Null: return QStringLiteral("null");
-    case QJsonValue::Undefined: break;
+    case QJsonValue::Object:
+        return QStringLiteral("object");
+    case QJsonValue::Array:
+        return QStringLiteral("array");
+    case QJsonValue::String:
+        return QStringLiteral("string");
+    case QJsonValue::Double:
+        return QStringLiteral("number");
+    case QJsonValue::Bool:
+        return QStringLiteral("bool");
+    case QJsonValue::Null:
+        return QStringLiteral("null");
+    case QJsonValue::Undefined:
+        break;
     }
     return QStringLiteral("undefined");
 }
@@ -169,7 +177,8 @@ Outcome readReply(const XVNetSceneInterface &scene, const QJsonValue &reply)
         const QJsonArray list = reply.toArray();
         if (list.isEmpty())
             return {true, QStringLiteral("")};
-        const QJsonValue translations = list.first().toObject().value(QLatin1String("translations"));
+        const QJsonValue translations =
+            list.first().toObject().value(QLatin1String("translations"));
         if (!translations.isArray())
             return wrongShape(QStringLiteral("no \"translations\" array"));
         const QJsonArray t = translations.toArray();
@@ -237,7 +246,8 @@ Outcome parseSceneReply(const XVNetSceneInterface &scene, QNetworkReply *reply)
     const QString mime = mimeTypeOf(reply);
     if (!accepted.contains(mime) && !(mime.isEmpty() && body.isEmpty())) {
         return failed({QStringLiteral("Request failed: unacceptable content-type: %1").arg(mime),
-                       kUnacceptableContentType, {}});
+                       kUnacceptableContentType,
+                       {}});
     }
     if (isBlank(body))
         return failed({localized("系统错误"), kNoReply, {}});
@@ -245,7 +255,8 @@ Outcome parseSceneReply(const XVNetSceneInterface &scene, QNetworkReply *reply)
     const QJsonDocument doc = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         return failed({QStringLiteral("The reply is not JSON: %1").arg(parseError.errorString()),
-                       kNotJson, {}});
+                       kNotJson,
+                       {}});
     }
     const QJsonValue value = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
     return readReply(scene, value);
@@ -344,7 +355,8 @@ void XVHttpRequestManager::runScene(std::shared_ptr<XVNetSceneInterface> scene,
     const std::optional<QVariantMap> parameters = scene->requestParameters();
 
     QByteArray encoded = encodedAddress(address);
-    qInfo().noquote() << "requestUrl =" << XVServerSettings::maskedForLog(QString::fromLatin1(encoded));
+    qInfo().noquote() << "requestUrl ="
+                      << XVServerSettings::maskedForLog(QString::fromLatin1(encoded));
 
     QByteArray query;
     if (method == QLatin1String("GET") && parameters)
@@ -353,12 +365,13 @@ void XVHttpRequestManager::runScene(std::shared_ptr<XVNetSceneInterface> scene,
         encoded += (QUrl::fromEncoded(encoded).hasQuery() ? '&' : '?') + query;
     const QUrl url = QUrl::fromEncoded(encoded, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         // Reported later, like any other failure of a request that was handed over.
         QTimer::singleShot(0, this, [finish] {
             finish(failed({QStringLiteral("The request address is not a valid HTTP address."),
-                           kBadAddress, {}}));
+                           kBadAddress,
+                           {}}));
         });
         return;
     }
@@ -433,8 +446,7 @@ QString XVHttpRequestManager::generateSignWithBaiduDict(const QString &appId, co
 
 void XVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, const QString &from,
                                                           const QString &to,
-                                                          TranslateSuccess success,
-                                                          Failure failure)
+                                                          TranslateSuccess success, Failure failure)
 {
     onOwnThread([=, this] { runBaiduTranslate(q, from, to, success, failure); });
 }
@@ -487,7 +499,8 @@ void XVHttpRequestManager::runBaiduTranslate(const QString &q, const QString &fr
             const QJsonValue results = object.value(QLatin1String("trans_result"));
             if (!results.isArray()) {
                 fail({QStringLiteral("Unexpected reply: \"trans_result\" is not an array"),
-                      kUnexpectedShape, {}});
+                      kUnexpectedShape,
+                      {}});
                 return;
             }
             QStringList lines;
@@ -506,7 +519,8 @@ void XVHttpRequestManager::runBaiduTranslate(const QString &q, const QString &fr
             return;
         }
         fail({QStringLiteral("Unexpected reply: neither \"trans_result\" nor \"error_code\""),
-              kUnexpectedShape, {}});
+              kUnexpectedShape,
+              {}});
     });
 }
 
@@ -528,8 +542,7 @@ void XVHttpRequestManager::runFeedback(const QVariantMap &parameters, ReplySucce
     auto *form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it) {
         QHttpPart field;
-        field.setRawHeader("Content-Disposition",
-                           "form-data; name=\"" + it.key().toUtf8() + '"');
+        field.setRawHeader("Content-Disposition", "form-data; name=\"" + it.key().toUtf8() + '"');
         field.setBody(valueText(it.value()).toUtf8());
         form->append(field);
     }
@@ -568,7 +581,8 @@ void XVHttpRequestManager::runFeedback(const QVariantMap &parameters, ReplySucce
         const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &parseError);
         if (parseError.error != QJsonParseError::NoError) {
             fail({QStringLiteral("The reply is not JSON: %1").arg(parseError.errorString()),
-                  kNotJson, {}});
+                  kNotJson,
+                  {}});
             return;
         }
         if (success)

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -28,6 +27,10 @@ public:
     // success true: the value the scene's reply type selects (QVariantMap, QVariantList, QString,
     // number, ...). success false: an XVError (use failureReason()) or, when the network is
     // known to be unreachable, the localised text "请检查网络".
+    // Error codes: the reply's own code (its message is the domain); -2 empty reply ("系统错误");
+    // -3 reply of another shape than the reply type reads; -4 unknown reply type; -1000 bad
+    // address; -1001 time-out; -1016 unacceptable content type; -1017 not JSON; the HTTP status
+    // for a status outside 200-299; otherwise the QNetworkReply::NetworkError of the transport.
     using SceneCallback = std::function<void(bool success, const QVariant &value)>;
     using NetworkStatusCallback = std::function<void(int status)>;
     using TranslateSuccess = std::function<void(const QString &text)>;

@@ -64,11 +64,11 @@ QString XVServerSettings::baiduSecretKey()
 QString XVServerSettings::maskedForLog(const QString &address)
 {
     static const QSet<QString> secretNames = {
-        QStringLiteral("sign"),          QStringLiteral("signature"), QStringLiteral("authorization"),
-        QStringLiteral("appid"),         QStringLiteral("app_id"),    QStringLiteral("key"),
-        QStringLiteral("apikey"),        QStringLiteral("api_key"),   QStringLiteral("secret"),
-        QStringLiteral("secretkey"),     QStringLiteral("token"),     QStringLiteral("access_token"),
-        QStringLiteral("checksum"),      QStringLiteral("engineid"),  QStringLiteral("password"),
+        QStringLiteral("sign"),      QStringLiteral("signature"), QStringLiteral("authorization"),
+        QStringLiteral("appid"),     QStringLiteral("app_id"),    QStringLiteral("key"),
+        QStringLiteral("apikey"),    QStringLiteral("api_key"),   QStringLiteral("secret"),
+        QStringLiteral("secretkey"), QStringLiteral("token"),     QStringLiteral("access_token"),
+        QStringLiteral("checksum"),  QStringLiteral("engineid"),  QStringLiteral("password"),
         QStringLiteral("cc"),
     };
     const QSet<QString> secretValues = {baiduAppId(), baiduSecretKey(), semanticEngineId()};

@@ -1,3 +1,4 @@
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVHttpRequestManager.h"
 #include "foundation/net/XVNetBaseScene.h"
@@ -99,6 +100,8 @@ void tst_XVHttpRequestManager::init()
     d->setString(m_peer->baseUrl(), QStringLiteral("server/apiBaseURL"));
     d->setString(m_peer->url(QStringLiteral("/api/trans/vip/translate")),
                  QStringLiteral("server/baiduTranslateURL"));
+    // Reasons in the interface language: Simplified Chinese, the texts' own.
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0);
 }
 
 void tst_XVHttpRequestManager::cleanup()
@@ -134,67 +137,92 @@ void tst_XVHttpRequestManager::replyIsReadByType_data()
     const QVariant anyReason;
     const QVariantMap rcData{{"rc", 0}, {"data", QVariantMap{{"k", "v"}}}};
 
-    QTest::newRow("0 whole reply") << 0 << "rc" << "" << json << QByteArray(R"({"rc":9,"a":[1]})")
-                                   << true << QVariant(QVariantMap{{"rc", 9}, {"a", QVariantList{1}}}) << 0;
-    QTest::newRow("0 array reply") << 0 << "rc" << "" << QByteArray("text/plain")
-                                   << QByteArray(R"([1,"b"])") << true
-                                   << QVariant(QVariantList{1, "b"}) << 0;
-    QTest::newRow("1 code as text passes") << 1 << "rc" << "" << QByteArray("text/html; charset=utf-8")
-                                           << QByteArray(R"({"rc":"0","x":2})") << true
-                                           << QVariant(QVariantMap{{"rc", "0"}, {"x", 2}}) << 0;
-    QTest::newRow("1 non-zero code") << 1 << "rc" << "" << json << QByteArray(R"({"rc":5,"msg":"x"})")
-                                     << false << QVariant("x") << 5;
-    QTest::newRow("1 no code field: no test") << 1 << "" << "" << json << QByteArray(R"({"rc":5})")
-                                              << true << QVariant(QVariantMap{{"rc", 5}}) << 0;
-    QTest::newRow("1 null code counts as 0") << 1 << "rc" << "" << json << QByteArray(R"({"rc":null})")
-                                             << true << QVariant(QVariantMap{{"rc", QVariant::fromValue(nullptr)}}) << 0;
-    QTest::newRow("2 data") << 2 << "rc" << "" << QByteArray("text/json")
+    QTest::newRow("0 whole reply") << 0 << "rc"
+                                   << "" << json << QByteArray(R"({"rc":9,"a":[1]})") << true
+                                   << QVariant(QVariantMap{{"rc", 9}, {"a", QVariantList{1}}}) << 0;
+    QTest::newRow("0 array reply") << 0 << "rc"
+                                   << "" << QByteArray("text/plain") << QByteArray(R"([1,"b"])")
+                                   << true << QVariant(QVariantList{1, "b"}) << 0;
+    QTest::newRow("1 code as text passes")
+        << 1 << "rc"
+        << "" << QByteArray("text/html; charset=utf-8") << QByteArray(R"({"rc":"0","x":2})") << true
+        << QVariant(QVariantMap{{"rc", "0"}, {"x", 2}}) << 0;
+    QTest::newRow("1 non-zero code")
+        << 1 << "rc"
+        << "" << json << QByteArray(R"({"rc":5,"msg":"x"})") << false << QVariant("x") << 5;
+    QTest::newRow("1 no code field: no test")
+        << 1 << ""
+        << "" << json << QByteArray(R"({"rc":5})") << true << QVariant(QVariantMap{{"rc", 5}}) << 0;
+    QTest::newRow("1 null code counts as 0")
+        << 1 << "rc"
+        << "" << json << QByteArray(R"({"rc":null})") << true
+        << QVariant(QVariantMap{{"rc", QVariant::fromValue(nullptr)}}) << 0;
+    QTest::newRow("2 data") << 2 << "rc"
+                            << "" << QByteArray("text/json")
                             << QByteArray(R"({"rc":0,"data":{"k":"v"}})") << true
                             << QVariant(QVariantMap{{"k", "v"}}) << 0;
-    QTest::newRow("2 second data field") << 2 << "rc" << "k" << json
-                                         << QByteArray(R"({"rc":0,"data":{"k":"v"}})") << true
-                                         << QVariant("v") << 0;
-    QTest::newRow("2 data missing") << 2 << "rc" << "" << json << QByteArray(R"({"rc":0})") << true
-                                    << QVariant() << 0;
-    QTest::newRow("2 code without message") << 2 << "rc" << "" << json << QByteArray(R"({"rc":-7})")
-                                            << false << QVariant("Server reply code -7") << -7;
-    QTest::newRow("2 array reply") << 2 << "rc" << "" << json << QByteArray("[]") << false << anyReason << 0;
-    QTest::newRow("3 empty array") << 3 << "" << "" << json << QByteArray("[]") << true << QVariant("") << 0;
-    QTest::newRow("3 first text") << 3 << "" << "" << json
-                                  << QByteArray(R"([{"translations":[{"text":"hi"},{"text":"x"}]}])")
+    QTest::newRow("2 second data field")
+        << 2 << "rc"
+        << "k" << json << QByteArray(R"({"rc":0,"data":{"k":"v"}})") << true << QVariant("v") << 0;
+    QTest::newRow("2 data missing")
+        << 2 << "rc"
+        << "" << json << QByteArray(R"({"rc":0})") << true << QVariant() << 0;
+    QTest::newRow("2 code without message") << 2 << "rc"
+                                            << "" << json << QByteArray(R"({"rc":-7})") << false
+                                            << QVariant("Server reply code -7") << -7;
+    QTest::newRow("2 array reply") << 2 << "rc"
+                                   << "" << json << QByteArray("[]") << false << anyReason << 0;
+    QTest::newRow("3 empty array") << 3 << ""
+                                   << "" << json << QByteArray("[]") << true << QVariant("") << 0;
+    QTest::newRow("3 first text") << 3 << ""
+                                  << "" << json
+                                  << QByteArray(
+                                         R"([{"translations":[{"text":"hi"},{"text":"x"}]}])")
                                   << true << QVariant("hi") << 0;
-    QTest::newRow("3 no translations") << 3 << "" << "" << json << QByteArray(R"([{"translations":[]}])")
-                                       << true << QVariant("") << 0;
-    QTest::newRow("3 object reply") << 3 << "" << "" << json << QByteArray(R"({"translations":[]})")
-                                    << false << anyReason << -3;
-    QTest::newRow("3 translations not an array") << 3 << "" << "" << json
-                                                 << QByteArray(R"([{"translations":"t"}])") << false
-                                                 << anyReason << -3;
-    QTest::newRow("4 empty semantic") << 4 << "rc" << "" << json
-                                      << QByteArray(R"({"rc":0,"semantic":[]})") << true
-                                      << QVariant(QVariantList{}) << 0;
-    QTest::newRow("4 value") << 4 << "rc" << "" << json
-                             << QByteArray(R"({"rc":0,"semantic":[{"pars":[{"value":"v"}]}]})") << true
-                             << QVariant("v") << 0;
-    QTest::newRow("4 empty pars") << 4 << "rc" << "" << json
+    QTest::newRow("3 no translations")
+        << 3 << ""
+        << "" << json << QByteArray(R"([{"translations":[]}])") << true << QVariant("") << 0;
+    QTest::newRow("3 object reply")
+        << 3 << ""
+        << "" << json << QByteArray(R"({"translations":[]})") << false << anyReason << -3;
+    QTest::newRow("3 translations not an array")
+        << 3 << ""
+        << "" << json << QByteArray(R"([{"translations":"t"}])") << false << anyReason << -3;
+    QTest::newRow("4 empty semantic") << 4 << "rc"
+                                      << "" << json << QByteArray(R"({"rc":0,"semantic":[]})")
+                                      << true << QVariant(QVariantList{}) << 0;
+    QTest::newRow("4 value") << 4 << "rc"
+                             << "" << json
+                             << QByteArray(R"({"rc":0,"semantic":[{"pars":[{"value":"v"}]}]})")
+                             << true << QVariant("v") << 0;
+    QTest::newRow("4 empty pars") << 4 << "rc"
+                                  << "" << json
                                   << QByteArray(R"({"rc":0,"semantic":[{"pars":[]}]})") << true
-                                  << QVariant(QVariantList{QVariantMap{{"pars", QVariantList{}}}}) << 0;
-    QTest::newRow("4 semantic not an array") << 4 << "rc" << "" << json
-                                             << QByteArray(R"({"rc":0,"semantic":{}})") << false
-                                             << anyReason << -3;
-    QTest::newRow("4 code first") << 4 << "rc" << "" << json << QByteArray(R"({"rc":3,"msg":"m"})")
-                                  << false << QVariant("m") << 3;
-    QTest::newRow("unknown type 7") << 7 << "rc" << "" << json << QByteArray(R"({"rc":0})") << false
-                                    << anyReason << -4;
-    QTest::newRow("negative type") << -1 << "rc" << "" << json << QByteArray(R"({"rc":0})") << false
-                                   << anyReason << -4;
-    QTest::newRow("not JSON") << 0 << "rc" << "" << QByteArray("text/html")
-                              << QByteArray("<html>busy</html>") << false << anyReason << 0;
-    QTest::newRow("empty body") << 2 << "rc" << "" << json << QByteArray() << false
-                                << QVariant("系统错误") << -2;
-    QTest::newRow("no content type, empty body") << 0 << "rc" << "" << QByteArray() << QByteArray()
-                                                 << false << QVariant("系统错误") << -2;
-    QTest::newRow("wrong content type") << 0 << "rc" << "" << QByteArray("image/png")
+                                  << QVariant(QVariantList{QVariantMap{{"pars", QVariantList{}}}})
+                                  << 0;
+    QTest::newRow("4 semantic not an array")
+        << 4 << "rc"
+        << "" << json << QByteArray(R"({"rc":0,"semantic":{}})") << false << anyReason << -3;
+    QTest::newRow("4 code first") << 4 << "rc"
+                                  << "" << json << QByteArray(R"({"rc":3,"msg":"m"})") << false
+                                  << QVariant("m") << 3;
+    QTest::newRow("unknown type 7")
+        << 7 << "rc"
+        << "" << json << QByteArray(R"({"rc":0})") << false << anyReason << -4;
+    QTest::newRow("negative type")
+        << -1 << "rc"
+        << "" << json << QByteArray(R"({"rc":0})") << false << anyReason << -4;
+    QTest::newRow("not JSON") << 0 << "rc"
+                              << "" << QByteArray("text/html") << QByteArray("<html>busy</html>")
+                              << false << anyReason << 0;
+    QTest::newRow("empty body") << 2 << "rc"
+                                << "" << json << QByteArray() << false << QVariant("系统错误")
+                                << -2;
+    QTest::newRow("no content type, empty body")
+        << 0 << "rc"
+        << "" << QByteArray() << QByteArray() << false << QVariant("系统错误") << -2;
+    QTest::newRow("wrong content type") << 0 << "rc"
+                                        << "" << QByteArray("image/png")
                                         << QByteArray(R"({"rc":0})") << false << anyReason << -1016;
 }
 
@@ -235,9 +263,14 @@ void tst_XVHttpRequestManager::transportFailuresCallBackOnce_data()
 {
     QTest::addColumn<QString>("peerKind");
     QTest::addColumn<QString>("reasonPart");
-    QTest::newRow("status 500") << "500" << "500";
-    QTest::newRow("closed port") << "closed" << "refused";
-    QTest::newRow("stall past the time-out") << "silent" << "timed out";
+    QTest::newRow("status 500") << "500"
+                                << "500";
+    QTest::newRow("closed port") << "closed"
+                                 << "refused";
+    QTest::newRow("silent peer") << "silent"
+                                 << "timed out";
+    QTest::newRow("reply later than the time-out") << "late"
+                                                   << "timed out";
 }
 
 void tst_XVHttpRequestManager::transportFailuresCallBackOnce()
@@ -252,18 +285,21 @@ void tst_XVHttpRequestManager::transportFailuresCallBackOnce()
         s->url = closedPortUrl(QStringLiteral("/x"));
     else if (peerKind == "silent")
         s->url = silent.url(QStringLiteral("/x"));
+    else if (peerKind == "late")
+        m_peer->setReply(QStringLiteral("/x"), {200, "application/json", R"({"rc":0})", 4000});
 
     QList<Call> calls;
     m_manager->httpRequestWithScene(s, recorder(calls));
     QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, 10000);
     QVERIFY(!calls[0].ok);
-    QVERIFY2(XVHttpRequestManager::failureReason(calls[0].value).contains(reasonPart, Qt::CaseInsensitive),
+    QVERIFY2(XVHttpRequestManager::failureReason(calls[0].value)
+                 .contains(reasonPart, Qt::CaseInsensitive),
              qPrintable(XVHttpRequestManager::failureReason(calls[0].value)));
     if (peerKind == "silent")
         QCOMPARE(silent.connectionCount(), 1);
 
-    // The manager goes on: the next request is answered normally.
-    auto next = scene(0, {200, "application/json", R"({"a":1})", 0});
+    // The manager goes on: the next request, answered a little later, succeeds.
+    auto next = scene(0, {200, "application/json", R"({"a":1})", 100});
     m_manager->httpRequestWithScene(next, recorder(calls));
     QTRY_COMPARE(calls.size(), 2);
     QVERIFY(calls[1].ok);
@@ -280,13 +316,18 @@ void tst_XVHttpRequestManager::unreachableRefusesWithoutSending()
     QVERIFY(!calls[0].ok);
     QCOMPARE(calls[0].value, QVariant(QStringLiteral("请检查网络")));
     QCOMPARE(XVHttpRequestManager::failureReason(calls[0].value), QStringLiteral("请检查网络"));
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(2); // English
+    m_manager->httpRequestWithScene(scene(0, {}), recorder(calls));
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls[1].value, QVariant(QStringLiteral("Please check the network")));
+    calls.clear();
 
     // Unknown (not monitored yet) does not refuse.
     m_reachability->setStatus(Reachability::Status::Unknown);
     QVERIFY(!m_manager->validNetworkIsNotReable());
     m_manager->httpRequestWithScene(scene(0, {}), recorder(calls));
-    QTRY_COMPARE(calls.size(), 2);
-    QVERIFY(calls[1].ok);
+    QTRY_COMPARE(calls.size(), 1);
+    QVERIFY(calls[0].ok);
     QCOMPARE(m_peer->requestCount(), 1);
 }
 
@@ -338,14 +379,16 @@ void tst_XVHttpRequestManager::loggedAddressHidesSecrets_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("plain") << "http://h/api/getDeploy?sn=zerv01" << "http://h/api/getDeploy?sn=zerv01";
+    QTest::newRow("plain") << "http://h/api/getDeploy?sn=zerv01"
+                           << "http://h/api/getDeploy?sn=zerv01";
     QTest::newRow("signed") << "wss://h/v2/iat?authorization=YWJj&date=Mon&host=h"
                             << "wss://h/v2/iat?authorization=***&date=Mon&host=h";
     QTest::newRow("keys by name") << "http://h/p?appid=1&Sign=2&checksum=3&x=4"
                                   << "http://h/p?appid=***&Sign=***&checksum=***&x=4";
-    QTest::newRow("built-in secret under another name")
-        << "http://h/p?q=Hx2LwQ9vTn5RkP0sYd3M" << "http://h/p?q=***";
-    QTest::newRow("password") << "http://u:pw@h/p" << "http://u:***@h/p";
+    QTest::newRow("built-in secret under another name") << "http://h/p?q=Hx2LwQ9vTn5RkP0sYd3M"
+                                                        << "http://h/p?q=***";
+    QTest::newRow("password") << "http://u:pw@h/p"
+                              << "http://u:***@h/p";
 }
 
 void tst_XVHttpRequestManager::loggedAddressHidesSecrets()
@@ -357,8 +400,8 @@ void tst_XVHttpRequestManager::loggedAddressHidesSecrets()
 
 void tst_XVHttpRequestManager::baiduSignMatchesKnownDigest()
 {
-    QCOMPARE(XVHttpRequestManager::generateSignWithBaiduDict(kAppId, QStringLiteral("你好 世界 hello world"),
-                                                             QStringLiteral("777"), kSecret),
+    QCOMPARE(XVHttpRequestManager::generateSignWithBaiduDict(
+                 kAppId, QStringLiteral("你好 世界 hello world"), QStringLiteral("777"), kSecret),
              QStringLiteral("6d02746352d22807836940db015c9b22"));
 }
 
@@ -387,8 +430,10 @@ void tst_XVHttpRequestManager::baiduRequestIsSignedAndFormEncoded()
         QVERIFY(pairs[3].startsWith("salt="));
         const QByteArray salt = pairs[3].mid(5);
         QVERIFY2(salt.toInt() >= 500 && salt.toInt() <= 1000, salt);
-        const QByteArray sign = QCryptographicHash::hash(kAppId.toUtf8() + q.toUtf8() + salt + kSecret.toUtf8(),
-                                                         QCryptographicHash::Md5).toHex();
+        const QByteArray sign =
+            QCryptographicHash::hash(kAppId.toUtf8() + q.toUtf8() + salt + kSecret.toUtf8(),
+                                     QCryptographicHash::Md5)
+                .toHex();
         QCOMPARE(pairs[4], "sign=" + sign);
         QCOMPARE(pairs[5], QByteArray("to=en"));
     }
@@ -401,13 +446,15 @@ void tst_XVHttpRequestManager::baiduReplies_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("text"); // translation, or the failure reason
 
-    QTest::newRow("one result") << 200 << QByteArray(R"({"trans_result":[{"dst":"Hello"}]})") << true
-                                << "Hello";
+    QTest::newRow("one result") << 200 << QByteArray(R"({"trans_result":[{"dst":"Hello"}]})")
+                                << true << "Hello";
     QTest::newRow("three results")
         << 200 << QByteArray(R"({"trans_result":[{"dst":"a"},{"dst":"b"},{"dst":"c"}]})") << true
         << "a\nb\nc";
     QTest::newRow("empty results") << 200 << QByteArray(R"({"trans_result":[]})") << true << "";
-    QTest::newRow("error code") << 200 << QByteArray(R"({"error_code":"54001","error_msg":"Invalid Sign"})")
+    QTest::newRow("error code") << 200
+                                << QByteArray(
+                                       R"({"error_code":"54001","error_msg":"Invalid Sign"})")
                                 << false << "Error: 54001";
     QTest::newRow("neither key") << 200 << QByteArray(R"({"x":1})") << false << "";
     QTest::newRow("not JSON") << 200 << QByteArray("oops") << false << "";
@@ -447,7 +494,8 @@ void tst_XVHttpRequestManager::feedbackUploadsFieldsAndLogFile_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("ok");
 
-    QTest::newRow("rc 1 still succeeds") << true << 200 << QByteArray(R"({"rc":1,"msg":"no"})") << true;
+    QTest::newRow("rc 1 still succeeds")
+        << true << 200 << QByteArray(R"({"rc":1,"msg":"no"})") << true;
     QTest::newRow("log file missing") << false << 200 << QByteArray(R"({"rc":0})") << true;
     QTest::newRow("status 500") << true << 500 << QByteArray(R"({"rc":0})") << false;
     QTest::newRow("not JSON") << true << 200 << QByteArray("<html>") << false;
@@ -474,7 +522,8 @@ void tst_XVHttpRequestManager::feedbackUploadsFieldsAndLogFile()
     QList<XVError> failures;
     m_manager->httpSendFeedbackWithParameters(
         {{"content", "鼠标很好用"}, {"phone", "13800000000"}, {"vid", "4660"}},
-        [&](const QVariant &reply) { successes << reply; }, [&](const XVError &e) { failures << e; });
+        [&](const QVariant &reply) { successes << reply; },
+        [&](const XVError &e) { failures << e; });
     QTRY_COMPARE(successes.size() + failures.size(), 1);
     QCOMPARE(successes.size(), ok ? 1 : 0);
     if (ok)

@@ -45,7 +45,8 @@ void tst_XVNetBaseScene::init()
 {
     m_env = std::make_unique<TestEnvironment>();
     // No such interface: the MAC address is unknown.
-    m_env->defaults()->setString(QStringLiteral("xv-none0"), QStringLiteral("macAddressInterfaceKey"));
+    m_env->defaults()->setString(QStringLiteral("xv-none0"),
+                                 QStringLiteral("macAddressInterfaceKey"));
     XVMouseInfoItem *item = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
     item->setVid(0x1234);
     item->setPid(0x5678);
@@ -61,8 +62,8 @@ void tst_XVNetBaseScene::baseParametersFollowTheDeviceRecord()
 {
     XVNetBaseScene scene;
     const QVariantMap expected = {
-        {"vid", "4660"},        {"pid", "22136"}, {"sn", "zerv001122330844"},
-        {"channelName", "ZERV"}, {"macAddr", ""}, {"clientversion", "1.2.3"},
+        {"vid", "4660"},         {"pid", "22136"}, {"sn", "zerv001122330844"},
+        {"channelName", "ZERV"}, {"macAddr", ""},  {"clientversion", "1.2.3"},
     };
     QCOMPARE(scene.requestParameters(), std::optional<QVariantMap>(expected));
 
@@ -83,7 +84,8 @@ void tst_XVNetBaseScene::callerParametersReplaceTheBaseOnes()
 {
     XVDeleteCommandScene scene;
     scene.setMyParameters({{"customCmd", "打开微信"}});
-    QCOMPARE(scene.requestParameters(), std::optional<QVariantMap>(QVariantMap{{"customCmd", "打开微信"}}));
+    QCOMPARE(scene.requestParameters(),
+             std::optional<QVariantMap>(QVariantMap{{"customCmd", "打开微信"}}));
     QCOMPARE(scene.requestHeader(), (QVariantMap{{"Content-Type", "text/html;charset=utf-8"}}));
     scene.setMyRequestHeader({{"X-A", "1"}});
     QCOMPARE(scene.requestHeader(), (QVariantMap{{"X-A", "1"}}));
@@ -115,14 +117,17 @@ void tst_XVNetBaseScene::sceneSendsItsRequest_data()
 
     auto add = std::make_shared<XVAddCommandScene>();
     add->setMyParameters({{"customName", "微信"}, {"customCmd", "打开 微信"}, {"cmdType", "file"}});
-    QTest::newRow("add command") << ScenePtr(add) << QByteArray("GET") << "/api/editiorAddSiDeviceCmd"
-                                 << QByteArray("cmdType=file&customCmd=%E6%89%93%E5%BC%80%20%E5%BE%AE"
-                                               "%E4%BF%A1&customName=%E5%BE%AE%E4%BF%A1")
+    QTest::newRow("add command") << ScenePtr(add) << QByteArray("GET")
+                                 << "/api/editiorAddSiDeviceCmd"
+                                 << QByteArray(
+                                        "cmdType=file&customCmd=%E6%89%93%E5%BC%80%20%E5%BE%AE"
+                                        "%E4%BF%A1&customName=%E5%BE%AE%E4%BF%A1")
                                  << 2;
     auto del = std::make_shared<XVDeleteCommandScene>();
     del->setMyParameters({{"customCmd", "a&b=c"}});
-    QTest::newRow("delete command") << ScenePtr(del) << QByteArray("GET") << "/api/deleteSiDeviceCmd"
-                                    << QByteArray("customCmd=a%26b%3Dc") << 2;
+    QTest::newRow("delete command")
+        << ScenePtr(del) << QByteArray("GET") << "/api/deleteSiDeviceCmd"
+        << QByteArray("customCmd=a%26b%3Dc") << 2;
 
     auto deploy = std::make_shared<XVGetDeployScene>();
     deploy->setSn(QStringLiteral("zerv00aa"));

@@ -132,7 +132,7 @@ void tst_XVAudioQueueCapture::exactlyOneBufferAfterStop()
     QCOMPARE(recordingSeen, (QList<bool>{true, false}));
     QCOMPARE(prompt.volumeImageName(), QStringLiteral("level_0"));
 
-    capture.stopRecord(); // no-op
+    capture.stopRecord();                                    // no-op
     capture.startRecordWithBlock([](const QByteArray &) {}); // a stopped capture stays stopped
     QVERIFY(!capture.isRecording());
 }

@@ -23,17 +23,14 @@ public:
         if (m_started)
             return;
         m_started = true;
-        if (!QNetworkInformation::instance()
-            && !QNetworkInformation::loadBackendByFeatures(
-                QNetworkInformation::Feature::Reachability)) {
+        if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(
+                                                    QNetworkInformation::Feature::Reachability)) {
             qInfo().noquote() << "Network reachability is unknown: no network information backend";
             return;
         }
         const QNetworkInformation *info = QNetworkInformation::instance();
-        connect(info, &QNetworkInformation::reachabilityChanged, this,
-                [this] { announce(); });
-        connect(info, &QNetworkInformation::transportMediumChanged, this,
-                [this] { announce(); });
+        connect(info, &QNetworkInformation::reachabilityChanged, this, [this] { announce(); });
+        connect(info, &QNetworkInformation::transportMediumChanged, this, [this] { announce(); });
     }
 
 private:

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>请检查网络</source>
+        <translation>Bitte überprüfen Sie das Netzwerk</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Systemfehler</translation>
+    </message>
+</context>
+</TS>

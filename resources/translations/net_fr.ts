@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>请检查网络</source>
+        <translation>Veuillez vérifier le réseau</translation>
+    </message>
+    <message>
+        <source>系统错误</source>
+        <translation>Erreur système</translation>
+    </message>
+</context>
+</TS>
