@@ -1,0 +1,40 @@
+#include "platform/workspace/Workspace.h"
+
+#include <QDebug>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+// QDesktopServices goes through xdg-open and the desktop's own handlers.
+class DesktopWorkspace final : public Workspace
+{
+public:
+    bool openURL(const QByteArray &encodedAddress) override
+    {
+        const QUrl url = QUrl::fromEncoded(encodedAddress, QUrl::StrictMode);
+        if (!url.isValid()) {
+            qWarning().noquote() << "Cannot open the address:" << url.errorString();
+            return false;
+        }
+        return open(url);
+    }
+
+    bool openFile(const QString &path) override { return open(QUrl::fromLocalFile(path)); }
+
+private:
+    static bool open(const QUrl &url)
+    {
+        if (QDesktopServices::openUrl(url))
+            return true;
+        qWarning().noquote() << "The desktop could not open" << url.toDisplayString();
+        return false;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Workspace> Workspace::createDefault()
+{
+    return std::make_unique<DesktopWorkspace>();
+}
