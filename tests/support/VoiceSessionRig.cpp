@@ -57,6 +57,7 @@ VoiceSessionRig::VoiceSessionRig(SpeechParsingManager::Translator translator)
     info->mouseInfoItem()->setType(5);
     info->setNetIPAddress(QString());
     XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
+    languages->setUiLanguageIndex(0); // the Chinese source texts
     languages->setAudioLanguageIndex(0);
     languages->setCopyCmdIndex(0);
     languages->setMKeyIndex(0);

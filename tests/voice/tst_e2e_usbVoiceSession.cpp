@@ -22,6 +22,7 @@ class tst_e2e_usbVoiceSession : public QObject
 private Q_SLOTS:
     void voiceTyping();
     void voiceTranslation();
+    void promptFollowsTheInterfaceLanguage();
 };
 
 void tst_e2e_usbVoiceSession::voiceTyping()
@@ -91,6 +92,20 @@ void tst_e2e_usbVoiceSession::voiceTranslation()
     QCOMPARE(last.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("你好世界"));
     QCOMPARE(last.queryItemValue(QStringLiteral("from")), QStringLiteral("main"));
     QCOMPARE(last.queryItemValue(QStringLiteral("to")), QStringLiteral("en"));
+}
+
+void tst_e2e_usbVoiceSession::promptFollowsTheInterfaceLanguage()
+{
+    TestEnvironment env;
+    VoiceSessionRig rig;
+    XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
+    languages->setUiLanguageIndex(2); // English
+    rig.key(0x21);
+    QCOMPARE(rig.prompt->tipTextView()->text(), QStringLiteral("Please speak..."));
+    // The engine choice compares localised names: English Mandarin still goes to AIUI.
+    QCOMPARE(rig.service->currentASRLanguageType(), 4);
+    rig.key(0x22);
+    QCOMPARE(rig.prompt->tipTextView()->text(), QStringLiteral("Processing..."));
 }
 
 QTEST_MAIN(tst_e2e_usbVoiceSession)
