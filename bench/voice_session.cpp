@@ -50,8 +50,8 @@ Figures figures(QList<qint64> ns)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                      : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QTextStream out(stdout);
     TestEnvironment env;
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
         << ms(kLimitMs) << " ms)" << Qt::endl;
     out << "ratio worst cpu paste/limit: " << ms(pasteCpu.worst / kLimitMs) << " (limit "
         << ms(kLimitMs) << " ms)" << Qt::endl;
-    const bool ok = beginCpu.worst < kLimitMs && pasteCpu.worst < kLimitMs
-                    && begin.median < kLimitMs && paste.median < kLimitMs;
+    const bool ok = beginCpu.worst < kLimitMs && pasteCpu.worst < kLimitMs &&
+                    begin.median < kLimitMs && paste.median < kLimitMs;
     return ok ? 0 : 2;
 }

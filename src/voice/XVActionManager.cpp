@@ -245,8 +245,9 @@ void XVActionManager::searchButtonShortClickAction()
 
 QString XVActionManager::baiduFromCode(const QString &recognitionCode)
 {
-    if (recognitionCode == QLatin1String("minnanhua") || recognitionCode == QLatin1String("shanghaihua")
-        || recognitionCode == QLatin1String("sichuanhua"))
+    if (recognitionCode == QLatin1String("minnanhua") ||
+        recognitionCode == QLatin1String("shanghaihua") ||
+        recognitionCode == QLatin1String("sichuanhua"))
         return QStringLiteral("zh");
     if (recognitionCode == QLatin1String("yueyu"))
         return QStringLiteral("yue");

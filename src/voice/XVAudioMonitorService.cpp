@@ -329,8 +329,9 @@ void XVAudioMonitorService::dealWithAsrResult()
             pasteThenEnter(text);
         } else {
             // The translation of the whole final text, not one that is still catching up.
-            m_spManager->translationOfFinalText(
-                [](const QString &translation) { XVActionManager::copyAndPasteResult(translation, false); });
+            m_spManager->translationOfFinalText([](const QString &translation) {
+                XVActionManager::copyAndPasteResult(translation, false);
+            });
         }
         break;
     case 40:

@@ -32,7 +32,7 @@ FakeHidManager *sharedReceiver()
     return receiver;
 }
 
-template<class Seam, class Fake> Fake *installFake()
+template <class Seam, class Fake> Fake *installFake()
 {
     auto fake = std::make_unique<Fake>();
     Fake *raw = fake.get();

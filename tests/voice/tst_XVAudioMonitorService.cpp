@@ -74,8 +74,8 @@ void tst_XVAudioMonitorService::dispatch_data()
     const QString busy = QStringLiteral("处理中...");
     const QString ai = QStringLiteral("AI page requested (isAiPress: true )");
     const QString aiNo = QStringLiteral("AI page requested (isAiPress: false )");
-    const QString match = QStringLiteral(
-        "XVActionManager::requestMatchingCmd: voice commands not available yet");
+    const QString match =
+        QStringLiteral("XVActionManager::requestMatchingCmd: voice commands not available yet");
 
     QTest::newRow("33 typing") << L{33} << 6 << 5 << 0 << S{"begin 33"} << S{} << "" << qint64(33)
                                << speak << false;
@@ -85,16 +85,16 @@ void tst_XVAudioMonitorService::dispatch_data()
                                 << speak << false;
     QTest::newRow("35 command, AI model")
         << L{35} << 6 << 18 << 0 << S{ai, "begin 35"} << S{} << "" << qint64(35) << speak << false;
-    QTest::newRow("37 translation, type 18")
-        << L{37} << 6 << 18 << 0 << S{aiNo, "begin 37"} << S{} << "" << qint64(37) << speak << false;
+    QTest::newRow("37 translation, type 18") << L{37} << 6 << 18 << 0 << S{aiNo, "begin 37"} << S{}
+                                             << "" << qint64(37) << speak << false;
     QTest::newRow("37 translation, other AI model")
         << L{37} << 6 << 1 << 0 << S{"begin 37"} << S{} << "" << qint64(37) << speak << false;
     QTest::newRow("24 without prompt")
         << L{24} << 6 << 5 << 0 << S{"begin 24"} << S{} << "" << qint64(24) << "" << false;
-    QTest::newRow("30 typing mode") << L{30} << 6 << 5 << 0 << S{} << S{} << "" << qint64(33)
-                                    << "切换到打字模式" << false;
-    QTest::newRow("31 translation mode") << L{31} << 6 << 5 << 0 << S{} << S{} << "" << qint64(37)
-                                         << "切换到翻译模式" << false;
+    QTest::newRow("30 typing mode")
+        << L{30} << 6 << 5 << 0 << S{} << S{} << "" << qint64(33) << "切换到打字模式" << false;
+    QTest::newRow("31 translation mode")
+        << L{31} << 6 << 5 << 0 << S{} << S{} << "" << qint64(37) << "切换到翻译模式" << false;
 
     QTest::newRow("33/34 pastes") << L{33, 34} << 6 << 5 << 0 << S{"begin 33", "end"} << S{kPaste}
                                   << "hello" << qint64(34) << busy << false;
@@ -131,8 +131,8 @@ void tst_XVAudioMonitorService::dispatch_data()
                                   << "hello" << qint64(40) << busy << false;
     QTest::newRow("39/40 Enter")
         << L{39, 40} << 6 << 5 << 0
-        << S{"XVActionManager::sendEnterWithKeyBoard: key synthesis not available yet"} << S{}
-        << "" << qint64(0) << "" << false;
+        << S{"XVActionManager::sendEnterWithKeyBoard: key synthesis not available yet"} << S{} << ""
+        << qint64(0) << "" << false;
     QTest::newRow("39/40 Delete")
         << L{39, 40} << 6 << 5 << 1
         << S{"XVActionManager::sendDelWithKeyBoard: key synthesis not available yet"} << S{} << ""
@@ -157,9 +157,8 @@ void tst_XVAudioMonitorService::dispatch_data()
         << qint64(0) << "" << false;
     QTest::newRow("65 on an AI model only shows the page")
         << L{65} << 6 << 1 << 0 << S{ai} << S{} << "" << qint64(0) << "" << false;
-    QTest::newRow("2 product page")
-        << L{2} << 6 << 5 << 0 << S{"打开：https://www.lumora.example"} << S{} << "" << qint64(0)
-        << "" << false;
+    QTest::newRow("2 product page") << L{2} << 6 << 5 << 0 << S{"打开：https://www.lumora.example"}
+                                    << S{} << "" << qint64(0) << "" << false;
     QTest::newRow("unknown code") << L{99} << 6 << 5 << 0 << S{} << S{} << "" << qint64(0) << ""
                                   << false;
 }
@@ -187,7 +186,9 @@ void tst_XVAudioMonitorService::dispatch()
     QStringList actual;
     LogRecorder log;
     rig.engine.reportsAtBegin = {{true, QStringLiteral("hello"), false, 1}};
-    rig.engine.onBegin = [&] { actual << QStringLiteral("begin %1").arg(rig.service->pressType()); };
+    rig.engine.onBegin = [&] {
+        actual << QStringLiteral("begin %1").arg(rig.service->pressType());
+    };
     rig.engine.onEnd = [&] { actual << QStringLiteral("end"); };
     QObject context;
     NotificationCenter::defaultCenter()->addObserver(

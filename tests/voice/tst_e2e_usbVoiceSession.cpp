@@ -89,7 +89,8 @@ void tst_e2e_usbVoiceSession::voiceTranslation()
 
     QCOMPARE(peer.requestCount(), 2);
     const QUrlQuery last(QString::fromUtf8(peer.lastRequest().body));
-    QCOMPARE(last.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("你好世界"));
+    QCOMPARE(last.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded),
+             QStringLiteral("你好世界"));
     QCOMPARE(last.queryItemValue(QStringLiteral("from")), QStringLiteral("main"));
     QCOMPARE(last.queryItemValue(QStringLiteral("to")), QStringLiteral("en"));
 }

@@ -2,8 +2,8 @@
 
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
-#include "platform/clipboard/Clipboard.h"
 #include "platform/Platform.h"
+#include "platform/clipboard/Clipboard.h"
 #include "voice/XVActionManager.h"
 #include "voice/overlay/BaseWindow.h"
 
@@ -137,8 +137,9 @@ void SpeechParsingManager::translationOfFinalText(std::function<void(const QStri
         callback(QString());
         return;
     }
-    const bool newerPending = std::any_of(m_pending.cbegin(), m_pending.cend(),
-                                          [this](const Pending &p) { return p.seq > m_appliedSeq; });
+    const bool newerPending =
+        std::any_of(m_pending.cbegin(), m_pending.cend(),
+                    [this](const Pending &p) { return p.seq > m_appliedSeq; });
     if (m_translatedSource == text && !newerPending) {
         callback(m_reText);
         return;

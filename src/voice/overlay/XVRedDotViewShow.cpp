@@ -19,10 +19,9 @@ XVRedDotViewShow::~XVRedDotViewShow()
 QWidget *XVRedDotViewShow::speechWindow()
 {
     if (!m_speechWindow) {
-        m_speechWindow = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
-                                                  | Qt::WindowStaysOnTopHint
-                                                  | Qt::WindowDoesNotAcceptFocus
-                                                  | Qt::WindowTransparentForInput);
+        m_speechWindow =
+            new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
         m_speechWindow->setAttribute(Qt::WA_ShowWithoutActivating);
         m_speechWindow->setObjectName(QStringLiteral("redDotWindow"));
     }
