@@ -2,12 +2,11 @@
 
 #include "device/BLEModel.h"
 #include "device/BLETool.h"
+#include "device/XVHidHelper.h"
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
-#include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Clock.h"
-#include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "voice/XVActionManager.h"
 #include "voice/XVActionService.h"
@@ -64,6 +63,21 @@ void XVAudioMonitorServiceForBLE::installOnLink(BLEModel *link, BLETool *tool,
     if (!controller)
         controller = &XVAudioMonitorServiceForBLE::sharedXVAudioMonitorServiceForBLE;
     link->setVoiceControllerStarter([controller] { controller()->beginOMiraMonitorVid(0, 0); });
+    // The mouse types the paste, Enter and Delete strokes itself when asked over its link.
+    XVActionManager::setBleKeyStrokeSender([link](XVActionManager::BleKeyStroke stroke) {
+        const XVHidHelper *helper = XVHidHelper::sharedManager();
+        switch (stroke) {
+        case XVActionManager::BleKeyStroke::Paste:
+            link->sendData(helper->sendControlV());
+            break;
+        case XVActionManager::BleKeyStroke::Enter:
+            link->sendData(helper->sendEnter());
+            break;
+        case XVActionManager::BleKeyStroke::Delete:
+            link->sendData(helper->sendDel());
+            break;
+        }
+    });
     XVWebSocketAsrEngine::setBluetoothPcmInstaller(
         [tool](XVWebSocketAsrEngine::PcmBlock block) { tool->blePcmAudioCallBack(std::move(block)); });
     tool->setAudioLevelHooks(
@@ -149,8 +163,7 @@ void XVAudioMonitorServiceForBLE::mKeyUp()
         XVActionManager::sendDelWithKeyBoard();
         break;
     case 2:
-        NotificationCenter::defaultCenter()->postNotification(
-            QString::fromLatin1(XVNotifications::HadMKeyDpiChangeNotification));
+        XVActionManager::changeDpi();
         break;
     case 3:
     case 4:

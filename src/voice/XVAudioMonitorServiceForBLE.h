@@ -29,7 +29,8 @@ public:
 
     // Wires the voice layer to the Bluetooth LE link: a second after each connection the link
     // starts the controller (created on first use), the recognition engines take their Bluetooth
-    // audio from the parser, and the parser's decoded audio feeds the prompt's level meter.
+    // audio from the parser, the parser's decoded audio feeds the prompt's level meter, and the
+    // paste, Enter and Delete strokes of the actions go to the mouse as command packets.
     // Defaults: the shared link, parser and controller.
     static void installOnLink(BLEModel *link = nullptr, BLETool *tool = nullptr,
                               ControllerAccessor controller = {});
