@@ -58,8 +58,8 @@ BLEModel::BLEModel(BleCentral *central, BLETool *tool, XVHidHelper *helper,
 {
     m_poweredOnTimer.setSingleShot(true);
     connect(&m_poweredOnTimer, &QTimer::timeout, this, [this] {
-        if (m_bleWorkState == QString::fromUtf8(textsFor(BleCentral::State::PoweredOn).state)
-            && !m_connected)
+        if (m_bleWorkState == QString::fromUtf8(textsFor(BleCentral::State::PoweredOn).state) &&
+            !m_connected)
             waitingForConnectMouse();
     });
     m_afterConnectTimer.setSingleShot(true);
@@ -252,8 +252,8 @@ void BLEModel::didDisconnectPeripheral(const BlePeripheral &peripheral, const QS
 {
     // Another device of the system going away leaves our mouse connected.
     if (!m_discoveredPeripheral || !(peripheral == *m_discoveredPeripheral)) {
-        qInfo().noquote() << QStringLiteral("Bluetooth LE: %1 disconnected (not ours)")
-                                 .arg(peripheral.name);
+        qInfo().noquote()
+            << QStringLiteral("Bluetooth LE: %1 disconnected (not ours)").arg(peripheral.name);
         return;
     }
     m_central->cancelPeripheralConnection(peripheral);
@@ -344,7 +344,7 @@ void BLEModel::didFailToConnectPeripheral()
 
 void BLEModel::didFailToConnectPeripheral(const BlePeripheral &peripheral, const QString &error)
 {
-    qInfo().noquote() << QStringLiteral("Bluetooth LE: connecting %1 failed: %2")
-                             .arg(peripheral.name, error);
+    qInfo().noquote()
+        << QStringLiteral("Bluetooth LE: connecting %1 failed: %2").arg(peripheral.name, error);
     didFailToConnectPeripheral();
 }

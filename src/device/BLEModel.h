@@ -125,8 +125,7 @@ private:
     // BleCentral::Delegate
     void centralManagerDidUpdateState(BleCentral::State state) override;
     void didConnectPeripheral(const BlePeripheral &peripheral) override;
-    void didFailToConnectPeripheral(const BlePeripheral &peripheral,
-                                    const QString &error) override;
+    void didFailToConnectPeripheral(const BlePeripheral &peripheral, const QString &error) override;
     void didDisconnectPeripheral(const BlePeripheral &peripheral, const QString &error) override;
     void didDiscoverPeripheral(const BlePeripheral &peripheral) override;
     void didDiscoverServices(const BlePeripheral &peripheral, const QStringList &serviceUuids,

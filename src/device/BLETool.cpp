@@ -27,14 +27,13 @@ struct KeyRow
 
 // Key-event code texts the mouse sends; the code handed on is the text read as a decimal number.
 const KeyRow kKeyTable[] = {
-    {"51", KeyAction::Start, nullptr}, {"52", KeyAction::Start, nullptr},
-    {"53", KeyAction::None, nullptr},  {"54", KeyAction::None, nullptr},
-    {"21", KeyAction::Start, nullptr}, {"22", KeyAction::Stop, nullptr},
-    {"23", KeyAction::Start, nullptr}, {"24", KeyAction::Stop, nullptr},
-    {"25", KeyAction::Start, nullptr}, {"26", KeyAction::Stop, nullptr},
-    {"27", KeyAction::Start, nullptr}, {"28", KeyAction::Stop, nullptr},
-    {"31", KeyAction::Start, "录音开......"},
-    {"32", KeyAction::Stop, "录音关......"},
+    {"51", KeyAction::Start, nullptr},          {"52", KeyAction::Start, nullptr},
+    {"53", KeyAction::None, nullptr},           {"54", KeyAction::None, nullptr},
+    {"21", KeyAction::Start, nullptr},          {"22", KeyAction::Stop, nullptr},
+    {"23", KeyAction::Start, nullptr},          {"24", KeyAction::Stop, nullptr},
+    {"25", KeyAction::Start, nullptr},          {"26", KeyAction::Stop, nullptr},
+    {"27", KeyAction::Start, nullptr},          {"28", KeyAction::Stop, nullptr},
+    {"31", KeyAction::Start, "录音开......"},   {"32", KeyAction::Stop, "录音关......"},
     {"41", KeyAction::None, "搜索键单击·····"},
 };
 } // namespace
@@ -49,8 +48,7 @@ BLETool::BLETool(XVUserInfoData *userInfo, NotificationCenter *notifications, SB
     : m_userInfo(userInfo ? userInfo : XVUserInfoData::sharedXVUserInfoData())
     , m_notifications(notifications)
     , m_sbc(sbc ? sbc : SBCUtil::shareInstance())
-{
-}
+{}
 
 NotificationCenter *BLETool::notifications() const
 {
@@ -208,8 +206,8 @@ std::optional<QByteArray> BLETool::stringToByte(const QString &text)
     if (digits.size() % 2 != 0)
         return std::nullopt;
     for (QChar c : digits) {
-        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-                         || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                         (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
         if (!hex)
             return std::nullopt;
     }

@@ -18,7 +18,8 @@ class BLETool
 {
 public:
     // (key-event code, the message as lower-case hex, its bytes); never called with code 0.
-    using EventCallBack = std::function<void(qint32 code, const QString &hex, const QByteArray &data)>;
+    using EventCallBack =
+        std::function<void(qint32 code, const QString &hex, const QByteArray &data)>;
     // (16 kHz signed 16-bit little-endian mono PCM, last packet of the session)
     using PcmCallBack = std::function<void(const QByteArray &pcm, bool isLast)>;
     // The loudness measure of each decoded voice message, and its end at the session's last one
@@ -37,8 +38,8 @@ public:
 
     static BLETool *sharedBLETool();
 
-    explicit BLETool(XVUserInfoData *userInfo = nullptr, NotificationCenter *notifications = nullptr,
-                     SBCUtil *sbc = nullptr);
+    explicit BLETool(XVUserInfoData *userInfo = nullptr,
+                     NotificationCenter *notifications = nullptr, SBCUtil *sbc = nullptr);
     BLETool(const BLETool &) = delete;
     BLETool &operator=(const BLETool &) = delete;
 

@@ -27,16 +27,16 @@ XVHidHelper *XVHidHelper::sharedManager()
 QByteArray XVHidHelper::sendGetBleInfo() const
 {
     const QByteArray data = packet({0x0F, 0x04, 0xA0, 0x00, 0x00});
-    qInfo().noquote() << QStringLiteral("---- ↑ 发送获取鼠标数据:%1")
-                             .arg(QString::fromLatin1(data.toHex(' ')));
+    qInfo().noquote()
+        << QStringLiteral("---- ↑ 发送获取鼠标数据:%1").arg(QString::fromLatin1(data.toHex(' ')));
     return data;
 }
 
 QByteArray XVHidHelper::sendSetDpiNum(quint64 n) const
 {
     const QByteArray data = packet({0x0A, 0x03, 0x22, quint8(n & 0xFF)});
-    qInfo().noquote() << QStringLiteral("---- ↑ 发送设置dpi:%1")
-                             .arg(QString::fromLatin1(data.toHex(' ')));
+    qInfo().noquote()
+        << QStringLiteral("---- ↑ 发送设置dpi:%1").arg(QString::fromLatin1(data.toHex(' ')));
     return data;
 }
 

@@ -78,8 +78,9 @@ void XVAudioMonitorServiceForBLE::installOnLink(BLEModel *link, BLETool *tool,
             break;
         }
     });
-    XVWebSocketAsrEngine::setBluetoothPcmInstaller(
-        [tool](XVWebSocketAsrEngine::PcmBlock block) { tool->blePcmAudioCallBack(std::move(block)); });
+    XVWebSocketAsrEngine::setBluetoothPcmInstaller([tool](XVWebSocketAsrEngine::PcmBlock block) {
+        tool->blePcmAudioCallBack(std::move(block));
+    });
     tool->setAudioLevelHooks(
         [](const QByteArray &pcm) { XVAudioObjectManager::sharedManager()->isQuite(pcm); },
         [] { XVAudioObjectManager::sharedManager()->endAudioLevelCheck(); });
@@ -92,8 +93,7 @@ XVAudioMonitorServiceForBLE::XVAudioMonitorServiceForBLE(BLETool *tool, XVSpeech
     , m_prompt(prompt ? prompt : XVSpeechViewShow::sharedXVSpeechViewShow())
     , m_spManager(spManager ? spManager : SpeechParsingManager::sharedSpeechParsingManager())
     , m_engines(engines ? std::move(engines) : EngineLookup(&XVAsrEngine::engineWithNumber))
-{
-}
+{}
 
 XVAudioMonitorServiceForBLE::~XVAudioMonitorServiceForBLE() = default;
 
@@ -147,7 +147,8 @@ void XVAudioMonitorServiceForBLE::aiPagePreStep(qint32 code)
     const bool commandOrSearch = code == 23 || code == 41;
     const bool translateOnType18 = code == 25 && recordType() == 18;
     if ((commandOrSearch && isAiPageModel()) || translateOnType18) {
-        XVWebViewWindowController *web = XVWebViewWindowController::sharedXVWebViewWindowController();
+        XVWebViewWindowController *web =
+            XVWebViewWindowController::sharedXVWebViewWindowController();
         web->setIsAiPress(commandOrSearch);
         web->showWebView();
     }

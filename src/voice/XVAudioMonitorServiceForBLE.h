@@ -36,7 +36,8 @@ public:
                               ControllerAccessor controller = {});
 
     // Collaborators default to the shared ones; engines to XVAsrEngine::engineWithNumber.
-    explicit XVAudioMonitorServiceForBLE(BLETool *tool = nullptr, XVSpeechViewShow *prompt = nullptr,
+    explicit XVAudioMonitorServiceForBLE(BLETool *tool = nullptr,
+                                         XVSpeechViewShow *prompt = nullptr,
                                          SpeechParsingManager *spManager = nullptr,
                                          EngineLookup engines = {});
     ~XVAudioMonitorServiceForBLE() override;

@@ -52,8 +52,8 @@ struct Rig
     XVMouseInfoItem *record() { return info.mouseInfoItem(); }
     bool connectedTo(const QString &id) const
     {
-        return link->connected() && link->discoveredPeripheral()
-               && link->discoveredPeripheral()->identifier == id;
+        return link->connected() && link->discoveredPeripheral() &&
+               link->discoveredPeripheral()->identifier == id;
     }
 };
 } // namespace
@@ -238,7 +238,8 @@ void tst_BLEModel::writesAndFirmwareUpdateNotifications()
     rig.central.clearWrites();
 
     rig.link->sendData(XVHidHelper::sharedManager()->sendControlV());
-    QCOMPARE(rig.central.dataWrites(kMouse), QList<QByteArray>{QByteArray::fromHex("0f05a1011901")});
+    QCOMPARE(rig.central.dataWrites(kMouse),
+             QList<QByteArray>{QByteArray::fromHex("0f05a1011901")});
     QVERIFY(!rig.central.writes().first().withResponse);
 
     rig.link->TestMethodWithState(true);

@@ -44,16 +44,16 @@ struct Rig
         tool.bleEventCallBack([this](qint32 code, const QString &hex, const QByteArray &data) {
             events.append({code, hex, data});
         });
-        tool.blePcmAudioCallBack(
-            [this](const QByteArray &p, bool isLast) { pcm.append({int(p.size()), isLast}); });
+        tool.blePcmAudioCallBack([this](const QByteArray &p, bool isLast) {
+            pcm.append({int(p.size()), isLast});
+        });
         tool.setAudioLevelHooks([this](const QByteArray &p) { levels.append(int(p.size())); },
                                 [this] { ++levelEnds; });
         for (const char *name : {XVNotifications::HadDeviceSnInfoNotification,
                                  XVNotifications::HadUSBDpiInfoNotification}) {
             const QString n = QString::fromLatin1(name);
-            nc.addObserver(n, nullptr, [this, n](const QVariant &, const QVariantMap &) {
-                posted << n;
-            });
+            nc.addObserver(n, nullptr,
+                           [this, n](const QVariant &, const QVariantMap &) { posted << n; });
         }
     }
     XVMouseInfoItem *record() { return info.mouseInfoItem(); }
@@ -107,11 +107,11 @@ void tst_BLETool::messages_data()
     QTest::newRow("0x2a is not a code") << key(0x2A) << 0 << false;
     QTest::newRow("0x99 is not a code") << key(0x99) << 0 << false;
     QTest::newRow("any first byte carries keys") << withByte(key(0x21), 0, 0x05) << 21 << false;
-    QTest::newRow("short message") << QByteArray::fromHex("0a0100002121") .left(5) << 0 << false;
+    QTest::newRow("short message") << QByteArray::fromHex("0a0100002121").left(5) << 0 << false;
     QTest::newRow("six bytes are enough") << QByteArray::fromHex("0a0000000022") << 22 << true;
     // Audio bytes never read as keys, whatever lands in byte 5.
-    QTest::newRow("short voice message") << withByte(FakeBleCentral::voiceMessage(1).left(20), 5, 0x21)
-                                         << 0 << false;
+    QTest::newRow("short voice message")
+        << withByte(FakeBleCentral::voiceMessage(1).left(20), 5, 0x21) << 0 << false;
     QTest::newRow("other 9c message") << QByteArray::fromHex("9c00000000210000") << 0 << false;
     QTest::newRow("unknown message") << QByteArray::fromHex("05000000000000") << 0 << false;
 }
@@ -151,18 +151,18 @@ void tst_BLETool::information_data()
     const QString snNote = QString::fromLatin1(XVNotifications::HadDeviceSnInfoNotification);
     const QString dpiNote = QString::fromLatin1(XVNotifications::HadUSBDpiInfoNotification);
     // b7 0x21 and b9 0x10: model 2 + 0x10 = 18.
-    const QByteArray full = FakeBleCentral::informationMessage(
-        64, 3, 0x10, 0x21, 12, 0x10, QByteArray::fromHex("010203040506"));
+    const QByteArray full = FakeBleCentral::informationMessage(64, 3, 0x10, 0x21, 12, 0x10,
+                                                               QByteArray::fromHex("010203040506"));
 
-    QTest::newRow("full") << full << 1 << 64 << 1 << 18 << "12" << "zerv010003040806"
-                          << QStringList{snNote, dpiNote};
+    QTest::newRow("full") << full << 1 << 64 << 1 << 18 << "12"
+                          << "zerv010003040806" << QStringList{snNote, dpiNote};
     QTest::newRow("light off") << withByte(full, 6, 0) << 1 << 64 << 0 << 18 << "12"
                                << "zerv010003040806" << QStringList{snNote, dpiNote};
-    QTest::newRow("twelve bytes: no serial") << full.left(12) << 1 << 64 << 1 << 18 << "12"
-                                             << QString() << QStringList{dpiNote};
+    QTest::newRow("twelve bytes: no serial")
+        << full.left(12) << 1 << 64 << 1 << 18 << "12" << QString() << QStringList{dpiNote};
     // Shorter than the bytes it reads: dropped, nothing stored.
-    QTest::newRow("nine bytes: dropped") << full.left(9) << 0 << 0 << 0 << 2 << QString()
-                                         << QString() << QStringList{};
+    QTest::newRow("nine bytes: dropped")
+        << full.left(9) << 0 << 0 << 0 << 2 << QString() << QString() << QStringList{};
 }
 
 void tst_BLETool::information()
@@ -278,7 +278,8 @@ void tst_BLETool::textHelpers()
     QVERIFY(!BLETool::stringToByte(QStringLiteral("0g")).has_value());
     QCOMPARE(BLETool::stringToByte(QString()).value_or("none"), QByteArray());
 
-    QCOMPARE(BLETool::getSN(QByteArray::fromHex("010203040506")), QStringLiteral("zerv010003040806"));
+    QCOMPARE(BLETool::getSN(QByteArray::fromHex("010203040506")),
+             QStringLiteral("zerv010003040806"));
 }
 
 QTEST_GUILESS_MAIN(tst_BLETool)

@@ -20,8 +20,10 @@ void tst_XVHidHelper::packets_data()
 
     QTest::newRow("information") << h->sendGetBleInfo() << QByteArray::fromHex("0f04a00000");
     QTest::newRow("dpi") << h->sendSetDpiNum(3) << QByteArray::fromHex("0a032203");
-    QTest::newRow("dpi keeps the low byte") << h->sendSetDpiNum(0x1FF) << QByteArray::fromHex("0a0322ff");
-    QTest::newRow("random number") << h->sendSetRandomNumber(0x1234) << QByteArray::fromHex("0f033034");
+    QTest::newRow("dpi keeps the low byte")
+        << h->sendSetDpiNum(0x1FF) << QByteArray::fromHex("0a0322ff");
+    QTest::newRow("random number")
+        << h->sendSetRandomNumber(0x1234) << QByteArray::fromHex("0f033034");
     // Linux pastes with Control (01), not Command (08).
     QTest::newRow("paste") << h->sendControlV() << QByteArray::fromHex("0f05a1011901");
     QTest::newRow("light") << h->sendSetLedState(0x101) << QByteArray::fromHex("0f032101");

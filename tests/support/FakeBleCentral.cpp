@@ -13,8 +13,8 @@ const BleCharacteristic &FakeBleCentral::dataCharacteristic()
 {
     static const BleCharacteristic c{kService,
                                      QStringLiteral("0783B03E-8535-B5A0-7140-A304D2495CB8"),
-                                     BleCharacteristic::Notify | BleCharacteristic::Read
-                                         | BleCharacteristic::WriteWithoutResponse};
+                                     BleCharacteristic::Notify | BleCharacteristic::Read |
+                                         BleCharacteristic::WriteWithoutResponse};
     return c;
 }
 
@@ -66,8 +66,7 @@ QByteArray FakeBleCentral::voiceMessage(int frames)
 
 FakeBleCentral::FakeBleCentral(State initial)
     : m_state(initial)
-{
-}
+{}
 
 void FakeBleCentral::later(std::function<void(Delegate *)> work)
 {
@@ -263,8 +262,8 @@ void FakeBleCentral::discoverCharacteristics(const BlePeripheral &peripheral,
     else
         list = {BleCharacteristic{serviceUuid, QStringLiteral("2A19"), BleCharacteristic::Read}};
     later([p, serviceUuid, list, error](Delegate *d) {
-        d->didDiscoverCharacteristics(p, serviceUuid, error.isEmpty() ? list : QList<BleCharacteristic>(),
-                                      error);
+        d->didDiscoverCharacteristics(p, serviceUuid,
+                                      error.isEmpty() ? list : QList<BleCharacteristic>(), error);
     });
 }
 

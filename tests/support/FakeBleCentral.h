@@ -30,10 +30,10 @@ public:
     static const BleCharacteristic &otaReadCharacteristic();
 
     // The mouse's messages. Information and key messages share the receiver's 16-byte layout.
-    static QByteArray informationMessage(quint8 power = 80, quint8 dpi = 2, quint8 led = 1,
-                                         quint8 b7 = 0x11, quint8 version = 7, quint8 b9 = 0x00,
-                                         const QByteArray &serial = QByteArray::fromHex(
-                                             "a1b2c3d4e5f6"));
+    static QByteArray
+    informationMessage(quint8 power = 80, quint8 dpi = 2, quint8 led = 1, quint8 b7 = 0x11,
+                       quint8 version = 7, quint8 b9 = 0x00,
+                       const QByteArray &serial = QByteArray::fromHex("a1b2c3d4e5f6"));
     static QByteArray keyMessage(quint8 keyByte);
     // `frames` SBC frames of a tone (9C 31 ...), 32 bytes each.
     static QByteArray voiceMessage(int frames = 3);

@@ -50,7 +50,8 @@ public:
     int ends = 0;
 };
 
-template<class Seam, class Fake> Fake *installFake(std::unique_ptr<Fake> fake = std::make_unique<Fake>())
+template <class Seam, class Fake>
+Fake *installFake(std::unique_ptr<Fake> fake = std::make_unique<Fake>())
 {
     Fake *raw = fake.get();
     Platform::install<Seam>(std::move(fake));
@@ -132,18 +133,18 @@ void tst_XVAudioMonitorServiceForBLE::sessions_data()
                                   << false << false;
     QTest::newRow("31/32 pastes") << QByteArray("\x31\x32") << 5 << 0 << S{"paste"} << "hello"
                                   << false << false;
-    QTest::newRow("23/24 matches a command") << QByteArray("\x23\x24") << 5 << 0 << S{} << ""
-                                             << true << false;
+    QTest::newRow("23/24 matches a command")
+        << QByteArray("\x23\x24") << 5 << 0 << S{} << "" << true << false;
     QTest::newRow("23/24 AI model pastes then Enter")
         << QByteArray("\x23\x24") << 1 << 0 << pasteEnter << "hello" << false << true;
-    QTest::newRow("25/26 pastes the translation") << QByteArray("\x25\x26") << 5 << 0 << S{"paste"}
-                                                  << "T(hello)" << false << false;
+    QTest::newRow("25/26 pastes the translation")
+        << QByteArray("\x25\x26") << 5 << 0 << S{"paste"} << "T(hello)" << false << false;
     QTest::newRow("25/26 type 18 pastes the text then Enter")
         << QByteArray("\x25\x26") << 18 << 0 << pasteEnter << "hello" << false << true;
-    QTest::newRow("27/28 M key typing") << QByteArray("\x27\x28") << 5 << 4 << S{"paste"}
-                                        << "hello" << false << false;
-    QTest::newRow("27/28 M key command") << QByteArray("\x27\x28") << 5 << 3 << S{} << "" << true
-                                         << false;
+    QTest::newRow("27/28 M key typing")
+        << QByteArray("\x27\x28") << 5 << 4 << S{"paste"} << "hello" << false << false;
+    QTest::newRow("27/28 M key command")
+        << QByteArray("\x27\x28") << 5 << 3 << S{} << "" << true << false;
     // A final result while the key is still held acts on nothing.
     QTest::newRow("21 held") << QByteArray("\x21") << 5 << 0 << S{} << "" << false << false;
 }
@@ -180,7 +181,8 @@ void tst_XVAudioMonitorServiceForBLE::sessions()
     QTRY_COMPARE(rig.strokes, strokes);
     QCOMPARE(rig.clipboard->string(), clipboard);
     if (searched)
-        QTRY_VERIFY(!rig.workspace->urls().isEmpty() && rig.workspace->urls().last().endsWith("wd=hello"));
+        QTRY_VERIFY(!rig.workspace->urls().isEmpty() &&
+                    rig.workspace->urls().last().endsWith("wd=hello"));
     else
         QVERIFY(rig.workspace->urls().isEmpty());
     QCOMPARE(!log.matching({QStringLiteral("AI page requested")}).isEmpty(), aiPage);

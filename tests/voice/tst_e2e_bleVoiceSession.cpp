@@ -51,8 +51,8 @@ void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
     peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"你好"}, false), 0, 1);
     peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"你好", "世界"}, false),
                   0, 3);
-    peer.addReply(AIUIPeer::When::AfterEndMarker,
-                  AIUIPeer::result("apd", {"你好", "世界"}, true), 20);
+    peer.addReply(AIUIPeer::When::AfterEndMarker, AIUIPeer::result("apd", {"你好", "世界"}, true),
+                  20);
 
     FakeBleCentral central;
     central.addMouse(kMouse, QStringLiteral("Lumora M1"));

@@ -98,8 +98,9 @@ public:
                                 const BleCharacteristic &characteristic, bool enabled) = 0;
     virtual void readValue(const BlePeripheral &peripheral,
                            const BleCharacteristic &characteristic) = 0;
-    virtual void writeValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
-                            const QByteArray &value, bool withResponse) = 0;
+    virtual void writeValue(const BlePeripheral &peripheral,
+                            const BleCharacteristic &characteristic, const QByteArray &value,
+                            bool withResponse) = 0;
 
     // "FFF0" for 0000fff0-0000-1000-8000-00805f9b34fb, else the upper-case full text.
     static QString uuidText(const QString &uuid);

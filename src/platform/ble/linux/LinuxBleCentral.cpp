@@ -75,7 +75,7 @@ BleCentral::State LinuxBleCentral::state() const
     if (!m_local->isValid())
         return State::Unsupported;
     return m_local->hostMode() == QBluetoothLocalDevice::HostPoweredOff ? State::PoweredOff
-                                                                         : State::PoweredOn;
+                                                                        : State::PoweredOn;
 }
 
 void LinuxBleCentral::setDelegate(Delegate *delegate)
@@ -204,8 +204,8 @@ void LinuxBleCentral::connectPeripheral(const BlePeripheral &peripheral)
                 if (!l || l->connected)
                     return; // a connected link reports through disconnected()
                 const BlePeripheral p = l->peripheral;
-                const QString text = l->controller ? l->controller->errorString()
-                                                   : QString::number(int(error));
+                const QString text =
+                    l->controller ? l->controller->errorString() : QString::number(int(error));
                 dropLink(id);
                 if (m_delegate)
                     m_delegate->didFailToConnectPeripheral(p, text);
@@ -239,15 +239,15 @@ void LinuxBleCentral::scanForPeripherals()
 {
     if (!m_agent) {
         m_agent = new QBluetoothDeviceDiscoveryAgent(this);
-        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-                [this](const QBluetoothDeviceInfo &info) {
-                    if (!(info.coreConfigurations()
-                          & QBluetoothDeviceInfo::LowEnergyCoreConfiguration))
-                        return;
-                    if (m_delegate)
-                        m_delegate->didDiscoverPeripheral(
-                            BlePeripheral{info.address().toString(), info.name()});
-                });
+        connect(
+            m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
+            [this](const QBluetoothDeviceInfo &info) {
+                if (!(info.coreConfigurations() & QBluetoothDeviceInfo::LowEnergyCoreConfiguration))
+                    return;
+                if (m_delegate)
+                    m_delegate->didDiscoverPeripheral(
+                        BlePeripheral{info.address().toString(), info.name()});
+            });
     }
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
 }
@@ -332,8 +332,8 @@ void LinuxBleCentral::watchService(const QString &id, const QString &serviceUuid
     connect(service, &QLowEnergyService::descriptorWritten, this,
             [this, id, serviceUuid, service](const QLowEnergyDescriptor &d, const QByteArray &v) {
                 Link *l = linkFor(id);
-                if (!l || !m_delegate
-                    || d.type() != QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
+                if (!l || !m_delegate ||
+                    d.type() != QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
                     return;
                 for (const QLowEnergyCharacteristic &c : service->characteristics()) {
                     if (c.clientCharacteristicConfiguration() == d) {
