@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "voice/XVActionManager.h"
 #include "voice/XVActionService.h"
+#include "voice/XVSessionResultAction.h"
 #include "voice/XVWebViewWindowController.h"
 #include "voice/asr/XVAsrEngine.h"
 #include "voice/asr/XVAudioObjectManager.h"
@@ -20,12 +21,8 @@
 #include <QDebug>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 
 namespace {
-// The Enter that follows a paste into the AI page waits for the paste to land.
-const int kEnterAfterPasteMs = 750;
-
 QString loc(const char *source)
 {
     return HLMLocalizedString::hlmAppLocalizedString(QString::fromUtf8(source));
@@ -271,44 +268,26 @@ void XVAudioMonitorServiceForBLE::endAsr()
     // The result is acted on when the engine reports its final result.
 }
 
-void XVAudioMonitorServiceForBLE::pasteThenEnter(const QString &text)
-{
-    XVActionManager::copyAndPasteResult(text, true);
-    QTimer::singleShot(kEnterAfterPasteMs, this,
-                       [] { XVActionManager::sendEnterWithModeIsBlueTooth(true); });
-}
-
 void XVAudioMonitorServiceForBLE::dealWithAsrResultWithasrResultType(qint32 pressType)
 {
-    const QString text = m_spManager->getOrResultStr();
+    using Kind = XVSessionResultAction::Kind;
+    Kind kind = Kind::None;
     switch (pressType) {
     case 22:
     case 32:
-        XVActionManager::copyAndPasteResult(text, true);
+        kind = Kind::Typing;
         break;
     case 24:
-        if (isAiPageModel())
-            pasteThenEnter(text);
-        else
-            XVActionManager::requestMatchingCmd(text);
+        kind = Kind::Command;
         break;
     case 26:
-        if (recordType() == 18) {
-            pasteThenEnter(text);
-        } else {
-            // The translation of the whole final text, not one that is still catching up.
-            m_spManager->translationOfFinalText([](const QString &translation) {
-                XVActionManager::copyAndPasteResult(translation, true);
-            });
-        }
+        kind = Kind::Translation;
         break;
     case 28:
-        if (mKeyIndex() == 3)
-            XVActionManager::requestMatchingCmd(text);
-        else if (mKeyIndex() == 4)
-            XVActionManager::copyAndPasteResult(text, true);
+        kind = Kind::MKey;
         break;
     default:
         break;
     }
+    XVSessionResultAction::act(kind, m_spManager, true, this);
 }

@@ -63,7 +63,6 @@ private:
     void endAsr();
     void onEngineReport(quint64 session, bool ok, const QString &text, qint64 status);
     void dealWithAsrResultWithasrResultType(qint32 pressType);
-    void pasteThenEnter(const QString &text);
     void aiPagePreStep(qint32 code);
     void mKeyUp();
 
