@@ -14,6 +14,7 @@
 #include "support/FakeBleCentral.h"
 #include "support/FakeClipboard.h"
 #include "support/TestEnvironment.h"
+#include "voice/XVActionManager.h"
 #include "voice/XVAudioMonitorServiceForBLE.h"
 #include "voice/asr/XVAIUIWebApiAsrService.h"
 #include "voice/overlay/SpeechParsingManager.h"
@@ -101,6 +102,10 @@ void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
     QCOMPARE(clipboard->string(), QStringLiteral("你好世界"));
     QCOMPARE(peer.audioFrames().size(), 3);
     QCOMPARE(peer.framesAfterEndMarker(), 0);
+
+    // The hooks point at this test's link and parser, which end here.
+    XVActionManager::setBleKeyStrokeSender({});
+    XVWebSocketAsrEngine::setBluetoothPcmInstaller({});
 }
 
 QTEST_MAIN(tst_e2e_bleVoiceSession)
