@@ -38,13 +38,14 @@ qint64 threadCpuNs()
 struct Figures
 {
     double median = 0;
+    double p99 = 0;
     double worst = 0;
 };
 
 Figures figures(QList<qint64> ns)
 {
     std::sort(ns.begin(), ns.end());
-    return {ns[ns.size() / 2] / 1e6, ns.last() / 1e6};
+    return {ns[ns.size() / 2] / 1e6, ns[ns.size() * 99 / 100] / 1e6, ns.last() / 1e6};
 }
 } // namespace
 
@@ -105,9 +106,9 @@ int main(int argc, char **argv)
     const Figures pasteCpu = figures(toPasteCpu);
     auto ms = [](double v) { return QString::number(v, 'f', 3); };
     auto line = [&](const char *what, const Figures &wall, const Figures &cpu) {
-        out << what << ": median " << ms(wall.median) << " ms, worst " << ms(wall.worst)
-            << " ms (cpu: median " << ms(cpu.median) << " ms, worst " << ms(cpu.worst) << " ms)"
-            << Qt::endl;
+        out << what << ": median " << ms(wall.median) << " ms, 99% " << ms(wall.p99)
+            << " ms, worst " << ms(wall.worst) << " ms (cpu: median " << ms(cpu.median)
+            << " ms, 99% " << ms(cpu.p99) << " ms, worst " << ms(cpu.worst) << " ms)" << Qt::endl;
     };
     out << "sessions: " << kSessions << " (after one warm-up session)" << Qt::endl;
     line("press report -> engine begin", begin, beginCpu);

@@ -1,21 +1,3 @@
-# lumora_autogen_follows_sources(<target> <files...>)
-#   AUTOMOC reruns only when a file it already knows changes, so a header that a glob picks up
-#   later (after a merge, say) would never be moc'ed: undefined vtables at link time. When the
-#   target's file list differs from the last configure, the autogen stamp is removed so that the
-#   next build scans again.
-function(lumora_autogen_follows_sources target)
-  set(_list "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
-  string(REPLACE ";" "\n" _content "${ARGN}")
-  set(_old "")
-  if(EXISTS "${_list}")
-    file(READ "${_list}" _old)
-  endif()
-  if(NOT _old STREQUAL _content)
-    file(WRITE "${_list}" "${_content}")
-    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
-  endif()
-endfunction()
-
 # lumora_add_layer(<name> DEPS <libs...>)
 #   One static library per folder of src/; every .cpp/.h/.ui/.qrc under the folder belongs to it,
 #   so adding a class never means editing a CMakeLists.
@@ -31,7 +13,6 @@ function(lumora_add_layer name)
     list(APPEND _srcs "${_stub}")
   endif()
   add_library(${name} STATIC ${_srcs})
-  lumora_autogen_follows_sources(${name} ${_srcs})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

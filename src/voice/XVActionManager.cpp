@@ -97,8 +97,8 @@ void XVActionManager::copyAndPasteResult(const QString &text, bool isBlueTooth)
         return;
     }
     const qint32 cmd = XVLanguageManager::sharedXVLanguageManager()->copyCmdIndex() == 1
-        ? kControlModifier
-        : kCommandModifier;
+                           ? kControlModifier
+                           : kCommandModifier;
     XVHidapiManager::sharedXVHidapiManager()->hidRequestWriteCmd(cmd);
 }
 
@@ -134,10 +134,10 @@ void XVActionManager::changeDpi()
         QLatin1String(XVNotifications::HadMKeyDpiChangeNotification));
 }
 
-XVActionManager::CommandMatch
-XVActionManager::matchingCmd(const QString &text, const QList<XVVoiceCommandItem> &custom,
-                             const QList<XVVoiceCommandItem> &myApps,
-                             const QList<XVVoiceCommandItem> &common)
+XVActionManager::CommandMatch XVActionManager::matchingCmd(const QString &text,
+                                                           const QList<XVVoiceCommandItem> &custom,
+                                                           const QList<XVVoiceCommandItem> &myApps,
+                                                           const QList<XVVoiceCommandItem> &common)
 {
     const std::optional<QString> cleaned = deleteCharacters(text);
     if (!cleaned || cleaned->isEmpty())
@@ -203,8 +203,8 @@ QString XVActionManager::searchAddressForText(const QString &text, uint searchEn
         return QStringLiteral("https://www.google.com/search?ei=x8XwWroFwtLzBbuOlbgH&q=") + text;
     case 2:
         return QStringLiteral(
-                   "https://search.yahoo.co.jp/search;_ylt=A7dPSJLuXPVazicAct6JBtF7?ei=UTF-8&p=")
-            + text;
+                   "https://search.yahoo.co.jp/search;_ylt=A7dPSJLuXPVazicAct6JBtF7?ei=UTF-8&p=") +
+               text;
     default:
         return QStringLiteral("https://www.baidu.com/s?ie=utf-8&wd=") + text;
     }
@@ -231,7 +231,8 @@ void XVActionManager::requestMatchingSemanticAnalysis(const QString &text)
 
 void XVActionManager::searchButtonShortClickAction()
 {
-    const QString productURL = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->productURL();
+    const QString productURL =
+        XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->productURL();
     if (!productURL.isEmpty()) {
         qInfo().noquote() << "productURL:" << productURL;
         Platform::get<Workspace>()->openURL(QUrl(productURL).toEncoded());

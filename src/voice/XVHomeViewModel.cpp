@@ -41,8 +41,8 @@ std::optional<XVError> feedbackRefusal(const QVariant &reply)
     qint64 code = 0;
     if (rc->typeId() == QMetaType::QString)
         code = rc->toString().trimmed().toLongLong(&isNumber);
-    else if (rc->typeId() == QMetaType::Double || rc->typeId() == QMetaType::Int
-             || rc->typeId() == QMetaType::LongLong)
+    else if (rc->typeId() == QMetaType::Double || rc->typeId() == QMetaType::Int ||
+             rc->typeId() == QMetaType::LongLong)
         code = qint64(rc->toDouble(&isNumber));
     if (isNumber && code == 0)
         return std::nullopt;
@@ -63,8 +63,7 @@ XVHomeViewModel *XVHomeViewModel::sharedXVHomeViewModel()
 XVHomeViewModel::XVHomeViewModel(VRNSqliteOperation *store, XVHttpRequestManager *requests)
     : m_store(store)
     , m_requests(requests)
-{
-}
+{}
 
 VRNSqliteOperation *XVHomeViewModel::store() const
 {
@@ -118,14 +117,15 @@ void XVHomeViewModel::refillTable(const QString &tableName, const QList<XVVoiceC
     // All or nothing: a failed insert leaves the rows of the last good refill.
     const bool committed = store()->inTransaction([&] {
         bool ok = false;
-        store()->delectAllDataBaseWithtableName(tableName,
-                                                [&ok](bool success, const QString &) { ok = success; });
+        store()->delectAllDataBaseWithtableName(
+            tableName, [&ok](bool success, const QString &) { ok = success; });
         if (!ok)
             return false;
         bool allStored = false;
         store()->insertsDataBaseWithtableName<XVVoiceCommandItem>(
-            tableName, list,
-            [&allStored](const QList<XVVoiceCommandItem> &failed) { allStored = failed.isEmpty(); });
+            tableName, list, [&allStored](const QList<XVVoiceCommandItem> &failed) {
+                allStored = failed.isEmpty();
+            });
         return allStored;
     });
     if (!committed)

@@ -56,9 +56,8 @@ public:
     void requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, Callback callback);
     // Sends the feedback form with the log file. Success (reply with "rc" 0 or without "rc"): the
     // reply; any other "rc" fails with an XVError of the reply's "msg" and code.
-    void requestFeedbackWithDevType(const QString &devType, const QString &name,
-                                    const QString &sex, const QString &tel,
-                                    const QString &content, Callback callback);
+    void requestFeedbackWithDevType(const QString &devType, const QString &name, const QString &sex,
+                                    const QString &tel, const QString &content, Callback callback);
     // The request manager's result, unchanged.
     void requestGetDeployWithSnValue(const QString &snValue, Callback callback);
     // Appends to the in-memory my-apps list; always (true, "").

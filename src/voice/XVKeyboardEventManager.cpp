@@ -22,8 +22,7 @@ XVKeyboardEventManager::XVKeyboardEventManager(KeySynthesizer *keys,
                                                XVAccessibilityAuthorizeManager *authorization)
     : m_keys(keys)
     , m_authorization(authorization)
-{
-}
+{}
 
 KeySynthesizer *XVKeyboardEventManager::keys() const
 {
@@ -32,8 +31,9 @@ KeySynthesizer *XVKeyboardEventManager::keys() const
 
 XVAccessibilityAuthorizeManager *XVKeyboardEventManager::authorization() const
 {
-    return m_authorization ? m_authorization
-                           : XVAccessibilityAuthorizeManager::sharedXVAccessibilityAuthorizeManager();
+    return m_authorization
+               ? m_authorization
+               : XVAccessibilityAuthorizeManager::sharedXVAccessibilityAuthorizeManager();
 }
 
 void XVKeyboardEventManager::postKeyboardEvent(quint16 virtualKey, bool keyDown)

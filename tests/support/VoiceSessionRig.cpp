@@ -4,14 +4,20 @@
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
+#include "platform/UserDefaults.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/keys/KeySynthesizer.h"
 #include "platform/network/Reachability.h"
+#include "platform/workspace/Workspace.h"
+#include "support/ClosedPort.h"
 #include "support/FakeAudioInput.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeClock.h"
 #include "support/FakeHidManager.h"
+#include "support/FakeKeySynthesizer.h"
 #include "support/FakePermissionBackend.h"
 #include "support/FakeReachability.h"
+#include "support/FakeWorkspace.h"
 #include "voice/XVAudioMonitorService.h"
 #include "voice/asr/XVAudioQueueCapture.h"
 #include "voice/overlay/XVSpeechViewShow.h"
@@ -50,6 +56,13 @@ VoiceSessionRig::VoiceSessionRig(SpeechParsingManager::Translator translator)
     clipboard = installFake<Clipboard, FakeClipboard>();
     permissions = installFake<PermissionBackend, FakePermissionBackend>();
     installFake<Reachability, FakeReachability>();
+    workspace = installFake<Workspace, FakeWorkspace>();
+    keys = installFake<KeySynthesizer, FakeKeySynthesizer>();
+    // Command lookups and list requests end at once, on this machine.
+    UserDefaults *defaults = UserDefaults::standardUserDefaults();
+    defaults->setString(closedPortUrl(), QStringLiteral("server/apiBaseURL"));
+    defaults->setString(closedPortUrl(QStringLiteral("/semantic")),
+                        QStringLiteral("server/semanticAnalysisURL"));
 
     // The settings this road reads, as a type-6 receiver with default settings reports them.
     XVUserInfoData *info = XVUserInfoData::sharedXVUserInfoData();

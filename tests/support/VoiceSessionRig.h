@@ -11,14 +11,17 @@ class FakeAudioInput;
 class FakeClipboard;
 class FakeClock;
 class FakeHidManager;
+class FakeKeySynthesizer;
 class FakePermissionBackend;
+class FakeWorkspace;
 class XVAudioMonitorService;
 class XVHidapiManager;
 class XVSpeechViewShow;
 
 // A USB voice session on fakes: the shared receiver link on a simulated receiver, a scripted
-// engine, fake clock, audio input, clipboard and permissions, and a fresh prompt, session text
-// holder and controller. Build it after the test's TestEnvironment.
+// engine, fake clock, audio input, clipboard, permissions, workspace and key synthesiser, servers
+// on a refusing loopback port, and a fresh prompt, session text holder and controller. Build it
+// after the test's TestEnvironment.
 //
 // The receiver link is a process-wide single instance (the paste goes through it), so its
 // simulated receiver is too: it is attached once and reused by every rig.
@@ -43,6 +46,8 @@ struct VoiceSessionRig
     FakeAudioInput *audio = nullptr;
     FakeClipboard *clipboard = nullptr;
     FakePermissionBackend *permissions = nullptr;
+    FakeWorkspace *workspace = nullptr;
+    FakeKeySynthesizer *keys = nullptr;
     FakeEngine engine;
     QList<qint64> engineNumbers; // every number the controller asked an engine for
     std::unique_ptr<XVSpeechViewShow> prompt;

@@ -38,6 +38,7 @@ const QStringList kLogPrefixes = {
     QStringLiteral("XVActionManager::"),
     QStringLiteral("放大镜"),
     QStringLiteral("打开："),
+    QStringLiteral("模拟"),
 };
 } // namespace
 
@@ -74,8 +75,8 @@ void tst_XVAudioMonitorService::dispatch_data()
     const QString busy = QStringLiteral("处理中...");
     const QString ai = QStringLiteral("AI page requested (isAiPress: true )");
     const QString aiNo = QStringLiteral("AI page requested (isAiPress: false )");
-    const QString match =
-        QStringLiteral("XVActionManager::requestMatchingCmd: voice commands not available yet");
+    // No list has "hello": the semantic lookup fails (refused port) and a web search opens.
+    const QString match = QStringLiteral("打开：https://www.baidu.com/s?ie=utf-8&wd=hello");
 
     QTest::newRow("33 typing") << L{33} << 6 << 5 << 0 << S{"begin 33"} << S{} << "" << qint64(33)
                                << speak << false;
@@ -129,14 +130,10 @@ void tst_XVAudioMonitorService::dispatch_data()
     }
     QTest::newRow("39/40 typing") << L{39, 40} << 6 << 5 << 4 << S{"begin 39", "end"} << S{kPaste}
                                   << "hello" << qint64(40) << busy << false;
-    QTest::newRow("39/40 Enter")
-        << L{39, 40} << 6 << 5 << 0
-        << S{"XVActionManager::sendEnterWithKeyBoard: key synthesis not available yet"} << S{} << ""
-        << qint64(0) << "" << false;
-    QTest::newRow("39/40 Delete")
-        << L{39, 40} << 6 << 5 << 1
-        << S{"XVActionManager::sendDelWithKeyBoard: key synthesis not available yet"} << S{} << ""
-        << qint64(0) << "" << false;
+    QTest::newRow("39/40 Enter") << L{39, 40} << 6 << 5 << 0 << S{"模拟单击键盘事件"} << S{} << ""
+                                 << qint64(0) << "" << false;
+    QTest::newRow("39/40 Delete") << L{39, 40} << 6 << 5 << 1 << S{"模拟单击键盘事件"} << S{} << ""
+                                  << qint64(0) << "" << false;
     QTest::newRow("39/40 DPI") << L{39, 40} << 6 << 5 << 2 << S{"dpi"} << S{} << "" << qint64(0)
                                << "" << false;
     for (int mKey : {0, 3, 4}) {
@@ -152,9 +149,7 @@ void tst_XVAudioMonitorService::dispatch_data()
     QTest::newRow("48 zoom off") << L{48} << 6 << 5 << 0 << S{"放大镜关闭"} << S{} << ""
                                  << qint64(0) << "" << false;
     QTest::newRow("65 search key")
-        << L{65} << 6 << 5 << 0
-        << S{"XVActionManager::searchButtonShortClickAction: not available yet"} << S{} << ""
-        << qint64(0) << "" << false;
+        << L{65} << 6 << 5 << 0 << S{aiNo} << S{} << "" << qint64(0) << "" << false;
     QTest::newRow("65 on an AI model only shows the page")
         << L{65} << 6 << 1 << 0 << S{ai} << S{} << "" << qint64(0) << "" << false;
     QTest::newRow("2 product page") << L{2} << 6 << 5 << 0 << S{"打开：https://www.lumora.example"}
@@ -182,6 +177,8 @@ void tst_XVAudioMonitorService::dispatch()
     XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->setType(mouseType);
     XVLanguageManager::sharedXVLanguageManager()->setMKeyIndex(uint(mKeyIndex));
     XVRedDotViewShow::sharedXVRedDotViewShow()->dismissView();
+    // Without a product page the search key brings back the window and its AI page.
+    XVWebViewWindowController::sharedXVWebViewWindowController()->setIsAiPress(false);
 
     QStringList actual;
     LogRecorder log;
@@ -213,7 +210,8 @@ void tst_XVAudioMonitorService::dispatch()
 
     // The Enter after a paste comes 0.75 s later, after the prompt's 0.5 s dismissal.
     QTRY_COMPARE(rig.receiverWrites(), receiver);
-    QCOMPARE(observed(), events);
+    // A command lookup ends after a round trip to the (refusing) semantic service.
+    QTRY_COMPARE(observed(), events);
     QCOMPARE(rig.clipboard->string(), receiver.isEmpty() ? QString() : clipboard);
     QCOMPARE(rig.service->pressType(), pressType);
     QCOMPARE(rig.prompt->isShow() ? rig.prompt->tipTextView()->text() : QString(), prompt);

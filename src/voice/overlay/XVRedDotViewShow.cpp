@@ -23,6 +23,7 @@ QWidget *XVRedDotViewShow::speechWindow()
             new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                                      Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
         m_speechWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_speechWindow->setAttribute(Qt::WA_StyledBackground);
         m_speechWindow->setObjectName(QStringLiteral("redDotWindow"));
     }
     return m_speechWindow;
