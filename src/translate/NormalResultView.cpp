@@ -4,6 +4,7 @@
 #include "foundation/NSObjectMMMake.h"
 #include "foundation/NSStringEncryption.h"
 #include "translate/ImageButton.h"
+#include "translate/PanelParts.h"
 #include "translate/TextView.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -51,10 +52,7 @@ void NormalResultView::setup()
     // Not laid out yet: the first measurement falls back on the panel's width.
     m_textView->setGeometry(0, 0, 0, 0);
 
-    m_textCopyButton = new ImageButton(this);
-    m_textCopyButton->setImageNamed(QStringLiteral("copy"));
-    m_textCopyButton->setToolTip(QStringLiteral("复制"));
-    connect(m_textCopyButton, &QPushButton::clicked, this, [this] {
+    m_textCopyButton = makeCopyButton(this, [this] {
         if (m_copyActionBlock)
             m_copyActionBlock(this);
     });
@@ -68,7 +66,7 @@ QSize NormalResultView::sizeHint() const
 void NormalResultView::layoutSubviews()
 {
     m_textView->setGeometry(0, 0, width(), int(std::ceil(m_scrollViewHeight)));
-    m_textCopyButton->setGeometry(12, height() - 6 - 26, 26, 26);
+    m_textCopyButton->setGeometry(copyButtonFrame(height()));
 }
 
 void NormalResultView::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 
 #include "foundation/NSColorMM.h"
 #include "foundation/NSObjectMMMake.h"
+#include "translate/PanelParts.h"
 
 #include <QIcon>
 #include <QLabel>
@@ -66,21 +67,7 @@ void PopUpButton::setup()
 
     m_textField = new TailTruncatingLabel(m_contentView);
     m_textField->setTextFormat(Qt::PlainText);
-    QFont font = m_textField->font();
-    font.setPixelSize(12);
-    m_textField->setFont(font);
-    excuteLight<QLabel>(
-        m_textField,
-        [](QLabel *l) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, mm_colorWithHexString(QStringLiteral("#333333")));
-            l->setPalette(p);
-        },
-        [](QLabel *l) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, Qt::white);
-            l->setPalette(p);
-        });
+    setupPanelTextLabel(m_textField, 12);
 
     m_imageView = new QLabel(m_contentView);
     m_imageView->setPixmap(

@@ -3,6 +3,7 @@
 #include "foundation/NSColorMM.h"
 #include "foundation/NSObjectMMMake.h"
 #include "translate/ImageButton.h"
+#include "translate/PanelParts.h"
 #include "translate/TextView.h"
 
 #include <QKeyEvent>
@@ -41,10 +42,7 @@ void QueryView::setup()
         [](TextView *t) { t->setColors(mm_colorWithHexString("#26292C"), Qt::white); });
     m_textView->installEventFilter(this);
 
-    m_textCopyButton = new ImageButton(this);
-    m_textCopyButton->setImageNamed(QStringLiteral("copy"));
-    m_textCopyButton->setToolTip(QStringLiteral("复制"));
-    connect(m_textCopyButton, &QPushButton::clicked, this, [this] {
+    m_textCopyButton = makeCopyButton(this, [this] {
         if (m_copyActionBlock)
             m_copyActionBlock(this);
     });
@@ -54,7 +52,7 @@ void QueryView::setup()
 void QueryView::layoutSubviews()
 {
     m_textView->setGeometry(0, 0, width(), qMax(0, height() - kButtonStripHeight));
-    m_textCopyButton->setGeometry(12, height() - 6 - 26, 26, 26);
+    m_textCopyButton->setGeometry(copyButtonFrame(height()));
 }
 
 void QueryView::resizeEvent(QResizeEvent *event)

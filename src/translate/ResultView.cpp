@@ -3,6 +3,7 @@
 #include "foundation/NSColorMM.h"
 #include "foundation/NSObjectMMMake.h"
 #include "translate/NormalResultView.h"
+#include "translate/PanelParts.h"
 #include "translate/WordResultView.h"
 
 #include <QDebug>
@@ -56,21 +57,7 @@ void ResultView::setup()
     m_stateTextField->setWordWrap(true);
     m_stateTextField->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_stateTextField->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont font = m_stateTextField->font();
-    font.setPixelSize(14);
-    m_stateTextField->setFont(font);
-    excuteLight<QLabel>(
-        m_stateTextField,
-        [](QLabel *l) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, mm_colorWithHexString(QStringLiteral("#333333")));
-            l->setPalette(p);
-        },
-        [](QLabel *l) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, Qt::white);
-            l->setPalette(p);
-        });
+    setupPanelTextLabel(m_stateTextField, 14);
 
     m_actionButton = new QPushButton(this);
     m_actionButton->setFlat(true);

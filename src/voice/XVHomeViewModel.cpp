@@ -195,21 +195,13 @@ void XVHomeViewModel::requestCreateCustomizeCmd(const XVVoiceCommandItem &item, 
     auto scene = std::make_shared<XVAddCommandScene>();
     scene->setMyParameters(parameters);
 
-    QPointer<QObject> alive(&m_context);
-    requests()->httpRequestWithScene(
-        scene, [this, alive, item, callback = std::move(callback)](bool ok, const QVariant &value) {
-            if (!alive)
-                return;
-            if (!ok) {
-                qInfo().noquote() << "请求添加失败！";
-                callback(false, value);
-                return;
-            }
-            qInfo().noquote() << "请求添加成功！";
+    requestCustomizeCmdChange(
+        scene, "请求添加失败！", "请求添加成功！",
+        [this, item] {
             customizeCmdListArray().append(item);
             store()->insertDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable), item);
-            callback(true, value);
-        });
+        },
+        std::move(callback));
 }
 
 void XVHomeViewModel::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, Callback callback)
@@ -219,22 +211,36 @@ void XVHomeViewModel::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, 
     auto scene = std::make_shared<XVDeleteCommandScene>();
     scene->setMyParameters(parameters);
 
-    QPointer<QObject> alive(&m_context);
-    requests()->httpRequestWithScene(
-        scene, [this, alive, item, callback = std::move(callback)](bool ok, const QVariant &value) {
-            if (!alive)
-                return;
-            if (!ok) {
-                qInfo().noquote() << "请求删除失败！";
-                callback(false, value);
-                return;
-            }
-            qInfo().noquote() << "请求删除成功！";
+    requestCustomizeCmdChange(
+        scene, "请求删除失败！", "请求删除成功！",
+        [this, item] {
             customizeCmdListArray().removeIf([&item](const XVVoiceCommandItem &entry) {
                 return entry.customCmd() == item.customCmd();
             });
             store()->delectDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable),
                                                  QStringLiteral("customCmd"), item.customCmd());
+        },
+        std::move(callback));
+}
+
+void XVHomeViewModel::requestCustomizeCmdChange(std::shared_ptr<XVNetSceneInterface> scene,
+                                                const char *failedLog, const char *succeededLog,
+                                                std::function<void()> applyLocally,
+                                                Callback callback)
+{
+    QPointer<QObject> alive(&m_context);
+    requests()->httpRequestWithScene(
+        std::move(scene), [alive, failedLog, succeededLog, applyLocally = std::move(applyLocally),
+                           callback = std::move(callback)](bool ok, const QVariant &value) {
+            if (!alive)
+                return;
+            if (!ok) {
+                qInfo().noquote() << failedLog;
+                callback(false, value);
+                return;
+            }
+            qInfo().noquote() << succeededLog;
+            applyLocally();
             callback(true, value);
         });
 }

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class VRNSqliteOperation;
 class XVHttpRequestManager;
+class XVNetSceneInterface;
 
 // The one holder of the three voice-command lists: the common commands (from the maker's
 // server), the user's custom commands (kept on the server for the device) and the my-apps
@@ -75,6 +77,11 @@ private:
     QList<XVVoiceCommandItem> rowsOf(const QString &tableName);
     // Makes the table hold exactly `list`, in one transaction; untouched when it already does.
     void refillTable(const QString &tableName, const QList<XVVoiceCommandItem> &list);
+    // Sends a change of the custom list; once the server accepts it, `applyLocally` brings memory
+    // and table along before the callback. The log texts are the outcome lines.
+    void requestCustomizeCmdChange(std::shared_ptr<XVNetSceneInterface> scene,
+                                   const char *failedLog, const char *succeededLog,
+                                   std::function<void()> applyLocally, Callback callback);
 
     VRNSqliteOperation *m_store;
     XVHttpRequestManager *m_requests;
