@@ -1,5 +1,6 @@
 #include "app/XVShellServices.h"
 
+#include "device/BLEModel.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/net/XVGetSystemIpScene.h"
 #include "foundation/net/XVHttpRequestManager.h"
@@ -57,8 +58,7 @@ public:
     {
         XVWebViewWindowController::sharedXVWebViewWindowController()->showWebView();
     }
-    // Not wired yet: BLEModel::sharedManager().
-    void createBLEModel() override {}
+    void createBLEModel() override { BLEModel::sharedManager(); }
     // Not wired yet: CheckUpdateInfo::sharedManager()->checkVersion() and its two flags.
     void checkVersion() override {}
     bool getNewVersion() const override { return false; }

@@ -2,6 +2,7 @@
 
 #include "device/HidOrderService.h"
 #include "device/SBCUtil.h"
+#include "device/XVDeviceBytes.h"
 #include "device/XVMyUtils.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVNotifications.h"
@@ -20,41 +21,6 @@ XVHidapiManager *g_shared = nullptr;
 quint8 byteAt(const QByteArray &data, int i)
 {
     return static_cast<quint8>(data.at(i));
-}
-
-// The byte's two lower-case hex digits read as a decimal number, up to the first non-digit
-// (0x10 gives 10, 0x1a gives 1, 0xa1 gives 0).
-int hexDigitsAsDecimal(quint8 b)
-{
-    const QString text = QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
-    int value = 0;
-    for (QChar c : text) {
-        if (!c.isDigit())
-            break;
-        value = value * 10 + c.digitValue();
-    }
-    return value;
-}
-
-void logSensorAndModel(quint8 b7)
-{
-    static const char *const sensors[] = {"PAW3205",    "PAW3212", "FCT3065",
-                                          "FCT3065-XY", "KA8",     "KA8-G2"};
-    static const char *const models[] = {"K90", "T410", "S3", "S12", "S5", "TX260"};
-    const int sensor = b7 & 0x0F;
-    const int model = b7 >> 4;
-    if (sensor >= 1 && sensor <= 6)
-        qInfo().noquote() << QStringLiteral(">> byte[07]设备光电ic %1：%2")
-                                 .arg(sensor)
-                                 .arg(QLatin1String(sensors[sensor - 1]));
-    else
-        qInfo().noquote() << QStringLiteral(">> byte[07]设备光电ic：%1").arg(sensor);
-    if (model <= 5)
-        qInfo().noquote() << QStringLiteral(">> byte[07]设备型号 %1：%2")
-                                 .arg(model)
-                                 .arg(QLatin1String(models[model]));
-    else
-        qInfo().noquote() << QStringLiteral(">> byte[07]设备型号：%1").arg(model);
 }
 
 struct IdRow
@@ -204,10 +170,10 @@ void XVHidapiManager::getHidDataWithBuf(const QByteArray &report)
     recomputeConnectionMode();
     record->setPower(byteAt(report, 3));
     record->setDpi(byteAt(report, 4));
-    record->setLed(hexDigitsAsDecimal(byteAt(report, 6)));
+    record->setLed(XVDeviceBytes::hexDigitsAsDecimal(byteAt(report, 6)));
 
     const quint8 b7 = byteAt(report, 7);
-    logSensorAndModel(b7);
+    XVDeviceBytes::logSensorAndModel(b7);
     const int modelType = static_cast<quint8>((b7 >> 4) + (byteAt(report, 9) & 0xF0));
     record->setType(modelType);
     m_userInfo->setMouseDpiArrayWithType(modelType);

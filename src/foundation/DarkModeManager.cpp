@@ -29,8 +29,8 @@ void DarkModeManager::load()
 void DarkModeManager::fetch()
 {
     const QVariant style = m_source->interfaceStyle();
-    const bool dark = style.typeId() == QMetaType::QString
-                      && style.toString().compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0;
+    const bool dark = style.typeId() == QMetaType::QString &&
+                      style.toString().compare(QLatin1String("dark"), Qt::CaseInsensitive) == 0;
     setSystemDarkMode(dark);
 }
 
@@ -45,7 +45,8 @@ void DarkModeManager::monitor()
 void DarkModeManager::updateDarkMode()
 {
     fetch();
-    qInfo().noquote() << (m_systemDarkMode ? QStringLiteral("黑夜模式") : QStringLiteral("正常模式"));
+    qInfo().noquote() << (m_systemDarkMode ? QStringLiteral("黑夜模式")
+                                           : QStringLiteral("正常模式"));
 }
 
 void DarkModeManager::setSystemDarkMode(bool dark)

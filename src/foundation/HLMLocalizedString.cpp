@@ -54,11 +54,12 @@ private:
             return *it;
         QStringList files;
         // Codes are plain tags ("zh-Hans"); anything else cannot name a table.
-        static const QRegularExpression validCode(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z]{2,4})?$"));
+        static const QRegularExpression validCode(
+            QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z]{2,4})?$"));
         if (validCode.match(code).hasMatch()) {
             const QDir dir(QStringLiteral(":/i18n"));
-            for (const QString &name : dir.entryList({QStringLiteral("*_%1.qm").arg(code)},
-                                                     QDir::Files, QDir::Name)) {
+            for (const QString &name :
+                 dir.entryList({QStringLiteral("*_%1.qm").arg(code)}, QDir::Files, QDir::Name)) {
                 files << dir.filePath(name);
             }
         }
@@ -107,8 +108,8 @@ int HLMLocalizedString::hlmLocalizedInt()
 
 QString HLMLocalizedString::hlmAppLocalizedString(const QString &key)
 {
-    return localizedStringForCode(key,
-                                  XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode());
+    return localizedStringForCode(
+        key, XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode());
 }
 
 QString HLMLocalizedString::hlmLocalizedString(const QString &key)

@@ -7,17 +7,29 @@
 // Edge, centre and corner accessors of a frame (x, y, w, h). `Derived` supplies frame(),
 // setFrame() and isFlipped(). In a flipped frame y grows downwards, so "top" is y; otherwise y
 // grows upwards and "top" is y + h. Setters keep the size unless they name a size part.
-template<class Derived> class MMFrameAccessors
+template <class Derived> class MMFrameAccessors
 {
 public:
     double x() const { return f().x(); }
-    void setX(double v) { change([&](QRectF &r) { r.moveLeft(v); }); }
+    void setX(double v)
+    {
+        change([&](QRectF &r) { r.moveLeft(v); });
+    }
     double y() const { return f().y(); }
-    void setY(double v) { change([&](QRectF &r) { r.moveTop(v); }); }
+    void setY(double v)
+    {
+        change([&](QRectF &r) { r.moveTop(v); });
+    }
     double width() const { return f().width(); }
-    void setWidth(double v) { change([&](QRectF &r) { r.setWidth(v); }); }
+    void setWidth(double v)
+    {
+        change([&](QRectF &r) { r.setWidth(v); });
+    }
     double height() const { return f().height(); }
-    void setHeight(double v) { change([&](QRectF &r) { r.setHeight(v); }); }
+    void setHeight(double v)
+    {
+        change([&](QRectF &r) { r.setHeight(v); });
+    }
 
     double left() const { return x(); }
     void setLeft(double v) { setX(v); }
@@ -33,13 +45,22 @@ public:
     void setCenterY(double v) { setY(v - f().height() * 0.5); }
 
     QPointF origin() const { return f().topLeft(); }
-    void setOrigin(const QPointF &p) { change([&](QRectF &r) { r.moveTo(p); }); }
+    void setOrigin(const QPointF &p)
+    {
+        change([&](QRectF &r) { r.moveTo(p); });
+    }
     QSizeF size() const { return f().size(); }
-    void setSize(const QSizeF &s) { change([&](QRectF &r) { r.setSize(s); }); }
+    void setSize(const QSizeF &s)
+    {
+        change([&](QRectF &r) { r.setSize(s); });
+    }
     void setSize(const QPointF &p) { setSize(QSizeF(p.x(), p.y())); }
 
     QPointF topLeft() const { return {left(), top()}; }
-    void setTopLeft(const QPointF &p) { moveCorner(p.x(), flipped() ? p.y() : p.y() - f().height()); }
+    void setTopLeft(const QPointF &p)
+    {
+        moveCorner(p.x(), flipped() ? p.y() : p.y() - f().height());
+    }
     QPointF leftBottom() const { return {left(), bottom()}; }
     void setLeftBottom(const QPointF &p)
     {
@@ -67,7 +88,7 @@ private:
     const Derived &self() const { return static_cast<const Derived &>(*this); }
     QRectF f() const { return self().frame(); }
     bool flipped() const { return self().isFlipped(); }
-    template<class Fn> void change(Fn &&fn)
+    template <class Fn> void change(Fn &&fn)
     {
         QRectF r = f();
         fn(r);

@@ -51,7 +51,8 @@ void MMAttributedString::mm_updateWithFont(const std::optional<QFont> &font, con
 {
     const QRegularExpression re(pattern, QRegularExpression::CaseInsensitiveOption);
     if (!re.isValid()) {
-        qWarning().noquote() << QStringLiteral("mm_updateWithFont:color:pattern: 正则匹配错误\nerror:%1")
+        qWarning().noquote() << QStringLiteral(
+                                    "mm_updateWithFont:color:pattern: 正则匹配错误\nerror:%1")
                                     .arg(re.errorString());
         return;
     }
@@ -66,8 +67,8 @@ std::optional<QFont> MMAttributedString::fontAt(int position) const
 {
     std::optional<QFont> font;
     for (const auto &range : m_formats) {
-        if (position >= range.start && position < range.start + range.length
-            && range.format.hasProperty(QTextFormat::FontFamilies)) {
+        if (position >= range.start && position < range.start + range.length &&
+            range.format.hasProperty(QTextFormat::FontFamilies)) {
             font = range.format.font();
         }
     }
@@ -78,8 +79,8 @@ std::optional<QColor> MMAttributedString::colorAt(int position) const
 {
     std::optional<QColor> color;
     for (const auto &range : m_formats) {
-        if (position >= range.start && position < range.start + range.length
-            && range.format.hasProperty(QTextFormat::ForegroundBrush)) {
+        if (position >= range.start && position < range.start + range.length &&
+            range.format.hasProperty(QTextFormat::ForegroundBrush)) {
             color = range.format.foreground().color();
         }
     }

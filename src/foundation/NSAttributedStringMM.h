@@ -21,11 +21,13 @@ public:
 
     // The whole text in `font` and `color`; nothing for an empty text or a missing font or
     // colour (an invalid QColor counts as missing).
-    static std::optional<MMAttributedString> mm_attributedStringWithString(
-        const QString &string, const std::optional<QFont> &font, const QColor &color);
+    static std::optional<MMAttributedString>
+    mm_attributedStringWithString(const QString &string, const std::optional<QFont> &font,
+                                  const QColor &color);
     // The same, as a text that is meant to be changed further.
-    static std::optional<MMAttributedString> mm_mutableAttributedStringWithString(
-        const QString &string, const std::optional<QFont> &font, const QColor &color);
+    static std::optional<MMAttributedString>
+    mm_mutableAttributedStringWithString(const QString &string, const std::optional<QFont> &font,
+                                         const QColor &color);
 
     // Adds the font over `start`..`start + length` when given, then the colour when valid.
     void mm_updateWithFont(const std::optional<QFont> &font, const QColor &color, int start,

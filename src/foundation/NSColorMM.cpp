@@ -32,7 +32,9 @@ QColor mm_colorWithIntR(int r, int g, int b, double alhpa)
 
 QColor mm_randomColor()
 {
-    auto component = [] { return float((QRandomGenerator::global()->generate() % 40 + 61) / 100.0); };
+    auto component = [] {
+        return float((QRandomGenerator::global()->generate() % 40 + 61) / 100.0);
+    };
     const float r = component();
     const float g = component();
     const float b = component();

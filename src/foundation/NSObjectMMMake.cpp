@@ -46,8 +46,8 @@ void excuteLight(QObject *self, std::function<void(QObject *)> light,
         if (!mainContext || QThread::currentThread() == mainContext->thread())
             sub->deliver(dark);
         else
-            QMetaObject::invokeMethod(mainContext, [sub, dark] { sub->deliver(dark); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                mainContext, [sub, dark] { sub->deliver(dark); }, Qt::QueuedConnection);
     };
 
     deliverOnMain(manager->systemDarkMode());

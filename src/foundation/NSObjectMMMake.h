@@ -16,21 +16,21 @@ class DarkModeManager;
 // The "any" forms hand the object over as an untyped QObject (or void for non-QObject types).
 // The caller owns what mm_make returns (give a widget a parent or a layout).
 
-template<class T, class F> T *mm_make(F &&configure)
+template <class T, class F> T *mm_make(F &&configure)
 {
     T *object = new T();
     std::forward<F>(configure)(object);
     return object;
 }
 
-template<class T, class F> T *mm_put(T *object, F &&configure)
+template <class T, class F> T *mm_put(T *object, F &&configure)
 {
     std::forward<F>(configure)(object);
     return object;
 }
 
 namespace mm_detail {
-template<class T> auto untyped(T *object)
+template <class T> auto untyped(T *object)
 {
     if constexpr (std::is_base_of_v<QObject, T>)
         return static_cast<QObject *>(object);
@@ -39,14 +39,14 @@ template<class T> auto untyped(T *object)
 }
 } // namespace mm_detail
 
-template<class T, class F> T *mm_anyMake(F &&configure)
+template <class T, class F> T *mm_anyMake(F &&configure)
 {
     T *object = new T();
     std::forward<F>(configure)(mm_detail::untyped(object));
     return object;
 }
 
-template<class T, class F> T *mm_anyPut(T *object, F &&configure)
+template <class T, class F> T *mm_anyPut(T *object, F &&configure)
 {
     std::forward<F>(configure)(mm_detail::untyped(object));
     return object;
@@ -60,11 +60,10 @@ void excuteLight(QObject *self, std::function<void(QObject *)> light,
                  std::function<void(QObject *)> drak, DarkModeManager *manager = nullptr);
 
 // The typed form: the callbacks get `self` as its own type.
-template<class T>
-    requires(std::is_base_of_v<QObject, T> && !std::is_same_v<T, QObject>)
-void excuteLight(T *self, std::type_identity_t<std::function<void(T *)>> light,
-                 std::type_identity_t<std::function<void(T *)>> drak,
-                 DarkModeManager *manager = nullptr)
+template <class T>
+requires(std::is_base_of_v<QObject, T> && !std::is_same_v<T, QObject>) void excuteLight(
+    T *self, std::type_identity_t<std::function<void(T *)>> light,
+    std::type_identity_t<std::function<void(T *)>> drak, DarkModeManager *manager = nullptr)
 {
     auto wrap = [](std::function<void(T *)> f) -> std::function<void(QObject *)> {
         if (!f)

@@ -56,8 +56,7 @@ VRNSqliteOperation *VRNSqliteOperation::shareOperation()
 VRNSqliteOperation::VRNSqliteOperation(const QString &databasePath)
     : m_path(databasePath)
     , m_connectionName(QStringLiteral("VRNSqliteOperation-%1").arg(quintptr(this), 0, 16))
-{
-}
+{}
 
 VRNSqliteOperation::~VRNSqliteOperation()
 {
@@ -93,7 +92,8 @@ QSqlDatabase VRNSqliteOperation::dataBase()
     }
     db.setDatabaseName(m_path);
     if (!db.open())
-        qWarning().noquote() << "The command database cannot be opened:" << errorText(db.lastError());
+        qWarning().noquote() << "The command database cannot be opened:"
+                             << errorText(db.lastError());
     return db;
 }
 
@@ -221,8 +221,7 @@ QString VRNSqliteOperation::conditionFor(const QVariantMap &byParameter, qint64 
 
 void VRNSqliteOperation::delectDataBaseWithtableName(const QString &tableName,
                                                      const QVariantMap &byParameter,
-                                                     qint64 selectType,
-                                                     const Completion &completed)
+                                                     qint64 selectType, const Completion &completed)
 {
     QVariantList bindValues;
     const QString condition = conditionFor(byParameter, selectType, &bindValues);
@@ -280,13 +279,14 @@ QList<QVariantMap> VRNSqliteOperation::selectAllDataBaseWithtableName(
 {
     QVariantList bindValues;
     const QString condition = conditionFor(byParameter, selectType, &bindValues);
-    return query(QStringLiteral("select * from %1 where %2")
-                     .arg(quotedIdentifier(tableName), condition),
-                 bindValues);
+    return query(
+        QStringLiteral("select * from %1 where %2").arg(quotedIdentifier(tableName), condition),
+        bindValues);
 }
 
-QList<QVariantMap> VRNSqliteOperation::selectAllDataBaseWithtableName(
-    const QString &tableName, const QString &sqlStr, const QVariantList &bindValues)
+QList<QVariantMap>
+VRNSqliteOperation::selectAllDataBaseWithtableName(const QString &tableName, const QString &sqlStr,
+                                                   const QVariantList &bindValues)
 {
     const QString where = sqlStr.isEmpty() ? QString() : QStringLiteral("where ") + sqlStr;
     return query(QStringLiteral("select * from %1 %2").arg(quotedIdentifier(tableName), where),
@@ -308,8 +308,7 @@ bool VRNSqliteOperation::inTransaction(const std::function<bool()> &work)
 {
     QSqlDatabase db = dataBase();
     if (!db.transaction()) {
-        qWarning().noquote() << "Cannot start a database transaction:"
-                             << errorText(db.lastError());
+        qWarning().noquote() << "Cannot start a database transaction:" << errorText(db.lastError());
         return false;
     }
     if (work && work() && db.commit())

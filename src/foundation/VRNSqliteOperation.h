@@ -23,8 +23,8 @@ class VRNSqliteOperation
 public:
     // ok, and on failure the database's error text (null on success).
     using Completion = std::function<void(bool ok, const QString &error)>;
-    template<class Model> using ModelsCompletion = std::function<void(const QList<Model> &failed)>;
-    template<class Model>
+    template <class Model> using ModelsCompletion = std::function<void(const QList<Model> &failed)>;
+    template <class Model>
     using UpdateManyCompletion =
         std::function<void(const QList<Model> &failed, const QString &error)>;
 
@@ -43,7 +43,7 @@ public:
 
     // "create table if not exists" with the given columns, untyped, in order.
     bool createTableWithtableName(const QString &tableName, const QStringList &columns);
-    template<class Model>
+    template <class Model>
     bool createTableWithtableName(const QString &tableName, const Model &fieldNameModel)
     {
         return createTableWithtableName(
@@ -55,7 +55,7 @@ public:
     // One row from column name to value; a model with no value at all fails.
     void insertDataBaseWithtableName(const QString &tableName, const QVariantMap &values,
                                      const Completion &completed = {});
-    template<class Model>
+    template <class Model>
     void insertDataBaseWithtableName(const QString &tableName, const Model &model,
                                      const Completion &completed = {})
     {
@@ -64,7 +64,7 @@ public:
     }
     // Inserts the models in order and stops at the first failure; the models after it are not
     // tried. The completion always runs, with the failed model (or nothing).
-    template<class Model>
+    template <class Model>
     void insertsDataBaseWithtableName(const QString &tableName, const QList<Model> &modelArr,
                                       const ModelsCompletion<Model> &completed = {})
     {
@@ -97,13 +97,12 @@ public:
     void delectDataBaseWithtableName(const QString &tableName, const QString &sqlStr,
                                      const QVariantList &bindValues,
                                      const Completion &completed = {});
-    void delectAllDataBaseWithtableName(const QString &tableName,
-                                        const Completion &completed = {});
+    void delectAllDataBaseWithtableName(const QString &tableName, const Completion &completed = {});
 
     // Sets every given column of the rows whose `fieldName` column equals values[fieldName].
     void updataTableWithtableName(const QString &tableName, const QString &fieldName,
                                   const QVariantMap &values, const Completion &completed = {});
-    template<class Model>
+    template <class Model>
     void updataTableWithtableName(const QString &tableName, const QString &fieldName,
                                   const Model &model, const Completion &completed = {})
     {
@@ -112,7 +111,7 @@ public:
     }
     // Updates the models in order and stops at the first failure. The completion always runs,
     // with the failed model (or nothing) and then the error text (null when nothing failed).
-    template<class Model>
+    template <class Model>
     void updataTableWithtableName(const QString &tableName, const QString &fieldName,
                                   const QList<Model> &modelArr,
                                   const UpdateManyCompletion<Model> &completed = {})
@@ -141,7 +140,7 @@ public:
     // Every row, in the order the database returns them; a NULL column is left out. A query
     // that cannot run (missing table) gives an empty list.
     QList<QVariantMap> selectAllDataBaseWithtableName(const QString &tableName);
-    template<class Model> QList<Model> selectAllDataBaseWithtableName(const QString &tableName)
+    template <class Model> QList<Model> selectAllDataBaseWithtableName(const QString &tableName)
     {
         QList<Model> models;
         const QList<QVariantMap> rows = selectAllDataBaseWithtableName(tableName);

@@ -14,7 +14,7 @@ class VRNSqliteTool
 {
 public:
     static QStringList allPropertyNamesFieldNameModel(const QMetaObject &metaObject);
-    template<class Model> static QStringList allPropertyNamesFieldNameModel(const Model &)
+    template <class Model> static QStringList allPropertyNamesFieldNameModel(const Model &)
     {
         return allPropertyNamesFieldNameModel(Model::staticMetaObject);
     }
@@ -22,14 +22,14 @@ public:
     // Name to value for every declared property that has a value; a null text has none.
     static QVariantMap propertiesApsFieldNameModel(const QMetaObject &metaObject,
                                                    const void *gadget);
-    template<class Model> static QVariantMap propertiesApsFieldNameModel(const Model &model)
+    template <class Model> static QVariantMap propertiesApsFieldNameModel(const Model &model)
     {
         return propertiesApsFieldNameModel(Model::staticMetaObject, &model);
     }
 
     // Builds a model from a row (column name to value). Columns without a property of that name
     // are skipped; a missing or NULL column leaves its property unset.
-    template<class Model> static Model modelFromRow(const QVariantMap &row)
+    template <class Model> static Model modelFromRow(const QVariantMap &row)
     {
         Model model{};
         writeProperties(Model::staticMetaObject, &model, row);

@@ -44,7 +44,9 @@ void XVAccessibilityAuthorizeManager::showAccessibilityStateCloseTips()
     if (m_isShow)
         return;
     m_isShow = true;
-    auto tr = [](const char *s) { return HLMLocalizedString::hlmAppLocalizedString(QString::fromUtf8(s)); };
+    auto tr = [](const char *s) {
+        return HLMLocalizedString::hlmAppLocalizedString(QString::fromUtf8(s));
+    };
     PermissionBackend *b = backend();
     QPointer<QObject> alive(&m_context);
     XVAlertViewManager::showDoubleBtnAlertViewWithTitle(

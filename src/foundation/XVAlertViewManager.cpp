@@ -36,7 +36,8 @@ void showAlert(const QString &title, const QString &msg, const QString &first,
     QPushButton *secondButton = nullptr;
     if (!second.isEmpty()) {
         secondButton = box->addButton(buttonTitle(second), QMessageBox::RejectRole);
-        secondButton->setObjectName(QString::fromLatin1(XVAlertViewManager::secondButtonObjectName));
+        secondButton->setObjectName(
+            QString::fromLatin1(XVAlertViewManager::secondButtonObjectName));
     }
     box->setDefaultButton(firstButton);
     box->setEscapeButton(secondButton ? secondButton : firstButton);

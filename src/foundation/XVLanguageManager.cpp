@@ -20,13 +20,11 @@ struct UiLanguage
     const char *code;
 };
 const UiLanguage kUiLanguages[XVLanguageManager::uiLanguageCount] = {
-    {"简体中文", "zh-Hans"}, {"繁体中文", "zh-Hant"}, {"英语", "en"},
-    {"法语", "fr"},          {"日语", "ja"},          {"阿拉伯语", "ar"},
-    {"德语", "de"},          {"印度尼西亚语", "id"}, {"意大利语", "it"},
-    {"韩语", "ko"},          {"波斯语", "fa"},        {"波兰语", "pl"},
-    {"葡萄牙语", "pt"},      {"俄语", "ru"},          {"西班牙语", "es"},
-    {"泰语", "th"},          {"土耳其语", "tr"},      {"乌克兰语", "uk"},
-    {"越南语", "vi"},
+    {"简体中文", "zh-Hans"}, {"繁体中文", "zh-Hant"}, {"英语", "en"},     {"法语", "fr"},
+    {"日语", "ja"},          {"阿拉伯语", "ar"},      {"德语", "de"},     {"印度尼西亚语", "id"},
+    {"意大利语", "it"},      {"韩语", "ko"},          {"波斯语", "fa"},   {"波兰语", "pl"},
+    {"葡萄牙语", "pt"},      {"俄语", "ru"},          {"西班牙语", "es"}, {"泰语", "th"},
+    {"土耳其语", "tr"},      {"乌克兰语", "uk"},      {"越南语", "vi"},
 };
 
 struct AsrLanguage
@@ -62,11 +60,11 @@ struct ToLanguage
     const char *language, *baidu;
 };
 const ToLanguage kToLanguages[XVLanguageManager::toLanguageCount] = {
-    {"简体中文", "zh"}, {"繁体中文", "cht"}, {"英语", "en"},     {"粤语", "yue"},
-    {"日语", "jp"},     {"韩语", "kor"},     {"法语", "fra"},    {"西班牙语", "spa"},
+    {"简体中文", "zh"}, {"繁体中文", "cht"}, {"英语", "en"},      {"粤语", "yue"},
+    {"日语", "jp"},     {"韩语", "kor"},     {"法语", "fra"},     {"西班牙语", "spa"},
     {"泰语", "th"},     {"越南语", "vie"},   {"菲律宾语", "fil"}, {"阿拉伯语", "ara"},
-    {"俄语", "ru"},     {"葡萄牙语", "pt"},  {"德语", "de"},     {"意大利语", "it"},
-    {"希腊语", "el"},   {"荷兰语", "nl"},    {"波兰语", "pl"},   {"印地语", "hi"},
+    {"俄语", "ru"},     {"葡萄牙语", "pt"},  {"德语", "de"},      {"意大利语", "it"},
+    {"希腊语", "el"},   {"荷兰语", "nl"},    {"波兰语", "pl"},    {"印地语", "hi"},
 };
 
 const char *const kMKeyNames[] = {"回车", "回退", "DPI", "语音搜索", "语音打字"};
@@ -132,7 +130,7 @@ void XVLanguageManager::storeIndex(const char *key, uint value)
 void XVLanguageManager::setUiLanguageIndex(uint index)
 {
     m_uiLanguageIndex = inTable(index, uiLanguageCount);
-    storeIndex(kUiLanguageIndex, m_uiLanguageIndex);
+    storeIndex(kUiLanguageIndex, m_uiLanguageIndex.load());
 }
 
 void XVLanguageManager::setAudioLanguageIndex(uint index)
@@ -185,11 +183,10 @@ QList<LanguageModel> XVLanguageManager::audioAsrArray() const
 {
     QList<LanguageModel> list;
     for (const AsrLanguage &row : kAsrLanguages) {
-        list << LanguageModel::initWithLanguage(localized(QString::fromUtf8(row.language)),
-                                                QString::fromLatin1(row.system),
-                                                QString::fromLatin1(row.aiui),
-                                                QString::fromLatin1(row.ifly),
-                                                QString::fromLatin1(row.google));
+        list << LanguageModel::initWithLanguage(
+            localized(QString::fromUtf8(row.language)), QString::fromLatin1(row.system),
+            QString::fromLatin1(row.aiui), QString::fromLatin1(row.ifly),
+            QString::fromLatin1(row.google));
     }
     return list;
 }
@@ -229,8 +226,9 @@ QStringList XVLanguageManager::toLanguageArray() const
 }
 
 namespace {
-template<size_t N> QStringList buildNames(const char *const (&names)[N],
-                                          const std::function<QString(const QString &)> &tr)
+template <size_t N>
+QStringList buildNames(const char *const (&names)[N],
+                       const std::function<QString(const QString &)> &tr)
 {
     QStringList list;
     for (const char *name : names)
@@ -249,16 +247,16 @@ QStringList XVLanguageManager::mKeyArray()
 QStringList XVLanguageManager::deviceTypeArray()
 {
     if (!m_deviceTypeArray)
-        m_deviceTypeArray = buildNames(kDeviceTypeNames,
-                                       [this](const QString &s) { return localized(s); });
+        m_deviceTypeArray =
+            buildNames(kDeviceTypeNames, [this](const QString &s) { return localized(s); });
     return *m_deviceTypeArray;
 }
 
 QStringList XVLanguageManager::searchEngineArray()
 {
     if (!m_searchEngineArray)
-        m_searchEngineArray = buildNames(kSearchEngineNames,
-                                         [this](const QString &s) { return localized(s); });
+        m_searchEngineArray =
+            buildNames(kSearchEngineNames, [this](const QString &s) { return localized(s); });
     return *m_searchEngineArray;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
+#include <atomic>
 #include <optional>
 
 class UserDefaults;
@@ -28,7 +29,7 @@ public:
     XVLanguageManager &operator=(const XVLanguageManager &) = delete;
 
     // Stored settings: the setters write their key and synchronise on every call.
-    uint uiLanguageIndex() const { return m_uiLanguageIndex; }
+    uint uiLanguageIndex() const { return m_uiLanguageIndex.load(); }
     void setUiLanguageIndex(uint index);
     uint audioLanguageIndex() const { return m_audioLanguageIndex; }
     void setAudioLanguageIndex(uint index);
@@ -90,7 +91,8 @@ private:
 
     UserDefaults *m_defaults;
     quint64 m_observer = 0;
-    uint m_uiLanguageIndex = 0;
+    // Read by the localisation lookup from any thread.
+    std::atomic<uint> m_uiLanguageIndex{0};
     uint m_audioLanguageIndex = 0;
     uint m_toLanguageIndex = 2;
     uint m_searchEngineTag = 0;

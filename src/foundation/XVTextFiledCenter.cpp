@@ -27,8 +27,8 @@ void XVTextFiledCenter::setText(const QString &text)
 double XVTextFiledCenter::fittedTextHeight(double width) const
 {
     const QFontMetricsF metrics(font());
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width, FLT_MAX),
-                                               Qt::TextWordWrap | alignment(), text());
+    const QRectF bounds =
+        metrics.boundingRect(QRectF(0, 0, width, FLT_MAX), Qt::TextWordWrap | alignment(), text());
     const QMargins m = contentsMargins();
     return bounds.height() + m.top() + m.bottom() + 2 * margin();
 }

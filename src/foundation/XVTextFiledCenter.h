@@ -22,6 +22,7 @@ public:
     // (x, y, ...), the fitted text height t and d = floor((rect.height - ceil(t)) / 2).
     QRectF adjustedFrameToVerticallyCenterText(const QRectF &rect) const;
 
+    // Sets the text and centres again (QLabel::setText itself is not virtual: call this one).
     void setText(const QString &text);
 
 protected:

@@ -36,8 +36,7 @@ void showMicrophoneDenied(PermissionBackend *backend)
 void showMicrophoneRestricted()
 {
     XVAlertViewManager::showSingleBtnAlertViewWithTitle(tr("未接入麦克风"),
-                                                        tr("请插入麦克风设备后再试"),
-                                                        tr("知道了"));
+                                                        tr("请插入麦克风设备后再试"), tr("知道了"));
 }
 
 void showSpeechDenied(PermissionBackend *backend)

@@ -13,6 +13,7 @@
 #include "voice/XVActionManager.h"
 #include "voice/XVActionService.h"
 #include "voice/XVCmdService.h"
+#include "voice/XVSessionResultAction.h"
 #include "voice/XVWebViewWindowController.h"
 #include "voice/asr/XVAsrEngine.h"
 #include "voice/asr/XVAudioQueueCapture.h"
@@ -24,14 +25,10 @@
 #include <QDebug>
 #include <QPointer>
 #include <QThread>
-#include <QTimer>
 
 namespace {
 const char kProductWebsiteKey[] = "voice/productWebsiteURL";
 const char kProductWebsiteDefault[] = "https://www.lumora.example";
-
-// The Enter that follows a paste into the AI page waits for the paste to land.
-const int kEnterAfterPasteMs = 750;
 
 QString loc(const char *source)
 {
@@ -301,45 +298,26 @@ void XVAudioMonitorService::endAsr()
     m_hadStart = false;
 }
 
-void XVAudioMonitorService::pasteThenEnter(const QString &text)
-{
-    XVActionManager::copyAndPasteResult(text, false);
-    QTimer::singleShot(kEnterAfterPasteMs, this,
-                       [] { XVActionManager::sendEnterWithModeIsBlueTooth(false); });
-}
-
 void XVAudioMonitorService::dealWithAsrResult()
 {
-    const QString text = m_spManager->getOrResultStr();
-    const bool aiModel =
-        XVWebViewWindowController::sharedXVWebViewWindowController()->isGPTModelDevice();
+    using Kind = XVSessionResultAction::Kind;
+    Kind kind = Kind::None; // 32, for a session begun with 24, asks for nothing
     switch (m_pressType) {
     case 34:
     case 50:
-        XVActionManager::copyAndPasteResult(text, false);
+        kind = Kind::Typing;
         break;
     case 36:
-        if (aiModel)
-            pasteThenEnter(text);
-        else
-            XVActionManager::requestMatchingCmd(text);
+        kind = Kind::Command;
         break;
     case 38:
-        if (XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->type() == 18) {
-            pasteThenEnter(text);
-        } else {
-            // The translation of the whole final text, not one that is still catching up.
-            m_spManager->translationOfFinalText(
-                [](const QString &translation) { XVActionManager::copyAndPasteResult(translation, false); });
-        }
+        kind = Kind::Translation;
         break;
     case 40:
-        if (mKeyIndex() == 3)
-            XVActionManager::requestMatchingCmd(text);
-        else if (mKeyIndex() == 4)
-            XVActionManager::copyAndPasteResult(text, false);
+        kind = Kind::MKey;
         break;
     default:
         break;
     }
+    XVSessionResultAction::act(kind, m_spManager, false, this);
 }

@@ -59,7 +59,6 @@ private:
     void endAsr();
     void dealWithAsrResult();
     void onEngineReport(bool ok, const QString &text, qint64 status);
-    void pasteThenEnter(const QString &text);
     void aiPagePreStep(qint64 code);
     void mKeyDown();
     void mKeyUp();

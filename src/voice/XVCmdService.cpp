@@ -18,8 +18,7 @@ XVCmdService *XVCmdService::sharedXVCmdService()
 XVCmdService::XVCmdService(Workspace *workspace, UserDefaults *defaults)
     : m_workspace(workspace)
     , m_defaults(defaults)
-{
-}
+{}
 
 Workspace *XVCmdService::workspace() const
 {
@@ -33,8 +32,8 @@ UserDefaults *XVCmdService::defaults() const
 
 QString XVCmdService::bookmarkKey(const QString &cmdName)
 {
-    return QLatin1String(kBookmarkGroup) + QLatin1Char('/')
-        + QString::fromLatin1(QUrl::toPercentEncoding(cmdName));
+    return QLatin1String(kBookmarkGroup) + QLatin1Char('/') +
+           QString::fromLatin1(QUrl::toPercentEncoding(cmdName));
 }
 
 void XVCmdService::setBookmarkPath(const QString &targetPath, const QString &cmdName)
@@ -61,8 +60,8 @@ void XVCmdService::removeBookmarkForCommand(const QString &cmdName)
 QByteArray XVCmdService::webAddressForPath(const QString &path)
 {
     QString address = path;
-    if (!address.startsWith(QLatin1String("http://"))
-        && !address.startsWith(QLatin1String("https://"))) {
+    if (!address.startsWith(QLatin1String("http://")) &&
+        !address.startsWith(QLatin1String("https://"))) {
         address = QStringLiteral("http://%1").arg(path);
     }
     return QUrl::toPercentEncoding(address, "!$&'()*+,;=:@/?");

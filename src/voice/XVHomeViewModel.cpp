@@ -41,8 +41,8 @@ std::optional<XVError> feedbackRefusal(const QVariant &reply)
     qint64 code = 0;
     if (rc->typeId() == QMetaType::QString)
         code = rc->toString().trimmed().toLongLong(&isNumber);
-    else if (rc->typeId() == QMetaType::Double || rc->typeId() == QMetaType::Int
-             || rc->typeId() == QMetaType::LongLong)
+    else if (rc->typeId() == QMetaType::Double || rc->typeId() == QMetaType::Int ||
+             rc->typeId() == QMetaType::LongLong)
         code = qint64(rc->toDouble(&isNumber));
     if (isNumber && code == 0)
         return std::nullopt;
@@ -63,8 +63,7 @@ XVHomeViewModel *XVHomeViewModel::sharedXVHomeViewModel()
 XVHomeViewModel::XVHomeViewModel(VRNSqliteOperation *store, XVHttpRequestManager *requests)
     : m_store(store)
     , m_requests(requests)
-{
-}
+{}
 
 VRNSqliteOperation *XVHomeViewModel::store() const
 {
@@ -118,14 +117,15 @@ void XVHomeViewModel::refillTable(const QString &tableName, const QList<XVVoiceC
     // All or nothing: a failed insert leaves the rows of the last good refill.
     const bool committed = store()->inTransaction([&] {
         bool ok = false;
-        store()->delectAllDataBaseWithtableName(tableName,
-                                                [&ok](bool success, const QString &) { ok = success; });
+        store()->delectAllDataBaseWithtableName(
+            tableName, [&ok](bool success, const QString &) { ok = success; });
         if (!ok)
             return false;
         bool allStored = false;
         store()->insertsDataBaseWithtableName<XVVoiceCommandItem>(
-            tableName, list,
-            [&allStored](const QList<XVVoiceCommandItem> &failed) { allStored = failed.isEmpty(); });
+            tableName, list, [&allStored](const QList<XVVoiceCommandItem> &failed) {
+                allStored = failed.isEmpty();
+            });
         return allStored;
     });
     if (!committed)
@@ -195,21 +195,13 @@ void XVHomeViewModel::requestCreateCustomizeCmd(const XVVoiceCommandItem &item, 
     auto scene = std::make_shared<XVAddCommandScene>();
     scene->setMyParameters(parameters);
 
-    QPointer<QObject> alive(&m_context);
-    requests()->httpRequestWithScene(
-        scene, [this, alive, item, callback = std::move(callback)](bool ok, const QVariant &value) {
-            if (!alive)
-                return;
-            if (!ok) {
-                qInfo().noquote() << "请求添加失败！";
-                callback(false, value);
-                return;
-            }
-            qInfo().noquote() << "请求添加成功！";
+    requestCustomizeCmdChange(
+        scene, "请求添加失败！", "请求添加成功！",
+        [this, item] {
             customizeCmdListArray().append(item);
             store()->insertDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable), item);
-            callback(true, value);
-        });
+        },
+        std::move(callback));
 }
 
 void XVHomeViewModel::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, Callback callback)
@@ -219,22 +211,36 @@ void XVHomeViewModel::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, 
     auto scene = std::make_shared<XVDeleteCommandScene>();
     scene->setMyParameters(parameters);
 
-    QPointer<QObject> alive(&m_context);
-    requests()->httpRequestWithScene(
-        scene, [this, alive, item, callback = std::move(callback)](bool ok, const QVariant &value) {
-            if (!alive)
-                return;
-            if (!ok) {
-                qInfo().noquote() << "请求删除失败！";
-                callback(false, value);
-                return;
-            }
-            qInfo().noquote() << "请求删除成功！";
+    requestCustomizeCmdChange(
+        scene, "请求删除失败！", "请求删除成功！",
+        [this, item] {
             customizeCmdListArray().removeIf([&item](const XVVoiceCommandItem &entry) {
                 return entry.customCmd() == item.customCmd();
             });
             store()->delectDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable),
                                                  QStringLiteral("customCmd"), item.customCmd());
+        },
+        std::move(callback));
+}
+
+void XVHomeViewModel::requestCustomizeCmdChange(std::shared_ptr<XVNetSceneInterface> scene,
+                                                const char *failedLog, const char *succeededLog,
+                                                std::function<void()> applyLocally,
+                                                Callback callback)
+{
+    QPointer<QObject> alive(&m_context);
+    requests()->httpRequestWithScene(
+        std::move(scene), [alive, failedLog, succeededLog, applyLocally = std::move(applyLocally),
+                           callback = std::move(callback)](bool ok, const QVariant &value) {
+            if (!alive)
+                return;
+            if (!ok) {
+                qInfo().noquote() << failedLog;
+                callback(false, value);
+                return;
+            }
+            qInfo().noquote() << succeededLog;
+            applyLocally();
             callback(true, value);
         });
 }

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class VRNSqliteOperation;
 class XVHttpRequestManager;
+class XVNetSceneInterface;
 
 // The one holder of the three voice-command lists: the common commands (from the maker's
 // server), the user's custom commands (kept on the server for the device) and the my-apps
@@ -56,9 +58,8 @@ public:
     void requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, Callback callback);
     // Sends the feedback form with the log file. Success (reply with "rc" 0 or without "rc"): the
     // reply; any other "rc" fails with an XVError of the reply's "msg" and code.
-    void requestFeedbackWithDevType(const QString &devType, const QString &name,
-                                    const QString &sex, const QString &tel,
-                                    const QString &content, Callback callback);
+    void requestFeedbackWithDevType(const QString &devType, const QString &name, const QString &sex,
+                                    const QString &tel, const QString &content, Callback callback);
     // The request manager's result, unchanged.
     void requestGetDeployWithSnValue(const QString &snValue, Callback callback);
     // Appends to the in-memory my-apps list; always (true, "").
@@ -76,6 +77,11 @@ private:
     QList<XVVoiceCommandItem> rowsOf(const QString &tableName);
     // Makes the table hold exactly `list`, in one transaction; untouched when it already does.
     void refillTable(const QString &tableName, const QList<XVVoiceCommandItem> &list);
+    // Sends a change of the custom list; once the server accepts it, `applyLocally` brings memory
+    // and table along before the callback. The log texts are the outcome lines.
+    void requestCustomizeCmdChange(std::shared_ptr<XVNetSceneInterface> scene,
+                                   const char *failedLog, const char *succeededLog,
+                                   std::function<void()> applyLocally, Callback callback);
 
     VRNSqliteOperation *m_store;
     XVHttpRequestManager *m_requests;

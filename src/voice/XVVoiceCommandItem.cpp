@@ -9,7 +9,7 @@ bool same(const QString &a, const QString &b)
 
 bool XVVoiceCommandItem::operator==(const XVVoiceCommandItem &other) const
 {
-    return same(m_cmdType, other.m_cmdType) && same(m_customCmd, other.m_customCmd)
-        && same(m_customName, other.m_customName) && same(m_cmdWord, other.m_cmdWord)
-        && same(m_cmdExecute, other.m_cmdExecute);
+    return same(m_cmdType, other.m_cmdType) && same(m_customCmd, other.m_customCmd) &&
+           same(m_customName, other.m_customName) && same(m_cmdWord, other.m_cmdWord) &&
+           same(m_cmdExecute, other.m_cmdExecute);
 }

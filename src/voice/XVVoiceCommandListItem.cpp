@@ -40,8 +40,8 @@ XVVoiceCommandListItem::mj_objectWithKeyValues(const QVariant &reply, QString *e
             if (!value.isValid() || value.isNull())
                 continue;
             if (value.typeId() != QMetaType::QString) {
-                return rejected(error,
-                                QStringLiteral("command %1: \"%2\" is not a text").arg(i).arg(field));
+                return rejected(
+                    error, QStringLiteral("command %1: \"%2\" is not a text").arg(i).arg(field));
             }
             texts.insert(field, value);
         }

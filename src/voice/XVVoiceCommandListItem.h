@@ -18,5 +18,5 @@ public:
     // has no "data" array, or an element is not an object or has a field that is neither text
     // nor null. Unknown keys are ignored; a missing or null field stays absent.
     static std::optional<XVVoiceCommandListItem> mj_objectWithKeyValues(const QVariant &reply,
-                                                                       QString *error = nullptr);
+                                                                        QString *error = nullptr);
 };

@@ -122,11 +122,14 @@ void tst_VRNSqliteOperation::valuesRoundTripAsPlainText_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("note");
-    QTest::newRow("plain") << "打开微信" << "x";
-    QTest::newRow("quotes and SQL") << "x'); drop table t;--" << R"(say "hi" ' ; --)";
+    QTest::newRow("plain") << "打开微信"
+                           << "x";
+    QTest::newRow("quotes and SQL") << "x'); drop table t;--"
+                                    << R"(say "hi" ' ; --)";
     QTest::newRow("empty is not NULL") << "" << QString();
     QTest::newRow("NULL stays NULL") << "a" << QString();
-    QTest::newRow("percent and placeholders") << "%1 ? :name" << "\\n";
+    QTest::newRow("percent and placeholders") << "%1 ? :name"
+                                              << "\\n";
 }
 
 void tst_VRNSqliteOperation::valuesRoundTripAsPlainText()
@@ -227,9 +230,8 @@ void tst_VRNSqliteOperation::deleteAndSelectByParameter()
         m_db->insertDataBaseWithtableName(table, r);
     const QVariantMap byParameter{{"note", "n'1"}, {"name", "a"}};
     if (selectType == 1)
-        QCOMPARE(namesOf(m_db->selectAllDataBaseWithtableName(table, QVariantMap{{"note", "n'1"},
-                                                                                 {"name", "b"}},
-                                                              selectType)),
+        QCOMPARE(namesOf(m_db->selectAllDataBaseWithtableName(
+                     table, QVariantMap{{"note", "n'1"}, {"name", "b"}}, selectType)),
                  selected);
     else
         QCOMPARE(namesOf(m_db->selectAllDataBaseWithtableName(table, byParameter, selectType)),

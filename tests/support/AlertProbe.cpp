@@ -23,13 +23,13 @@ QList<QMessageBox *> AlertProbe::visibleAlerts()
     QList<QMessageBox *> alerts;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         auto *box = qobject_cast<QMessageBox *>(w);
-        if (box && box->isVisible()
-            && box->objectName() == QLatin1String(XVAlertViewManager::alertObjectName))
+        if (box && box->isVisible() &&
+            box->objectName() == QLatin1String(XVAlertViewManager::alertObjectName))
             alerts << box;
     }
     std::sort(alerts.begin(), alerts.end(), [](QMessageBox *a, QMessageBox *b) {
-        return a->property(XVAlertViewManager::sequenceProperty).toULongLong()
-               < b->property(XVAlertViewManager::sequenceProperty).toULongLong();
+        return a->property(XVAlertViewManager::sequenceProperty).toULongLong() <
+               b->property(XVAlertViewManager::sequenceProperty).toULongLong();
     });
     return alerts;
 }

@@ -46,8 +46,9 @@ FakeAudioInput *FakeAudioInput::install()
     return raw;
 }
 
-std::unique_ptr<AudioInputQueue> FakeAudioInput::newInputQueue(int sampleRate, int bufferBytes,
-                                                               AudioInputQueue::InputCallback callback)
+std::unique_ptr<AudioInputQueue>
+FakeAudioInput::newInputQueue(int sampleRate, int bufferBytes,
+                              AudioInputQueue::InputCallback callback)
 {
     auto state = std::make_shared<QueueState>();
     state->sampleRate = sampleRate;

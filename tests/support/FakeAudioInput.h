@@ -26,8 +26,9 @@ public:
     // Installs a new fake as the platform's audio input.
     static FakeAudioInput *install();
 
-    std::unique_ptr<AudioInputQueue> newInputQueue(int sampleRate, int bufferBytes,
-                                                   AudioInputQueue::InputCallback callback) override;
+    std::unique_ptr<AudioInputQueue>
+    newInputQueue(int sampleRate, int bufferBytes,
+                  AudioInputQueue::InputCallback callback) override;
 
     int queueCount() const { return int(m_queues.size()); }
     std::shared_ptr<QueueState> queue(int index) const { return m_queues.value(index); }

@@ -29,8 +29,8 @@ public:
     QList<bool> byBluetoothCalls;
     QStringList beginLanguages;
     int endCount = 0;
-    QList<Report> reportsAtBegin; // sent from inside each begin
-    QList<Report> reportsAtEnd;   // sent from inside each end
+    QList<Report> reportsAtBegin;  // sent from inside each begin
+    QList<Report> reportsAtEnd;    // sent from inside each end
     std::function<void()> onBegin; // called first in each begin
     std::function<void()> onEnd;   // called first in each end
 

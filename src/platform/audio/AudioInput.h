@@ -34,9 +34,8 @@ class AudioInput
 public:
     virtual ~AudioInput() = default;
 
-    virtual std::unique_ptr<AudioInputQueue> newInputQueue(int sampleRate, int bufferBytes,
-                                                           AudioInputQueue::InputCallback callback)
-        = 0;
+    virtual std::unique_ptr<AudioInputQueue>
+    newInputQueue(int sampleRate, int bufferBytes, AudioInputQueue::InputCallback callback) = 0;
 
     static std::unique_ptr<AudioInput> createDefault();
 };

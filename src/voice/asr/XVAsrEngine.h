@@ -33,7 +33,8 @@ public:
     // PCM or the system audio input, as the engine decides. Sent before every begin.
     virtual void setByBluetooth(bool byBluetooth) = 0;
     // Starts receiving audio and recognising; returns at once. A later begin replaces the callback.
-    virtual void beginAsrWithRecognitionLanguage(const QString &languageCode, Callback callback) = 0;
+    virtual void beginAsrWithRecognitionLanguage(const QString &languageCode,
+                                                 Callback callback) = 0;
     // Stops the audio and lets the engine finish its last result.
     virtual void endAsr() = 0;
 

@@ -35,6 +35,7 @@ XVAudioQueueCapture::~XVAudioQueueCapture()
         m_isRecording = false;
     }
     m_queue.reset();
+    m_retiredQueue.reset();
 }
 
 void XVAudioQueueCapture::startRecordWithBlock(PcmBlock block)
@@ -56,13 +57,19 @@ void XVAudioQueueCapture::stopRecord()
     s_running = false;
     m_isRecording = false;
     m_queue->stop();
-    m_queue.reset();
+    // Stopped from inside a delivery (a consumer ending its session from the block): the queue
+    // is still on the stack, so it is disposed of with this object instead.
+    if (m_delivering)
+        m_retiredQueue = std::move(m_queue);
+    else
+        m_queue.reset();
 }
 
 void XVAudioQueueCapture::handleBuffer(const QByteArray &filled)
 {
     if (m_disposing)
         return;
+    const bool outer = !m_delivering.exchange(true);
     if (filled.size() >= 2) {
         QByteArray data = filled;
         if (data.size() < kBufferBytes)
@@ -78,6 +85,8 @@ void XVAudioQueueCapture::handleBuffer(const QByteArray &filled)
     }
     if (s_running && m_queue)
         m_queue->enqueueBuffer();
+    if (outer)
+        m_delivering = false;
 }
 
 int XVAudioQueueCapture::isQuite(const QByteArray &pcm)

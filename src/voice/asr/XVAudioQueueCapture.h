@@ -44,7 +44,9 @@ private:
 
     XVSpeechViewShow *m_prompt;
     std::unique_ptr<AudioInputQueue> m_queue;
+    std::unique_ptr<AudioInputQueue> m_retiredQueue;
     PcmBlock m_block;
     std::atomic<bool> m_isRecording{false};
     std::atomic<bool> m_disposing{false};
+    std::atomic<bool> m_delivering{false};
 };

@@ -2,8 +2,8 @@
 
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
-#include "platform/clipboard/Clipboard.h"
 #include "platform/Platform.h"
+#include "platform/clipboard/Clipboard.h"
 #include "voice/XVActionManager.h"
 #include "voice/overlay/BaseWindow.h"
 
@@ -97,12 +97,16 @@ void SpeechParsingManager::confirm()
         requestTranslation(m_orText);
 }
 
-void SpeechParsingManager::requestTranslation(const QString &text)
+void SpeechParsingManager::requestTranslation(const QString &text,
+                                              std::function<void(const QString &)> waiter)
 {
     if (text.isEmpty())
         return; // the translation request ignores empty texts and never answers them
     const quint64 seq = ++m_nextSeq;
     m_pending.append({seq, text, {}});
+    // Before the request: a translator may answer from inside the call.
+    if (waiter)
+        m_pending.last().waiters.append(std::move(waiter));
     QPointer<SpeechParsingManager> self(this);
     auto finish = [self, seq](std::optional<QString> translation) {
         if (!self)
@@ -133,8 +137,9 @@ void SpeechParsingManager::translationOfFinalText(std::function<void(const QStri
         callback(QString());
         return;
     }
-    const bool newerPending = std::any_of(m_pending.cbegin(), m_pending.cend(),
-                                          [this](const Pending &p) { return p.seq > m_appliedSeq; });
+    const bool newerPending =
+        std::any_of(m_pending.cbegin(), m_pending.cend(),
+                    [this](const Pending &p) { return p.seq > m_appliedSeq; });
     if (m_translatedSource == text && !newerPending) {
         callback(m_reText);
         return;
@@ -145,8 +150,7 @@ void SpeechParsingManager::translationOfFinalText(std::function<void(const QStri
             return;
         }
     }
-    requestTranslation(text);
-    m_pending.last().waiters.append(std::move(callback));
+    requestTranslation(text, std::move(callback));
 }
 
 void SpeechParsingManager::copyAndPasteResult(const QString &text)

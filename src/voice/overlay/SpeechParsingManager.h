@@ -22,9 +22,9 @@ class SpeechParsingManager : public QObject
     Q_OBJECT
 public:
     // Translates a text; calls back with the translation, or with nothing on failure.
-    using Translator = std::function<void(const QString &text,
-                                          std::function<void(const QString &)> success,
-                                          std::function<void()> failure)>;
+    using Translator =
+        std::function<void(const QString &text, std::function<void(const QString &)> success,
+                           std::function<void()> failure)>;
 
     static SpeechParsingManager *sharedSpeechParsingManager();
 
@@ -76,7 +76,7 @@ private:
         QList<std::function<void(const QString &)>> waiters;
     };
 
-    void requestTranslation(const QString &text);
+    void requestTranslation(const QString &text, std::function<void(const QString &)> waiter = {});
     void setOrText(const QString &text);
     void setReText(const QString &text);
     void buildWindow();

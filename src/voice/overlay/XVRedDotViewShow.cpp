@@ -19,11 +19,11 @@ XVRedDotViewShow::~XVRedDotViewShow()
 QWidget *XVRedDotViewShow::speechWindow()
 {
     if (!m_speechWindow) {
-        m_speechWindow = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
-                                                  | Qt::WindowStaysOnTopHint
-                                                  | Qt::WindowDoesNotAcceptFocus
-                                                  | Qt::WindowTransparentForInput);
+        m_speechWindow =
+            new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                     Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
         m_speechWindow->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_speechWindow->setAttribute(Qt::WA_StyledBackground);
         m_speechWindow->setObjectName(QStringLiteral("redDotWindow"));
     }
     return m_speechWindow;

@@ -50,9 +50,9 @@ void XVSpeechViewShow::onMain(std::function<void()> body)
 
 void XVSpeechViewShow::buildWindow()
 {
-    auto *window = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint
-                                            | Qt::WindowStaysOnTopHint
-                                            | Qt::WindowDoesNotAcceptFocus);
+    auto *window =
+        new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                 Qt::WindowDoesNotAcceptFocus);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setObjectName(QStringLiteral("speechWindow"));
     window->setFixedSize(kWindowWidth, kWindowHeight);

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void shortBufferIsPaddedAndMeasured();
     void exactlyOneBufferAfterStop();
     void stoppingOneCaptureStopsRequeuingOfAnother();
+    void consumerMayStopFromInsideTheBlock();
     void nullBufferLeavesThePromptAlone();
     void objectManagerTellsDelegateThenPrompt();
 };
@@ -132,7 +133,7 @@ void tst_XVAudioQueueCapture::exactlyOneBufferAfterStop()
     QCOMPARE(recordingSeen, (QList<bool>{true, false}));
     QCOMPARE(prompt.volumeImageName(), QStringLiteral("level_0"));
 
-    capture.stopRecord(); // no-op
+    capture.stopRecord();                                    // no-op
     capture.startRecordWithBlock([](const QByteArray &) {}); // a stopped capture stays stopped
     QVERIFY(!capture.isRecording());
 }
@@ -158,6 +159,27 @@ void tst_XVAudioQueueCapture::stoppingOneCaptureStopsRequeuingOfAnother()
     QCOMPARE(delivered, 3);
     QCOMPARE(secondGot, 3);
     QVERIFY(second.isRecording());
+}
+
+void tst_XVAudioQueueCapture::consumerMayStopFromInsideTheBlock()
+{
+    TestEnvironment env;
+    auto *input = FakeAudioInput::install();
+    XVSpeechViewShow prompt;
+    auto capture = std::make_unique<XVAudioQueueCapture>(input, &prompt);
+    auto q = input->lastQueue();
+    q->deliverAtStop = {constantPcm(640, 5)};
+    QList<bool> recordingSeen;
+    capture->startRecordWithBlock([&](const QByteArray &) {
+        recordingSeen.append(capture->isRecording());
+        capture->stopRecord(); // as an engine ending its session on its own
+    });
+    QVERIFY(FakeAudioInput::deliver(q, constantPcm(1280, 5)));
+    QCOMPARE(recordingSeen, (QList<bool>{true, false}));
+    QVERIFY(q->stopped);
+    QVERIFY(!q->disposed); // still on the stack when stopped; goes with the capture
+    capture.reset();
+    QVERIFY(q->disposed);
 }
 
 void tst_XVAudioQueueCapture::nullBufferLeavesThePromptAlone()

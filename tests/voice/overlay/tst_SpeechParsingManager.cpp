@@ -61,11 +61,12 @@ void tst_SpeechParsingManager::sessionText_data()
     QTest::newRow("partials replace, commit appends")
         << QStringList{"p:A", "p:AB", "c", "p:C"} << "ABC" << quint64(2);
     QTest::newRow("commit without partial") << QStringList{"c", "c"} << "" << quint64(0);
-    QTest::newRow("commit twice keeps text") << QStringList{"p:你好", "c", "c"} << "你好" << quint64(2);
-    QTest::newRow("partial may shrink") << QStringList{"p:hello", "c", "p:wor", "p:w"} << "hellow"
-                                        << quint64(5);
-    QTest::newRow("new session clears") << QStringList{"p:old", "c", "new", "p:x"} << "x"
-                                        << quint64(0);
+    QTest::newRow("commit twice keeps text")
+        << QStringList{"p:你好", "c", "c"} << "你好" << quint64(2);
+    QTest::newRow("partial may shrink")
+        << QStringList{"p:hello", "c", "p:wor", "p:w"} << "hellow" << quint64(5);
+    QTest::newRow("new session clears")
+        << QStringList{"p:old", "c", "new", "p:x"} << "x" << quint64(0);
 }
 
 void tst_SpeechParsingManager::sessionText()
@@ -100,7 +101,8 @@ void tst_SpeechParsingManager::windowMirrorsTheTexts()
     sp.setContinueStr(QStringLiteral("before"));
     sp.showWithType(true);
     QCOMPARE(sp.window()->size(), QSize(410, 360));
-    QCOMPARE(sp.orBtn()->text(), XVLanguageManager::sharedXVLanguageManager()->readAudioLanguageName());
+    QCOMPARE(sp.orBtn()->text(),
+             XVLanguageManager::sharedXVLanguageManager()->readAudioLanguageName());
     sp.setContinueStr(QStringLiteral("hi"));
     sp.confirm();
     translator.answer(0);
@@ -195,12 +197,22 @@ void tst_SpeechParsingManager::baiduCodes_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("from");
-    QTest::newRow("Min") << "minnanhua" << "zh";
-    QTest::newRow("Shanghai") << "shanghaihua" << "zh";
-    QTest::newRow("Sichuan") << "sichuanhua" << "zh";
-    QTest::newRow("Cantonese") << "yueyu" << "yue";
-    QTest::newRow("English") << "english" << "english";
-    QTest::newRow("Mandarin") << "main" << "main";
+    QTest::newRow("Min") << "minnanhua"
+                         << "zh";
+    QTest::newRow("Shanghai") << "shanghaihua"
+                              << "zh";
+    QTest::newRow("Sichuan") << "sichuanhua"
+                             << "zh";
+    QTest::newRow("Cantonese") << "yueyu"
+                               << "yue";
+    QTest::newRow("AIUI English") << "english"
+                                  << "auto";
+    QTest::newRow("AIUI Mandarin") << "main"
+                                   << "auto";
+    QTest::newRow("system Mandarin") << "zh-Hans"
+                                     << "auto";
+    QTest::newRow("Baidu code kept") << "en"
+                                     << "en";
 }
 
 void tst_SpeechParsingManager::baiduCodes()

@@ -82,7 +82,8 @@ private:
         const bool present = 0 != XQueryExtension(display, "XTEST", &opcode, &event, &error);
         XCloseDisplay(display);
         if (!present)
-            qInfo().noquote() << "The X server has no XTest extension: synthesised input is unavailable";
+            qInfo().noquote()
+                << "The X server has no XTest extension: synthesised input is unavailable";
         return present;
     }
 

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>识别失败</source>
+        <translation>تشخیص ناموفق بود</translation>
+    </message>
+</context>
+</TS>

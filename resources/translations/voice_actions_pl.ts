@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>打开失败</source>
+        <translation>Nie udało się otworzyć</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>请说话······</source>
+        <translation>話してください...</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>処理中...</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>クリックが速すぎます</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>開けませんでした</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>入力モードに切り替えました</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>翻訳モードに切り替えました</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>読み上げ</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>訳文</translation>
+    </message>
+</context>
+</TS>

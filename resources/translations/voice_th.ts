@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>请说话······</source>
+        <translation>กรุณาพูด...</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>กำลังประมวลผล...</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>คลิกเร็วเกินไป</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>เปิดไม่สำเร็จ</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>โหมดพิมพ์</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>โหมดแปล</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>อ่านออกเสียง</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>คำแปล</translation>
+    </message>
+</context>
+</TS>

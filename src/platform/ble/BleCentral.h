@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// A Bluetooth LE peripheral as the central knows it. `identifier` stays the same for as long as the
+// system knows the device (its address on Linux).
+struct BlePeripheral
+{
+    QString identifier;
+    QString name;
+
+    bool operator==(const BlePeripheral &other) const { return identifier == other.identifier; }
+};
+
+// One characteristic of a peripheral's service. UUID texts are upper case; the 16-bit UUIDs of the
+// Bluetooth base range are given in their short form ("FFF0"), the others in full.
+struct BleCharacteristic
+{
+    enum Property {
+        Read = 0x02,
+        WriteWithoutResponse = 0x04,
+        Write = 0x08,
+        Notify = 0x10,
+        Indicate = 0x20,
+    };
+
+    QString serviceUuid;
+    QString uuid;
+    int properties = 0;
+
+    bool operator==(const BleCharacteristic &other) const
+    {
+        return serviceUuid == other.serviceUuid && uuid == other.uuid;
+    }
+};
+
+// The Bluetooth LE central the mouse link talks to: the adapter's state, the peripherals the system
+// already has connected, connection, service and characteristic discovery, notifications, reads
+// and writes.
+//
+// Requests return at once; their outcome reaches the delegate later, from the event loop of the
+// main thread, never from inside the request. A request about a peripheral that is not connected
+// does nothing. Errors are short texts; an empty text means success.
+class BleCentral
+{
+public:
+    enum class State { Unknown = 0, Resetting, Unsupported, Unauthorized, PoweredOff, PoweredOn };
+
+    class Delegate
+    {
+    public:
+        virtual ~Delegate() = default;
+        virtual void centralManagerDidUpdateState(State state) = 0;
+        virtual void didConnectPeripheral(const BlePeripheral &peripheral) = 0;
+        virtual void didFailToConnectPeripheral(const BlePeripheral &peripheral,
+                                                const QString &error) = 0;
+        virtual void didDisconnectPeripheral(const BlePeripheral &peripheral,
+                                             const QString &error) = 0;
+        virtual void didDiscoverPeripheral(const BlePeripheral &peripheral) = 0;
+        virtual void didDiscoverServices(const BlePeripheral &peripheral,
+                                         const QStringList &serviceUuids, const QString &error) = 0;
+        virtual void didDiscoverCharacteristics(const BlePeripheral &peripheral,
+                                                const QString &serviceUuid,
+                                                const QList<BleCharacteristic> &characteristics,
+                                                const QString &error) = 0;
+        virtual void didUpdateNotificationState(const BlePeripheral &peripheral,
+                                                const BleCharacteristic &characteristic,
+                                                bool notifying, const QString &error) = 0;
+        // A notification, or the answer to a read.
+        virtual void didUpdateValue(const BlePeripheral &peripheral,
+                                    const BleCharacteristic &characteristic,
+                                    const QByteArray &value, const QString &error) = 0;
+    };
+
+    virtual ~BleCentral() = default;
+
+    // Not owned. Setting a delegate reports the current state to it from the event loop.
+    virtual void setDelegate(Delegate *delegate) = 0;
+    virtual State state() const = 0;
+
+    // Peripherals that the system has connected and that offer the service (asked synchronously).
+    virtual QList<BlePeripheral> retrieveConnectedPeripherals(const QString &serviceUuid) = 0;
+    // Asking again while a connection is being made or stands does nothing more.
+    virtual void connectPeripheral(const BlePeripheral &peripheral) = 0;
+    virtual void cancelPeripheralConnection(const BlePeripheral &peripheral) = 0;
+
+    virtual void scanForPeripherals() = 0;
+    virtual void stopScan() = 0;
+
+    virtual void discoverServices(const BlePeripheral &peripheral) = 0;
+    virtual void discoverCharacteristics(const BlePeripheral &peripheral,
+                                         const QString &serviceUuid) = 0;
+    virtual void setNotifyValue(const BlePeripheral &peripheral,
+                                const BleCharacteristic &characteristic, bool enabled) = 0;
+    virtual void readValue(const BlePeripheral &peripheral,
+                           const BleCharacteristic &characteristic) = 0;
+    virtual void writeValue(const BlePeripheral &peripheral,
+                            const BleCharacteristic &characteristic, const QByteArray &value,
+                            bool withResponse) = 0;
+
+    // "FFF0" for 0000fff0-0000-1000-8000-00805f9b34fb, else the upper-case full text.
+    static QString uuidText(const QString &uuid);
+
+    static std::unique_ptr<BleCentral> createDefault();
+};

@@ -1,0 +1,40 @@
+#include "translate/PanelParts.h"
+
+#include "foundation/NSColorMM.h"
+#include "foundation/NSObjectMMMake.h"
+#include "translate/ImageButton.h"
+
+#include <QLabel>
+
+void setupPanelTextLabel(QLabel *label, int pixelSize)
+{
+    QFont font = label->font();
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    excuteLight<QLabel>(
+        label,
+        [](QLabel *l) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, mm_colorWithHexString(QStringLiteral("#333333")));
+            l->setPalette(p);
+        },
+        [](QLabel *l) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, Qt::white);
+            l->setPalette(p);
+        });
+}
+
+ImageButton *makeCopyButton(QWidget *parent, std::function<void()> clicked)
+{
+    auto *button = new ImageButton(parent);
+    button->setImageNamed(QStringLiteral("copy"));
+    button->setToolTip(QStringLiteral("复制"));
+    QObject::connect(button, &QPushButton::clicked, parent, std::move(clicked));
+    return button;
+}
+
+QRect copyButtonFrame(int boxHeight)
+{
+    return QRect(12, boxHeight - 6 - 26, 26, 26);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "voice/asr/XVAsrEngine.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+#include <atomic>
+#include <functional>
+
+// What the streaming recognition engines share: one WebSocket per session, opened with a time-out,
+// and exactly one end-of-session report (a failure before the connection opened, else its close).
+//
+// A session runs: openConnection() -> connectionOpened() (the engine attaches its audio source, or,
+// when the key was already released, only ends the stream) -> audio frames -> the engine's end of
+// stream, after which the connection waits for the final result, the server's close or the
+// end-wait time-out -> closed. Everything that touches the socket runs on the engine's thread;
+// audio that arrives on another thread hops over first (runOnEngineThread).
+class XVWebSocketAsrEngine : public QObject, public XVAsrEngine
+{
+    Q_OBJECT
+public:
+    using ResultCallback = XVAsrEngine::Callback;
+    // A consumer of mouse PCM (16 kHz, 16-bit mono) with the producer's last-packet flag.
+    using PcmBlock = std::function<void(const QByteArray &pcm, bool isLast)>;
+    // Installs a block as the Bluetooth LE parser's one PCM consumer (its blePcmAudioCallBack).
+    // Whoever creates the parser sets it; until then a Bluetooth session gets no audio and says
+    // so in the log.
+    using BluetoothPcmInstaller = std::function<void(PcmBlock block)>;
+    static void setBluetoothPcmInstaller(BluetoothPcmInstaller installer);
+
+    ~XVWebSocketAsrEngine() override;
+
+    // YES from open until the failure or close of the session's connection.
+    bool isConnected() const { return m_connected; }
+    // The key was released (endAsr) in the current session.
+    bool ended() const { return m_ended; }
+    // The session's connection; null before the first session and after a failure.
+    QWebSocket *webSocket() const { return m_socket; }
+
+Q_SIGNALS:
+    // The session's connection is gone and its last report was made.
+    void sessionFinished();
+
+protected:
+    explicit XVWebSocketAsrEngine(QObject *parent = nullptr);
+
+    // Starts a session's connection. A connection still held from an earlier session is dropped
+    // without a report, so that its late events never reach the new session's callback.
+    void openConnection(const QUrl &url, int openTimeoutMs);
+    // Binary message on the open connection; refused (logged, dropped) when it is not open.
+    void sendBinary(const QByteArray &data);
+    // Closes the connection; the close report follows when it is gone.
+    void closeConnection();
+    // The end of the audio went out: close when the final result or the server's close comes, or
+    // after `waitMs` at the latest.
+    void closeAfterFinalResult(int waitMs);
+    void markEnded() { m_ended = true; }
+    // Hands `block` to the Bluetooth LE parser through the installed hook.
+    static void attachBluetoothPcm(PcmBlock block);
+
+    void setResultCallback(ResultCallback callback) { m_callback = std::move(callback); }
+    bool hasResultCallback() const { return bool(m_callback); }
+    void report(bool ok, const QString &text, bool isLast, qint64 status);
+
+    // Runs `work` on the engine's thread: at once when already there, else queued.
+    void runOnEngineThread(std::function<void()> work);
+    // Counts sessions so that late audio of an earlier session can be told apart.
+    quint64 sessionId() const { return m_sessionId; }
+
+    // The connection is open; `ended()` tells whether the key was released meanwhile.
+    virtual void connectionOpened() = 0;
+    virtual void textMessageReceived(const QString &message) = 0;
+    // The session is over (failure or close), just before its report: stop the audio source.
+    virtual void connectionFinished() {}
+    // Text reported with status 4 when the connection could not be opened: "识别失败(-1)" in the
+    // interface language.
+    virtual QString failureText() const;
+
+private:
+    void onConnected();
+    void onDisconnected();
+    void onErrorOccurred();
+    void onOpenTimeout();
+    void finish(bool failed);
+    void dropSocket();
+
+    QPointer<QWebSocket> m_socket;
+    QTimer m_openTimer;
+    QTimer m_endWaitTimer;
+    QTimer m_closeGuardTimer;
+    ResultCallback m_callback;
+    std::atomic<bool> m_connected = false;
+    std::atomic<bool> m_ended = false;
+    bool m_finished = true;
+    quint64 m_sessionId = 0;
+};

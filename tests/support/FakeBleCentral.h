@@ -1,0 +1,120 @@
+#pragma once
+
+#include "platform/ble/BleCentral.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+
+// A simulated Bluetooth adapter with the mice the system has connected. Each mouse has a name,
+// the service "FFF0" with the data characteristic (notify, write without response) and the two
+// firmware-update characteristics; it records every write, answers the information request
+// 0F 04 A0 00 00 with its information message, and sends the key and voice messages the test asks
+// for. The test can also take a mouse away and switch the adapter off and on.
+//
+// Like the platform's central, every outcome reaches the delegate from the event loop (queued),
+// never from inside a request.
+class FakeBleCentral final : public QObject, public BleCentral
+{
+public:
+    struct Write
+    {
+        QString peripheral; // identifier
+        BleCharacteristic characteristic;
+        QByteArray value;
+        bool withResponse = false;
+    };
+
+    static const BleCharacteristic &dataCharacteristic();
+    static const BleCharacteristic &otaWriteCharacteristic();
+    static const BleCharacteristic &otaReadCharacteristic();
+
+    // The mouse's messages. Information and key messages share the receiver's 16-byte layout.
+    static QByteArray
+    informationMessage(quint8 power = 80, quint8 dpi = 2, quint8 led = 1, quint8 b7 = 0x11,
+                       quint8 version = 7, quint8 b9 = 0x00,
+                       const QByteArray &serial = QByteArray::fromHex("a1b2c3d4e5f6"));
+    static QByteArray keyMessage(quint8 keyByte);
+    // `frames` SBC frames of a tone (9C 31 ...), 32 bytes each.
+    static QByteArray voiceMessage(int frames = 3);
+
+    explicit FakeBleCentral(State initial = State::PoweredOn);
+
+    // --- the test's side ---
+    // A mouse the system has connected. Without the service it is never listed.
+    void addMouse(const QString &id, const QString &name,
+                  const QByteArray &informationReply = informationMessage(),
+                  bool offersService = true);
+    // The mouse goes away (switched off, out of range): the system no longer lists it and a link
+    // to it reports the disconnection.
+    void removeMouse(const QString &id);
+    // Adapter off: state change, then every link reports its disconnection. On: state change.
+    void setPoweredOn(bool on);
+    void setState(State state);
+    // A notification of the data characteristic (or of the firmware-update response
+    // characteristic); false when no link to the mouse has them turned on.
+    bool notify(const QString &id, const QByteArray &value);
+    bool notifyOta(const QString &id, const QByteArray &value);
+    // Characteristic discovery of the mouse fails with this error (empty: succeeds).
+    void setCharacteristicsError(const QString &id, const QString &error);
+    // Reports a peripheral found by a scan.
+    void discover(const BlePeripheral &peripheral);
+
+    bool isLinked(const QString &id) const;
+    bool isNotifying(const QString &id, const BleCharacteristic &c) const;
+    int connectRequests(const QString &id) const { return m_mice.value(id).connectRequests; }
+    int servicesDiscoveries(const QString &id) const { return m_mice.value(id).discoveries; }
+    int retrieveCount() const { return m_retrieves; }
+    bool scanning() const { return m_scanning; }
+    const QList<Write> &writes() const { return m_writes; }
+    // The values written to the mouse's data characteristic, in order.
+    QList<QByteArray> dataWrites(const QString &id) const;
+    void clearWrites() { m_writes.clear(); }
+
+    // --- BleCentral ---
+    void setDelegate(Delegate *delegate) override;
+    State state() const override { return m_state; }
+    QList<BlePeripheral> retrieveConnectedPeripherals(const QString &serviceUuid) override;
+    void connectPeripheral(const BlePeripheral &peripheral) override;
+    void cancelPeripheralConnection(const BlePeripheral &peripheral) override;
+    void scanForPeripherals() override { m_scanning = true; }
+    void stopScan() override { m_scanning = false; }
+    void discoverServices(const BlePeripheral &peripheral) override;
+    void discoverCharacteristics(const BlePeripheral &peripheral,
+                                 const QString &serviceUuid) override;
+    void setNotifyValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
+                        bool enabled) override;
+    void readValue(const BlePeripheral &peripheral,
+                   const BleCharacteristic &characteristic) override;
+    void writeValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
+                    const QByteArray &value, bool withResponse) override;
+
+private:
+    struct Mouse
+    {
+        BlePeripheral peripheral;
+        QByteArray informationReply;
+        bool offersService = true;
+        bool present = true;
+        bool connecting = false;
+        bool linked = false;
+        QList<QString> notifying; // characteristic UUIDs
+        QString characteristicsError;
+        int connectRequests = 0;
+        int discoveries = 0;
+    };
+
+    // Runs `work` with the delegate from the event loop.
+    void later(std::function<void(Delegate *)> work);
+    Mouse *linkedMouse(const BlePeripheral &peripheral);
+    void unlink(Mouse &mouse);
+    bool sendNotification(const QString &id, const BleCharacteristic &c, const QByteArray &value);
+
+    Delegate *m_delegate = nullptr;
+    State m_state;
+    QHash<QString, Mouse> m_mice;
+    QList<QString> m_order;
+    QList<Write> m_writes;
+    int m_retrieves = 0;
+    bool m_scanning = false;
+};
