@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/login/LoginItems.h"
 #include "platform/statusitem/StatusItemHost.h"
+#include "voice/XVActionManager.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +90,8 @@ AppDelegate *AppDelegate::sharedAppDelegate()
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    // The search key of a mouse without a product page brings the main window forward.
+    XVActionManager::setOpenAppHandler([this] { openApp(); });
     m_services->setAsrLanguageType(3);
     m_services->setIsInternational(false);
     initUI();

@@ -6,6 +6,7 @@
 #include "foundation/net/XVHttpRequestManager.h"
 #include "foundation/net/XVStatisticalEventModel.h"
 #include "voice/XVAudioMonitorService.h"
+#include "voice/XVAudioMonitorServiceForBLE.h"
 #include "voice/XVHomeViewModel.h"
 #include "voice/XVVoiceCommandItem.h"
 #include "voice/XVWebViewWindowController.h"
@@ -58,7 +59,12 @@ public:
     {
         XVWebViewWindowController::sharedXVWebViewWindowController()->showWebView();
     }
-    void createBLEModel() override { BLEModel::sharedManager(); }
+    void createBLEModel() override
+    {
+        // Creates the shared link and connects the Bluetooth voice session, its audio and the
+        // mouse's paste, Enter and Delete packets to it.
+        XVAudioMonitorServiceForBLE::installOnLink();
+    }
     // Not wired yet: CheckUpdateInfo::sharedManager()->checkVersion() and its two flags.
     void checkVersion() override {}
     bool getNewVersion() const override { return false; }
