@@ -150,7 +150,8 @@ qint32 BLETool::informationMessage(const QByteArray &data)
                              .arg(ledOn ? QStringLiteral("开启") : QStringLiteral("关闭"));
 
     const quint8 b7 = byteAt(data, 7);
-    XVDeviceBytes::logSensorAndModel(b7);
+    // The mouse's own information names only its sensor; the model comes with the type below.
+    XVDeviceBytes::logSensor(b7);
     const int modelType = (b7 >> 4) + (byteAt(data, 9) & 0xF0);
     record->setType(modelType);
     record->setDualModeDeviceType(uint(modelType));

@@ -15,19 +15,24 @@ int XVDeviceBytes::hexDigitsAsDecimal(quint8 b)
     return value;
 }
 
-void XVDeviceBytes::logSensorAndModel(quint8 b7)
+void XVDeviceBytes::logSensor(quint8 b7)
 {
     static const char *const sensors[] = {"PAW3205",    "PAW3212", "FCT3065",
                                           "FCT3065-XY", "KA8",     "KA8-G2"};
-    static const char *const models[] = {"K90", "T410", "S3", "S12", "S5", "TX260"};
     const int sensor = b7 & 0x0F;
-    const int model = b7 >> 4;
     if (sensor >= 1 && sensor <= 6)
         qInfo().noquote() << QStringLiteral(">> byte[07]设备光电ic %1：%2")
                                  .arg(sensor)
                                  .arg(QLatin1String(sensors[sensor - 1]));
     else
         qInfo().noquote() << QStringLiteral(">> byte[07]设备光电ic：%1").arg(sensor);
+}
+
+void XVDeviceBytes::logSensorAndModel(quint8 b7)
+{
+    static const char *const models[] = {"K90", "T410", "S3", "S12", "S5", "TX260"};
+    logSensor(b7);
+    const int model = b7 >> 4;
     if (model <= 5)
         qInfo().noquote() << QStringLiteral(">> byte[07]设备型号 %1：%2")
                                  .arg(model)

@@ -5,6 +5,7 @@
 #include "foundation/XVUserInfoData.h"
 #include "platform/NotificationCenter.h"
 #include "support/FakeBleCentral.h"
+#include "support/LogRecorder.h"
 #include "support/SbcTestEncoder.h"
 #include "support/TestEnvironment.h"
 
@@ -176,9 +177,14 @@ void tst_BLETool::information()
     QFETCH(QString, sn);
     QFETCH(QStringList, posted);
     Rig rig;
+    LogRecorder log;
 
     QCOMPARE(rig.send(message), code);
     QCOMPARE(rig.events.size(), code ? 1 : 0);
+    // Byte 7 names the sensor chip in the log; the model number is not logged over Bluetooth.
+    QCOMPARE(log.matching({QStringLiteral(">> byte[07]")}),
+             code ? QStringList{QStringLiteral(">> byte[07]设备光电ic 1：PAW3205")}
+                  : QStringList{});
     QCOMPARE(int(rig.record()->power()), power);
     QCOMPARE(rig.record()->led(), led);
     QCOMPARE(rig.record()->type(), type);
