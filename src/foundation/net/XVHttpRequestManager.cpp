@@ -243,8 +243,9 @@ Outcome parseSceneReply(const XVNetSceneInterface &scene, QNetworkReply *reply)
     static const QStringList accepted = {QStringLiteral("application/json"),
                                          QStringLiteral("text/json"), QStringLiteral("text/plain"),
                                          QStringLiteral("text/html")};
+    // Only a reply with a body has a content type worth checking; an empty one is "no reply".
     const QString mime = mimeTypeOf(reply);
-    if (!accepted.contains(mime) && !(mime.isEmpty() && body.isEmpty())) {
+    if (!body.isEmpty() && !accepted.contains(mime)) {
         return failed({QStringLiteral("Request failed: unacceptable content-type: %1").arg(mime),
                        kUnacceptableContentType,
                        {}});
@@ -382,13 +383,14 @@ void XVHttpRequestManager::runScene(std::shared_ptr<XVNetSceneInterface> scene,
     // scene's header names its own.
     if (method != QLatin1String("GET") && parameters)
         request.setRawHeader("Content-Type", "application/json");
+    const int timeOut = scene->timeOutInterval();
     const QVariantMap header = scene->requestHeader();
     for (auto it = header.cbegin(); it != header.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), valueText(it.value()).toUtf8());
     const QByteArray body = scene->requestBody().value_or(QByteArray());
 
     QNetworkReply *reply = network()->sendCustomRequest(request, method.toLatin1(), body);
-    armTimeout(reply, scene->timeOutInterval());
+    armTimeout(reply, timeOut);
     connect(reply, &QNetworkReply::finished, this, [reply, scene, finish] {
         reply->deleteLater();
         finish(parseSceneReply(*scene, reply));

@@ -221,6 +221,9 @@ void tst_XVHttpRequestManager::replyIsReadByType_data()
     QTest::newRow("no content type, empty body")
         << 0 << "rc"
         << "" << QByteArray() << QByteArray() << false << QVariant("系统错误") << -2;
+    QTest::newRow("wrong content type, empty body")
+        << 0 << "rc"
+        << "" << QByteArray("image/png") << QByteArray() << false << QVariant("系统错误") << -2;
     QTest::newRow("wrong content type") << 0 << "rc"
                                         << "" << QByteArray("image/png")
                                         << QByteArray(R"({"rc":0})") << false << anyReason << -1016;
