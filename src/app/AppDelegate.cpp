@@ -1,0 +1,235 @@
+#include "app/AppDelegate.h"
+
+#include "app/XVNewHomeViewController.h"
+#include "app/XVShellServices.h"
+#include "foundation/HLMLocalizedString.h"
+#include "foundation/XVUserInfoData.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Platform.h"
+#include "platform/login/LoginItems.h"
+#include "platform/statusitem/StatusItemHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLocale>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+AppDelegate *g_shared = nullptr;
+
+// The dark look the main window is drawn for.
+void applyDarkAppearance()
+{
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QPalette p;
+    p.setColor(QPalette::Window, QColor(0x2B, 0x2D, 0x31));
+    p.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+    p.setColor(QPalette::Base, QColor(0x1E, 0x1F, 0x22));
+    p.setColor(QPalette::AlternateBase, QColor(0x33, 0x35, 0x3A));
+    p.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+    p.setColor(QPalette::PlaceholderText, QColor(0x8A, 0x8D, 0x93));
+    p.setColor(QPalette::Button, QColor(0x3A, 0x3D, 0x43));
+    p.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+    p.setColor(QPalette::Highlight, QColor(0x2F, 0x6B, 0xFF));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0x1E, 0x1F, 0x22));
+    p.setColor(QPalette::ToolTipText, QColor(0xE8, 0xE8, 0xE8));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x70, 0x73, 0x78));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x70, 0x73, 0x78));
+    QApplication::setPalette(p);
+}
+} // namespace
+
+AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
+                         LoginItems *loginItems, QObject *parent)
+    : QObject(parent)
+    , m_services(services ? services : XVShellServices::shared())
+    , m_statusItems(statusItems ? statusItems : Platform::get<StatusItemHost>())
+    , m_loginItems(loginItems ? loginItems : Platform::get<LoginItems>())
+{
+    if (!g_shared)
+        g_shared = this;
+    // The main window closes by hiding: the application goes on in the status bar.
+    m_window = new QWidget;
+    m_window->setWindowTitle(QStringLiteral("Lumora"));
+    m_window->setWindowIcon(QIcon(QStringLiteral(":/app/images/Icon.svg")));
+    m_window->installEventFilter(this);
+}
+
+AppDelegate::~AppDelegate()
+{
+    if (g_shared == this)
+        g_shared = nullptr;
+    m_statusItem.reset();
+    delete m_homeVC;
+    delete m_window;
+}
+
+AppDelegate *AppDelegate::sharedAppDelegate()
+{
+    return g_shared;
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    m_services->setAsrLanguageType(3);
+    m_services->setIsInternational(false);
+    initUI();
+    addStatusItem();
+    m_services->networkReachabilityManager();
+    redirectNSlogToDocumentFolder();
+    m_loginItems->postTerminateHelper();
+    selfStartUponStartup(true);
+}
+
+void AppDelegate::initUI()
+{
+    applyDarkAppearance();
+    if (!m_homeVC) {
+        m_homeVC = new XVNewHomeViewController(m_services);
+        m_homeVC->setAppDelegate(this);
+    }
+    // Asking for the view loads it, which runs the controller's whole start-up.
+    QWidget *view = m_homeVC->view();
+    m_window->setFixedSize(view->size());
+    view->setParent(m_window);
+    view->move(0, 0);
+    view->show();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    // Put the window on screen now rather than when the rest of the launch has run.
+    QGuiApplication::sync();
+}
+
+void AppDelegate::addStatusItem()
+{
+    // Dropping the old item first keeps exactly one on the bar.
+    m_statusItem.reset();
+    if (!m_statusItems->isAvailable() && !m_noTrayReported) {
+        m_noTrayReported = true;
+        qInfo().noquote() << "No status area on this desktop: the main window stays reachable "
+                             "(closing it minimises it; Ctrl+Q quits)";
+        auto *quit = new QAction(m_window);
+        quit->setShortcut(QKeySequence::Quit);
+        connect(quit, &QAction::triggered, this, &AppDelegate::exitApp);
+        m_window->addAction(quit);
+    }
+    const QList<StatusItemHost::MenuEntry> menu{
+        {HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("打开Lumora")),
+         [this] { openApp(); }},
+        {HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("退出Lumora")),
+         [this] { exitApp(); }},
+    };
+    m_statusItem = m_statusItems->addItem(
+        QIcon(QStringLiteral(":/app/images/Icon.svg")), QStringLiteral("Lumora"),
+        [this] { openApp(); }, menu);
+}
+
+void AppDelegate::openApp()
+{
+    if (m_window) {
+        if (m_window->isMinimized())
+            m_window->showNormal();
+        else
+            m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+    m_services->showWebView();
+}
+
+void AppDelegate::exitApp()
+{
+    QCoreApplication::quit();
+}
+
+QByteArray AppDelegate::logFileHeader()
+{
+    return QStringLiteral("macOS 日志\n\n").toUtf8();
+}
+
+QString AppDelegate::prepareLogFile(const QDateTime &launchTime)
+{
+    const QString data = DataFolder::path();
+    if (data.isEmpty())
+        return {};
+    const QString folder = QDir(data).filePath(QStringLiteral("Log"));
+    QDir().mkpath(folder);
+    const QString stamp = QLocale(QLocale::Chinese, QLocale::China)
+                              .toString(launchTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString path = folder + QStringLiteral("/%1.log").arg(stamp);
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(logFileHeader());
+    }
+    XVUserInfoData::sharedXVUserInfoData()->setLogFilepath(path);
+    return path;
+}
+
+void AppDelegate::redirectNSlogToDocumentFolder()
+{
+    const QString path = prepareLogFile(Platform::get<Clock>()->now());
+    if (isatty(STDOUT_FILENO)) {
+        qInfo().noquote() << "已经连接Xcode";
+        return;
+    }
+    if (!path.isEmpty() && m_streamRedirect)
+        m_streamRedirect(path);
+}
+
+void AppDelegate::redirectStandardStreams(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // freopen closes the stream when it fails, so only reopen on a file we can write to.
+    if (access(native.constData(), W_OK) != 0)
+        return;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (std::freopen(native.constData(), "a+", stdout))
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    std::freopen(native.constData(), "a+", stderr);
+}
+
+void AppDelegate::selfStartUponStartup(bool flag)
+{
+    const QString helper = m_loginItems->helperPath();
+    if (helper.isEmpty() || !QFileInfo::exists(helper))
+        return;
+    if (!m_loginItems->registerHelper(helper))
+        qInfo().noquote() << "LSRegisterURL failed!";
+    if (!m_loginItems->setHelperEnabled(flag))
+        qInfo().noquote() << "SMLoginItemSetEnabled failed!";
+    if (m_loginItems->isHelperRunning())
+        m_loginItems->postTerminateHelper();
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Close && !m_statusItems->isAvailable()) {
+        // Without a status area the window is the only way back into the app: keep it on the
+        // task bar instead of hiding it.
+        event->ignore();
+        m_window->showMinimized();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class LoginItems;
+class StatusItem;
+class StatusItemHost;
+class XVNewHomeViewController;
+class XVShellServices;
+
+// The application delegate: the launch sequence, the status item (the only way to quit), the log
+// file and the login-item helper.
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    // Collaborators default to the shared services and the installed platform seams.
+    explicit AppDelegate(XVShellServices *services = nullptr, StatusItemHost *statusItems = nullptr,
+                         LoginItems *loginItems = nullptr, QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // The delegate the application runs with (the first one created), or null.
+    static AppDelegate *sharedAppDelegate();
+
+    // The main window; created with the delegate, shown by initUI.
+    QWidget *window() const { return m_window; }
+    XVNewHomeViewController *homeVC() const { return m_homeVC; }
+    bool hasStatusItem() const { return m_statusItem != nullptr; }
+
+    void applicationDidFinishLaunching();
+    void applicationDidBecomeActive() {}
+    void initUI();
+    // Puts a new status item on the bar, replacing the previous one (texts in the current
+    // interface language).
+    void addStatusItem();
+    void openApp();
+    void exitApp();
+    void redirectNSlogToDocumentFolder();
+    void selfStartUponStartup(bool flag);
+
+    // Creates this launch's log file ("Log/<time>.log" in the data folder) with its header when it
+    // does not exist yet and stores its path in the settings store. Returns the path, or nothing
+    // when the data folder is unknown.
+    static QString prepareLogFile(const QDateTime &launchTime);
+    // The first text of a new log file.
+    static QByteArray logFileHeader();
+    // Reopens standard output and standard error for appending on `path`.
+    static void redirectStandardStreams(const QString &path);
+    // Replaces the stream reopening of redirectNSlogToDocumentFolder (tests keep their output).
+    void setStreamRedirect(std::function<void(const QString &path)> redirect)
+    {
+        m_streamRedirect = std::move(redirect);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    XVShellServices *m_services;
+    StatusItemHost *m_statusItems;
+    LoginItems *m_loginItems;
+    QPointer<QWidget> m_window;
+    XVNewHomeViewController *m_homeVC = nullptr;
+    std::unique_ptr<StatusItem> m_statusItem;
+    bool m_noTrayReported = false;
+    std::function<void(const QString &)> m_streamRedirect = &AppDelegate::redirectStandardStreams;
+};

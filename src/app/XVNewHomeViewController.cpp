@@ -1,0 +1,510 @@
+#include "app/XVNewHomeViewController.h"
+
+#include "app/AppDelegate.h"
+#include "app/XVShellServices.h"
+#include "app/XVUsageEvents.h"
+#include "foundation/HLMLocalizedString.h"
+#include "foundation/XVLanguageManager.h"
+#include "foundation/XVNotifications.h"
+#include "foundation/XVUserInfoData.h"
+#include "platform/NotificationCenter.h"
+#include "ui_XVNewHomeViewController.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+const char kImageNameProperty[] = "xvImageName";
+// The interface file names each command-table column by its header text; the controller keeps
+// that identifier here once it has put the localised title in its place.
+constexpr int kColumnIdentifierRole = Qt::UserRole + 1;
+const char kSourceTextProperty[] = "xvSourceText";
+
+QString L(const QString &source)
+{
+    return HLMLocalizedString::hlmAppLocalizedString(source);
+}
+
+QIcon appImage(const QString &name)
+{
+    return QIcon(QStringLiteral(":/app/images/%1.svg").arg(name));
+}
+
+void setText(QWidget *w, const QString &text)
+{
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(text);
+}
+
+void setPlaceholder(QWidget *w, const QString &text)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(w))
+        edit->setPlaceholderText(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(w))
+        plain->setPlaceholderText(text);
+}
+
+void fillPopUp(QComboBox *box, const QStringList &items)
+{
+    const QSignalBlocker block(box);
+    box->clear();
+    box->addItems(items);
+}
+
+void selectIndex(QComboBox *box, int index)
+{
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+} // namespace
+
+XVNewHomeViewController::XVNewHomeViewController(XVShellServices *services, QObject *parent)
+    : QObject(parent)
+    , m_services(services ? services : XVShellServices::shared())
+{}
+
+XVNewHomeViewController::~XVNewHomeViewController()
+{
+    NotificationCenter::defaultCenter()->removeObserver(this);
+    delete m_view;
+}
+
+QWidget *XVNewHomeViewController::view()
+{
+    if (!m_view) {
+        loadView();
+        viewDidLoad();
+    }
+    return m_view;
+}
+
+void XVNewHomeViewController::loadView()
+{
+    m_ui = std::make_unique<Ui::XVNewHomeViewController>();
+    m_view = new QWidget;
+    m_ui->setupUi(m_view);
+    m_view->installEventFilter(this);
+    // Artwork is drawn from the SVG icons (no image-format plugins needed at start).
+    m_ui->logoImgView->setPixmap(appImage(QStringLiteral("logo")).pixmap(QSize(80, 48)));
+    m_ui->afterSaleSupportImageView->setPixmap(
+        appImage(QStringLiteral("support")).pixmap(QSize(24, 24)));
+    // Texts that come from the interface file are localised like the others: keep their source.
+    m_ui->openMyAppSubtitleTextView->setProperty(kSourceTextProperty,
+                                                 m_ui->openMyAppSubtitleTextView->text());
+    for (int c = 0; c < m_ui->commandTableView->columnCount(); ++c) {
+        if (QTableWidgetItem *header = m_ui->commandTableView->horizontalHeaderItem(c))
+            header->setData(kColumnIdentifierRole, header->text());
+    }
+    m_ui->leftMenuTableView->setStyleSheet(
+        QStringLiteral("QTableWidget { background: #1E1F22; border: none; }"
+                       "QTableWidget::item { padding-left: 14px; }"
+                       "QTableWidget::item:selected { background: #2F6BFF; color: white; }"));
+    connect(m_ui->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
+            [this] { tableViewSelectionDidChange(m_ui->leftMenuTableView); });
+}
+
+void XVNewHomeViewController::viewDidLoad()
+{
+    initData();
+    initUI();
+    addMyAppsCommand();
+    initMyAppCollectionView();
+    getSystemIpFromSercvice();
+    eventStatisticsReportWithParamModel(XVUsageEvents::softwareStart());
+    m_services->createAudioMonitorService();
+}
+
+void XVNewHomeViewController::initData()
+{
+    initUIData();
+
+    NotificationCenter *center = NotificationCenter::defaultCenter();
+    using namespace XVNotifications;
+    center->addObserver(
+        QString::fromLatin1(HadUSBVidInfoNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadUSBVidInfoNotification(o, u); });
+    center->addObserver(
+        QString::fromLatin1(HadUSBDpiInfoNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadUSBDpiInfoNotification(o, u); });
+    center->addObserver(
+        QString::fromLatin1(HadDeviceSnInfoNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadDeviceSnInfoNotification(o, u); });
+    center->addObserver(
+        QString::fromLatin1(HadMKeyDpiChangeNotification), this,
+        [this](const QVariant &o, const QVariantMap &u) { hadMKeyDpiChangeNotification(o, u); });
+    center->addObserver(QString::fromLatin1(XVNotifications::HadMagnifierSwitchChangeNotifation),
+                        this, [this](const QVariant &o, const QVariantMap &u) {
+                            HadMagnifierSwitchChangeNotifation(o, u);
+                        });
+
+    for (const char *table : {"DBCommonCmdList", "DBCustomizeCmdList", "DBMyAppsCmdListKey"})
+        m_services->createSQLTable(QString::fromLatin1(table));
+}
+
+void XVNewHomeViewController::initUIData()
+{
+    m_leftMenuDataList = {
+        {L(QStringLiteral("智能语音")), QStringLiteral("leftImg1")},
+        {L(QStringLiteral("语音控制")), QStringLiteral("leftImg2")},
+        {L(QStringLiteral("设备管理")), QStringLiteral("leftImg3")},
+        {L(QStringLiteral("M键设置")), QStringLiteral("leftImg4")},
+        {L(QStringLiteral("意见反馈")), QStringLiteral("leftImg5")},
+        {L(QStringLiteral("关于我们")), QStringLiteral("leftImg6")},
+    };
+    applyTexts();
+    fillPopUpButtons();
+
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    for (int c = 0; c < ui->commandTableView->columnCount(); ++c) {
+        QTableWidgetItem *header = ui->commandTableView->horizontalHeaderItem(c);
+        if (!header)
+            continue;
+        const QString id = header->data(kColumnIdentifierRole).toString();
+        if (id == QLatin1String("CommandWordTableColumn"))
+            header->setText(L(QStringLiteral("命令词")));
+        else if (id == QLatin1String("CommandFuncTableColumn"))
+            header->setText(L(QStringLiteral("类型")));
+        else if (id == QLatin1String("CommandPathTableColumn"))
+            header->setText(L(QStringLiteral("内容")));
+        else if (id == QLatin1String("CommandOperateTableColumn"))
+            header->setText(L(QStringLiteral("操作")));
+    }
+
+    if (ui->scrollView->widget() != ui->documentView)
+        ui->scrollView->setWidget(ui->documentView);
+
+    ui->magnifierSwitch->setChecked(XVUserInfoData::sharedXVUserInfoData()->MagnifyingSwitch());
+
+    const QString sn = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->sn();
+    ui->deviceSnTextView->setText(QStringLiteral("SN：%1").arg(sn));
+
+    ui->versionTextView->setText(
+        versionText(QCoreApplication::applicationVersion(), QStringLiteral(LUMORA_BUILD_NUMBER)));
+
+    // At most two lines of explanation.
+    const QFontMetrics fm(ui->mKeyExplainTextView->font());
+    ui->mKeyExplainTextView->setWordWrap(true);
+    ui->mKeyExplainTextView->setMaximumHeight(2 * fm.lineSpacing() + 2);
+}
+
+void XVNewHomeViewController::applyTexts()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    const QList<std::pair<QWidget *, QString>> texts{
+        // Smart voice.
+        {ui->smartVoiceTitleView, QStringLiteral("智能语音")},
+        {ui->voiceTitleTextView, QStringLiteral("语言")},
+        {ui->voiceInputTextView, QStringLiteral("识别语言")},
+        {ui->voiceOutputTextView, QStringLiteral("翻译语言")},
+        {ui->translateTitleTextView, QStringLiteral("翻译")},
+        {ui->translateOriginalTextView, QStringLiteral("翻译原文")},
+        {ui->wordInputLeftTextView, QStringLiteral("划词翻译")},
+        {ui->typeTitleTextView, QStringLiteral("打字")},
+        {ui->baseSetCopyCmdTextView, QStringLiteral("系统粘贴指令")},
+        {ui->sprtPuncTextView, QStringLiteral("识别带标点符号")},
+        {ui->sprtLanguageTextView, QStringLiteral("识别标点语言")},
+        {ui->laserPenCaptionTitleView, QStringLiteral("字幕")},
+        {ui->laserPenCaptionColorTextView, QStringLiteral("字体颜色")},
+        // Voice control.
+        {ui->voiceControlTitleView, QStringLiteral("语音控制")},
+        {ui->smartSearchTitleView, QStringLiteral("智能搜索")},
+        {ui->baseSetSearchEnginTextView, QStringLiteral("搜索引擎")},
+        {ui->smartCommandTextView, QStringLiteral("智能命令")},
+        {ui->openMyAppTextView, QStringLiteral("打开应用")},
+        {ui->commandCreateBtn, QStringLiteral("添加")},
+        // Device management.
+        {ui->deviceManagerTitleView, QStringLiteral("设备管理")},
+        {ui->baseSettingTextView, QStringLiteral("基础设置")},
+        {ui->baseSetLightEffectSwitchTextView, QStringLiteral("灯效开关")},
+        {ui->checkOnceBtn, QStringLiteral("一键检测")},
+        {ui->mouseStatusTitleView, QStringLiteral("连接状态")},
+        {ui->checkLogViewUSB, QStringLiteral("USB接收器没有插入")},
+        {ui->checkLogViewNetwork, QStringLiteral("网络不可用")},
+        {ui->mouseLb, QStringLiteral("鼠标")},
+        {ui->usbLb, QStringLiteral("USB接收器")},
+        {ui->appLb, QStringLiteral("Lumora软件")},
+        {ui->networkLb, QStringLiteral("eKoraCloud")},
+        {ui->laserPenBaseSettingTextView, QStringLiteral("基础设置")},
+        {ui->laserPenDigitalView, QStringLiteral("数字激光")},
+        {ui->magnifierSwitch, QStringLiteral("不弹出放大镜说明")},
+        {ui->laserPenEnlargeTextView, QStringLiteral("放大倍数")},
+        // General and M-key settings.
+        {ui->settingTitleView, QStringLiteral("通用设置")},
+        {ui->softwareTitleView, QStringLiteral("软件设置")},
+        {ui->baseSetBootUpSwitchTextView, QStringLiteral("开机自启动")},
+        {ui->baseSetUILanguageTextView, QStringLiteral("界面语言")},
+        {ui->mKeyTitleView, QStringLiteral("M键设置")},
+        {ui->mKeyTextView, QStringLiteral("功能选择")},
+        {ui->mKeyExplainTextView, QStringLiteral("该功能只支持带M键鼠标使用")},
+        // Feedback.
+        {ui->feedbackTitleView, QStringLiteral("意见反馈")},
+        {ui->typeTipTextView, QStringLiteral("设备*")},
+        {ui->nameTipTextView, QStringLiteral("姓名")},
+        {ui->detailTipTextView, QStringLiteral("内容*")},
+        {ui->boyBtn, QStringLiteral("先生")},
+        {ui->girlBtn, QStringLiteral("女士")},
+        {ui->telTipTextView, QStringLiteral("Tel*")},
+        {ui->submitBtn, QStringLiteral("提交")},
+        // About us.
+        {ui->aboutUsTitleView, QStringLiteral("关于我们")},
+        {ui->versionTitleTextView, QStringLiteral("版本信息")},
+        {ui->checkVersionBtn, QStringLiteral("检查更新")},
+        {ui->supportTitleTextView, QStringLiteral("技术支持")},
+        {ui->afterSaleSupportTextView, QStringLiteral("售后技术服务：")},
+        {ui->supportDetailTextView,
+         QStringLiteral(
+             "如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。")},
+    };
+    for (const auto &[widget, source] : texts)
+        setText(widget, L(source));
+    setPlaceholder(ui->commandTextView, L(QStringLiteral("命令词")));
+    setPlaceholder(ui->commandPathTextView, L(QStringLiteral("路径")));
+    setText(ui->openMyAppSubtitleTextView,
+            L(ui->openMyAppSubtitleTextView->property(kSourceTextProperty).toString()));
+}
+
+void XVNewHomeViewController::fillPopUpButtons()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
+
+    const QStringList asr = languages->asrLanguageArray();
+    fillPopUp(ui->languageSetVoiceInputBtn, asr);
+    if (qsizetype(languages->audioLanguageIndex()) >= asr.size())
+        languages->setAudioLanguageIndex(0);
+    selectIndex(ui->languageSetVoiceInputBtn, int(languages->audioLanguageIndex()));
+
+    fillPopUp(ui->languageSetVoiceOutputBtn, languages->toLanguageArray());
+    selectIndex(ui->languageSetVoiceOutputBtn, int(languages->toLanguageIndex()));
+
+    {
+        const QSignalBlocker block(ui->baseSetCopyCmdBtn);
+        if (ui->baseSetCopyCmdBtn->count() > 2)
+            ui->baseSetCopyCmdBtn->removeItem(2);
+    }
+    selectIndex(ui->baseSetCopyCmdBtn, int(languages->copyCmdIndex()));
+
+    fillPopUp(ui->baseSetSearchEngineBtn, languages->searchEngineArray());
+    selectIndex(ui->baseSetSearchEngineBtn, int(languages->searchEngineTag()));
+
+    fillPopUp(ui->baseSetDPISetBtn, XVUserInfoData::sharedXVUserInfoData()->getMouseDpiArray());
+
+    fillPopUp(ui->mKeyFuctionSetBtn, languages->mKeyArray());
+    selectIndex(ui->mKeyFuctionSetBtn, int(languages->mKeyIndex()));
+
+    fillPopUp(ui->baseSetUILanguageBtn, languages->uiLanguageArray());
+    selectIndex(ui->baseSetUILanguageBtn, int(languages->uiLanguageIndex()));
+
+    fillPopUp(ui->typePopUpBtn, languages->deviceTypeArray());
+    selectIndex(ui->typePopUpBtn, -1);
+
+    fillPopUp(ui->commandTypeBtn, {L(QStringLiteral("文件夹")), L(QStringLiteral("程序/文件")),
+                                   L(QStringLiteral("网页"))});
+}
+
+void XVNewHomeViewController::initUI()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    for (QWidget *page : pageViews()) {
+        page->move(140, 0);
+        page->raise();
+    }
+    // The close button sits above the pages.
+    ui->closeBtn->raise();
+    reloadLeftMenu();
+    ui->leftMenuTableView->selectRow(0);
+    ui->leftMenuTableView->setFocus();
+
+    XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
+    setButtonImageName(ui->sprtPuncBtn, settings->sprtPuncSwitch() ? QStringLiteral("check_sel")
+                                                                   : QStringLiteral("check_nor"));
+    ui->laserPenCaptionColorWell->setColor(settings->captionWordColor());
+    ui->laserPenColorWell->setColor(settings->digitalLaserColor());
+    setButtonImageName(ui->baseSetBootUpSwitchBtn, settings->bootUpSwitch()
+                                                       ? QStringLiteral("check_sel")
+                                                       : QStringLiteral("check_nor"));
+    // Switches whose handlers come with their pages start in the off look.
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->translateOriginalBtn),
+                               static_cast<QAbstractButton *>(ui->sprtLanguageBtn),
+                               static_cast<QAbstractButton *>(ui->baseSetLightEffectSwitchBtn)}) {
+        if (buttonImageName(b).isEmpty())
+            setButtonImageName(b, QStringLiteral("check_nor"));
+    }
+    wordInputSwitchStatus();
+}
+
+void XVNewHomeViewController::refreshUIData()
+{
+    if (m_delegate)
+        m_delegate->addStatusItem();
+    initUIData();
+    reloadLeftMenu();
+    // The command table's rows belong to the command page, which reloads them itself.
+    getMouseConnectStatus();
+}
+
+void XVNewHomeViewController::viewWillAppear()
+{
+    m_services->checkVersion();
+    if (m_services->getNewVersion())
+        m_ui->checkVersionBtn->setVisible(true);
+}
+
+void XVNewHomeViewController::viewDidAppear()
+{
+    if (!m_services->ReviewBool())
+        getMouseConnectStatus();
+    m_services->createBLEModel();
+}
+
+bool XVNewHomeViewController::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Show) {
+        viewWillAppear();
+        viewDidAppear();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QList<QWidget *> XVNewHomeViewController::pageViews() const
+{
+    if (!m_ui)
+        return {};
+    return {m_ui->intelligentVoiceView, m_ui->voiceControlView, m_ui->deviceManagerView,
+            m_ui->settingView,          m_ui->feedBackView,     m_ui->aboutUsView};
+}
+
+int XVNewHomeViewController::selectedPage() const
+{
+    if (!m_ui)
+        return -1;
+    const QModelIndexList rows = m_ui->leftMenuTableView->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+int XVNewHomeViewController::numberOfRowsInTableView(QTableWidget *tableView) const
+{
+    if (m_ui && tableView == m_ui->leftMenuTableView)
+        return int(m_leftMenuDataList.size());
+    // The command table's rows come with the custom-command page.
+    return 0;
+}
+
+void XVNewHomeViewController::reloadLeftMenu()
+{
+    QTableWidget *table = m_ui->leftMenuTableView;
+    const int rows = numberOfRowsInTableView(table);
+    const int selected = selectedPage();
+    const QSignalBlocker block(table);
+    table->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const XVTableListItem &entry = m_leftMenuDataList.at(row);
+        QTableWidgetItem *item = table->item(row, 0);
+        if (!item) {
+            item = new QTableWidgetItem;
+            table->setItem(row, 0, item);
+        }
+        item->setText(entry.title());
+        item->setIcon(appImage(entry.thumbImage()));
+        item->setData(Qt::UserRole, entry.thumbImage());
+        item->setForeground(QColor::fromRgbF(1.0, 1.0, 1.0, 0.7));
+    }
+    if (selected >= 0 && selected < rows)
+        table->selectRow(selected);
+}
+
+void XVNewHomeViewController::tableViewSelectionDidChange(QTableWidget *tableView)
+{
+    if (!m_ui || tableView != m_ui->leftMenuTableView)
+        return;
+    const int row = selectedPage();
+    if (row < 0)
+        return;
+    const QList<QWidget *> pages = pageViews();
+    for (int i = 0; i < pages.size(); ++i)
+        pages.at(i)->setVisible(i == row);
+}
+
+void XVNewHomeViewController::addMyAppsCommand()
+{
+    m_services->cleanLocalMyAppsCmdList();
+    // The installed-application query comes with the my-apps page.
+}
+
+void XVNewHomeViewController::initMyAppCollectionView()
+{
+    // Filled in by the my-apps page.
+}
+
+void XVNewHomeViewController::getSystemIpFromSercvice()
+{
+    m_services->requestSystemIp([](bool ok, const QVariant &reply) {
+        if (!ok)
+            return;
+        const QVariant msg = reply.toMap().value(QStringLiteral("msg"));
+        if (msg.typeId() == QMetaType::QString)
+            XVUserInfoData::sharedXVUserInfoData()->setNetIPAddress(msg.toString());
+    });
+}
+
+void XVNewHomeViewController::getMouseConnectStatus()
+{
+    // Filled in by the device page.
+}
+
+void XVNewHomeViewController::wordInputSwitchStatus()
+{
+    // The drag monitor comes with the settings controls; the switch shows the stored state.
+    setButtonImageName(m_ui->wordInputSwitchBtn,
+                       XVUserInfoData::sharedXVUserInfoData()->wordInputSwitch()
+                           ? QStringLiteral("check_sel")
+                           : QStringLiteral("check_nor"));
+}
+
+void XVNewHomeViewController::eventStatisticsReportWithParamModel(
+    const XVStatisticalEventModel &model)
+{
+    m_services->sendStatistics(model);
+}
+
+void XVNewHomeViewController::hadUSBVidInfoNotification(const QVariant &, const QVariantMap &) {}
+
+void XVNewHomeViewController::hadUSBDpiInfoNotification(const QVariant &, const QVariantMap &) {}
+
+void XVNewHomeViewController::hadDeviceSnInfoNotification(const QVariant &, const QVariantMap &) {}
+
+void XVNewHomeViewController::hadMKeyDpiChangeNotification(const QVariant &, const QVariantMap &) {}
+
+void XVNewHomeViewController::HadMagnifierSwitchChangeNotifation(const QVariant &,
+                                                                 const QVariantMap &)
+{}
+
+void XVNewHomeViewController::setButtonImageName(QAbstractButton *button, const QString &imageName)
+{
+    if (!button)
+        return;
+    button->setProperty(kImageNameProperty, imageName);
+    button->setIcon(appImage(imageName));
+}
+
+QString XVNewHomeViewController::buttonImageName(const QAbstractButton *button)
+{
+    return button ? button->property(kImageNameProperty).toString() : QString();
+}
+
+QString XVNewHomeViewController::versionText(const QString &shortVersion, const QString &build)
+{
+    return QStringLiteral("V%1").arg(QStringLiteral("%1 (%2)").arg(shortVersion, build));
+}

@@ -1,0 +1,74 @@
+#include "app/XVShellServices.h"
+
+#include "device/BLEModel.h"
+#include "foundation/XVLanguageManager.h"
+#include "foundation/net/XVGetSystemIpScene.h"
+#include "foundation/net/XVHttpRequestManager.h"
+#include "foundation/net/XVStatisticalEventModel.h"
+#include "voice/XVAudioMonitorService.h"
+#include "voice/XVHomeViewModel.h"
+#include "voice/XVVoiceCommandItem.h"
+#include "voice/XVWebViewWindowController.h"
+
+namespace {
+
+// Calls the single instances of the other subsystems. Each operation whose subsystem is not part
+// of the build yet is marked "Not wired yet" and does nothing until it is.
+class DefaultShellServices : public XVShellServices
+{
+public:
+    void setAsrLanguageType(int type) override
+    {
+        XVLanguageManager::sharedXVLanguageManager()->setAsrLanguageType(type);
+    }
+    void setIsInternational(bool international) override
+    {
+        XVLanguageManager::sharedXVLanguageManager()->setIsInternational(international);
+    }
+
+    void networkReachabilityManager() override
+    {
+        XVHttpRequestManager::sharedXVHttpRequestManager()->networkReachabilityManager();
+    }
+    void sendStatistics(const XVStatisticalEventModel &model) override
+    {
+        XVHttpRequestManager::sharedXVHttpRequestManager()->sendPostRequestWithStatisticalModel(
+            model, [](const QVariant &) {}, [](const XVError &) {});
+    }
+    void requestSystemIp(std::function<void(bool, const QVariant &)> callback) override
+    {
+        XVHttpRequestManager::sharedXVHttpRequestManager()->httpRequestWithScene(
+            std::make_shared<XVGetSystemIpScene>(), std::move(callback));
+    }
+
+    void createSQLTable(const QString &tableName) override
+    {
+        XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(tableName,
+                                                                              XVVoiceCommandItem());
+    }
+    void cleanLocalMyAppsCmdList() override
+    {
+        XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList();
+    }
+    void createAudioMonitorService() override
+    {
+        XVAudioMonitorService::sharedXVAudioMonitorService();
+    }
+    void showWebView() override
+    {
+        XVWebViewWindowController::sharedXVWebViewWindowController()->showWebView();
+    }
+    void createBLEModel() override { BLEModel::sharedManager(); }
+    // Not wired yet: CheckUpdateInfo::sharedManager()->checkVersion() and its two flags.
+    void checkVersion() override {}
+    bool getNewVersion() const override { return false; }
+    bool ReviewBool() const override { return false; }
+};
+
+} // namespace
+
+XVShellServices *XVShellServices::shared()
+{
+    static DefaultShellServices *instance = new DefaultShellServices;
+    return instance;
+}

@@ -1,0 +1,294 @@
+#include "app/AppDelegate.h"
+#include "app/XVNewHomeViewController.h"
+#include "foundation/XVLanguageManager.h"
+#include "foundation/XVUserInfoData.h"
+#include "platform/Clock.h"
+#include "platform/DataFolder.h"
+#include "platform/Platform.h"
+#include "support/FakeClock.h"
+#include "support/FakeLoginItems.h"
+#include "support/FakeShellServices.h"
+#include "support/FakeStatusItemHost.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+namespace {
+
+// Child mode: prepare the log file in the data folder given as argument, redirect the streams
+// and write one line to each.
+int runChild(const QString &dataFolder)
+{
+    DataFolder::setOverridePath(dataFolder);
+    FakeShellServices services;
+    FakeStatusItemHost tray;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.redirectNSlogToDocumentFolder();
+    std::printf("stdout line\n");
+    std::fflush(stdout);
+    qInfo("stderr line");
+    return 0;
+}
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QStringList logFiles(const QString &dataFolder)
+{
+    return QDir(dataFolder + "/Log").entryList({"*.log"}, QDir::Files);
+}
+
+} // namespace
+
+class tst_AppDelegate : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void launchRunsItsStepsInOrder();
+    void helperRegistration_data();
+    void helperRegistration();
+    void statusItemIsReplacedNotAdded();
+    void closingHidesAndOpenAppBringsBack();
+    void withoutTrayClosingMinimises();
+    void logFileNamedByLaunchTimeWithHeaderOnce();
+    void logRedirection_data();
+    void logRedirection();
+};
+
+void tst_AppDelegate::launchRunsItsStepsInOrder()
+{
+    TestEnvironment env;
+    QStringList journal;
+    FakeShellServices services(&journal);
+    FakeStatusItemHost tray;
+    tray.journal = &journal;
+    FakeLoginItems login;
+    login.journal = &journal;
+    QTemporaryDir helperDir;
+    login.helper = helperDir.path();
+    login.helperRunning = true;
+
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.setStreamRedirect([&](const QString &path) { journal << "redirect:" + path; });
+    delegate.applicationDidFinishLaunching();
+
+    const QString log = XVUserInfoData::sharedXVUserInfoData()->logFilepath();
+    const QStringList expected{
+        "setAsrLanguageType(3)",
+        "setIsInternational(0)",
+        // The view loads inside initUI.
+        "createSQLTable(DBCommonCmdList)",
+        "createSQLTable(DBCustomizeCmdList)",
+        "createSQLTable(DBMyAppsCmdListKey)",
+        "cleanLocalMyAppsCmdList",
+        "requestSystemIp",
+        "statistics(3)",
+        "createAudioMonitorService",
+        // The window is shown: the page appears.
+        "checkVersion",
+        "createBLEModel",
+        "addItem",
+        "networkReachabilityManager",
+        "redirect:" + log,
+        "postTerminateHelper",
+        "registerHelper(" + helperDir.path() + ")",
+        "setHelperEnabled(1)",
+        // A running helper is told to quit a second time.
+        "postTerminateHelper",
+    };
+    QCOMPARE(journal, expected);
+    QVERIFY(delegate.window()->isVisible());
+    QCOMPARE(delegate.window()->size(), delegate.homeVC()->view()->size());
+    QVERIFY(QFile::exists(log));
+    QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->netIPAddress(), QString("广东省深圳市"));
+}
+
+void tst_AppDelegate::helperRegistration_data()
+{
+    QTest::addColumn<bool>("helperExists");
+    QTest::addColumn<bool>("refuse");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QStringList>("logged");
+    QTest::newRow("no helper") << false << false << QStringList{} << QStringList{};
+    QTest::newRow("refused") << true << true << QStringList{"registerHelper", "setHelperEnabled(0)"}
+                             << QStringList{"LSRegisterURL failed!",
+                                            "SMLoginItemSetEnabled failed!"};
+}
+
+void tst_AppDelegate::helperRegistration()
+{
+    QFETCH(bool, helperExists);
+    QFETCH(bool, refuse);
+    QFETCH(QStringList, calls);
+    QFETCH(QStringList, logged);
+    TestEnvironment env;
+    QTemporaryDir dir;
+    FakeShellServices services;
+    FakeStatusItemHost tray;
+    FakeLoginItems login;
+    login.helper = helperExists ? dir.path() : dir.filePath("missing.app");
+    login.refuseRegister = login.refuseEnable = refuse;
+    AppDelegate delegate(&services, &tray, &login);
+
+    for (const QString &line : logged)
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(line));
+    QTest::failOnWarning(QRegularExpression(".*"));
+    delegate.selfStartUponStartup(false);
+    QStringList made = login.calls;
+    if (!made.isEmpty())
+        made[0] = made[0].section('(', 0, 0);
+    QCOMPARE(made, calls);
+}
+
+void tst_AppDelegate::statusItemIsReplacedNotAdded()
+{
+    TestEnvironment env;
+    FakeStatusItemHost tray;
+    FakeShellServices services;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // zh-Hans
+    delegate.addStatusItem();
+    delegate.addStatusItem();
+    QCOMPARE(tray.added.size(), 2);
+    const QList<FakeStatusItemHost::Item> live = tray.liveItems();
+    QCOMPARE(live.size(), 1);
+    QCOMPARE(live.first().toolTip, QString("Lumora"));
+    QVERIFY(live.first().hasIcon);
+    QCOMPARE(live.first().menuTitles(), (QStringList{"打开Lumora", "退出Lumora"}));
+
+    // The first menu item opens the app: the window comes back together with the AI page.
+    live.first().menu.first().action();
+    QVERIFY(delegate.window()->isVisible());
+    QCOMPARE(services.journal().last(), QString("showWebView"));
+}
+
+void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
+{
+    TestEnvironment env;
+    FakeStatusItemHost tray;
+    FakeShellServices services;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.setStreamRedirect([](const QString &) {});
+    delegate.applicationDidFinishLaunching();
+    QVERIFY(delegate.window()->close());
+    QVERIFY(!delegate.window()->isVisible());
+    QVERIFY(delegate.hasStatusItem());
+
+    services.journal().clear();
+    tray.liveItems().first().activated();
+    QVERIFY(delegate.window()->isVisible());
+    // Each appearance checks for updates again; the BLE link is asked for (created only once).
+    QCOMPARE(services.journal(), (QStringList{"checkVersion", "createBLEModel", "showWebView"}));
+}
+
+void tst_AppDelegate::withoutTrayClosingMinimises()
+{
+    TestEnvironment env;
+    FakeStatusItemHost tray;
+    tray.available = false;
+    FakeShellServices services;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.setStreamRedirect([](const QString &) {});
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression("No status area"));
+    delegate.applicationDidFinishLaunching();
+    QVERIFY(!delegate.window()->close());
+    QVERIFY(delegate.window()->isVisible());
+}
+
+void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
+{
+    TestEnvironment env;
+    const QDateTime t(QDate(2024, 3, 3), QTime(9, 5, 7));
+    const QString path = AppDelegate::prepareLogFile(t);
+    QCOMPARE(path, env.dataPath() + "/Log/2024-03-03 09:05:07.log");
+    QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->logFilepath(), path);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("first launch\n");
+    }
+    // A second launch in the same second appends to the same file.
+    QCOMPARE(AppDelegate::prepareLogFile(t), path);
+    QCOMPARE(readAll(path), QString("macOS 日志\n\nfirst launch\n"));
+}
+
+void tst_AppDelegate::logRedirection_data()
+{
+    QTest::addColumn<bool>("terminal");
+    QTest::newRow("pipe") << false;
+    QTest::newRow("terminal") << true;
+}
+
+void tst_AppDelegate::logRedirection()
+{
+    QFETCH(bool, terminal);
+    QTemporaryDir data;
+    QProcess child;
+    int master = -1, slave = -1;
+    if (terminal) {
+        QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+        child.setChildProcessModifier([slave] { dup2(slave, STDOUT_FILENO); });
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_FORCE_STDERR_LOGGING", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"--log-child", data.path()});
+    QVERIFY(child.waitForFinished(30000));
+    if (terminal) {
+        ::close(slave);
+        ::close(master);
+    }
+    QCOMPARE(child.exitCode(), 0);
+
+    const QStringList files = logFiles(data.path());
+    QCOMPARE(files.size(), 1);
+    QVERIFY(QRegularExpression(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.log$)")
+                .match(files.first())
+                .hasMatch());
+    const QString content = readAll(data.path() + "/Log/" + files.first());
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    if (terminal) {
+        QCOMPARE(content, QString("macOS 日志\n\n"));
+        QVERIFY2(err.contains("已经连接Xcode"), qPrintable(err));
+    } else {
+        QVERIFY2(content.startsWith("macOS 日志\n\n"), qPrintable(content));
+        QVERIFY2(content.contains("stdout line\n"), qPrintable(content));
+        QVERIFY2(content.contains("stderr line"), qPrintable(content));
+        QVERIFY(child.readAllStandardOutput().isEmpty());
+        QVERIFY(!err.contains("stderr line"));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--log-child") == 0) {
+        QApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        return runChild(QString::fromLocal8Bit(argv[2]));
+    }
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    tst_AppDelegate test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_AppDelegate.moc"

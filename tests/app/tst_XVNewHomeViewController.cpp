@@ -1,0 +1,261 @@
+#include "app/AppDelegate.h"
+#include "app/XVNewHomeViewController.h"
+#include "app/XVNewHomeViewControllerUi.h"
+#include "foundation/XVLanguageManager.h"
+#include "foundation/XVNotifications.h"
+#include "platform/NotificationCenter.h"
+#include "support/FakeLoginItems.h"
+#include "support/FakeShellServices.h"
+#include "support/FakeStatusItemHost.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+constexpr uint kZhHans = 0;
+constexpr uint kEn = 2;
+
+void setUiLanguage(uint index)
+{
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(index);
+}
+
+QStringList sideTitles(XVNewHomeViewController &vc)
+{
+    QStringList titles;
+    QTableWidget *table = vc.ui()->leftMenuTableView;
+    for (int row = 0; row < table->rowCount(); ++row)
+        titles << table->item(row, 0)->text();
+    return titles;
+}
+
+// Every text the window shows from its own strings: labels, button titles, placeholders, column
+// headers, side list and the command-type items (the language lists are names of languages).
+QMap<QString, QString> shownTexts(XVNewHomeViewController &vc)
+{
+    QMap<QString, QString> texts;
+    QWidget *view = vc.view();
+    for (QLabel *l : view->findChildren<QLabel *>())
+        texts[l->objectName()] = l->text();
+    for (QAbstractButton *b : view->findChildren<QAbstractButton *>())
+        texts[b->objectName()] = b->text();
+    for (QLineEdit *e : view->findChildren<QLineEdit *>()) {
+        if (!qobject_cast<QComboBox *>(e->parentWidget()))
+            texts[e->objectName() + ".placeholder"] = e->placeholderText();
+    }
+    QTableWidget *commands = vc.ui()->commandTableView;
+    for (int c = 0; c < commands->columnCount(); ++c)
+        texts[QStringLiteral("command column %1").arg(c)] =
+            commands->horizontalHeaderItem(c)->text();
+    const QStringList side = sideTitles(vc);
+    for (int r = 0; r < side.size(); ++r)
+        texts[QStringLiteral("side row %1").arg(r)] = side.at(r);
+    for (int i = 0; i < vc.ui()->commandTypeBtn->count(); ++i)
+        texts[QStringLiteral("command type %1").arg(i)] = vc.ui()->commandTypeBtn->itemText(i);
+    texts.remove(QString()); // unnamed helper widgets of Qt's own
+    return texts;
+}
+
+const QRegularExpression kHan(QStringLiteral("\\p{Han}"));
+
+} // namespace
+
+class tst_XVNewHomeViewController : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void sideListShowsOnePage_data();
+    void sideListShowsOnePage();
+    void everyTextIsLocalised();
+    void languageChangeKeepsPageAndOneStatusItem();
+    void pasteCommandLosesItsThirdItemOnce();
+    void appearanceShowsUpdateButtonWhenANewVersionIsKnown();
+    void observersLiveAsLongAsTheController();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
+};
+
+void tst_XVNewHomeViewController::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    setUiLanguage(kZhHans);
+}
+
+void tst_XVNewHomeViewController::sideListShowsOnePage_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("smart voice") << 0 << "intelligentVoiceView";
+    QTest::newRow("voice control") << 1 << "voiceControlView";
+    QTest::newRow("device") << 2 << "deviceManagerView";
+    QTest::newRow("settings") << 3 << "settingView";
+    QTest::newRow("feedback") << 4 << "feedBackView";
+    QTest::newRow("about") << 5 << "aboutUsView";
+}
+
+void tst_XVNewHomeViewController::sideListShowsOnePage()
+{
+    QFETCH(int, row);
+    QFETCH(QString, page);
+    FakeShellServices services;
+    XVNewHomeViewController vc(&services);
+    QWidget *view = vc.view();
+    QCOMPARE(vc.ui()->leftMenuTableView->rowCount(), 6);
+    // At start the smart-voice page is the one shown.
+    QCOMPARE(vc.selectedPage(), 0);
+    auto visiblePages = [&] {
+        QStringList names;
+        for (QWidget *p : vc.pageViews()) {
+            if (p->isVisibleTo(view))
+                names << p->objectName();
+        }
+        return names;
+    };
+    for (QWidget *p : vc.pageViews())
+        QCOMPARE(p->pos(), QPoint(140, 0));
+    QCOMPARE(visiblePages(), QStringList{"intelligentVoiceView"});
+
+    vc.ui()->leftMenuTableView->selectRow(row);
+    QCOMPARE(visiblePages(), QStringList{page});
+    if (page == "settingView")
+        QVERIFY(vc.ui()->mKeyManagerView->isVisibleTo(view));
+    // No row selected: the page stays.
+    vc.ui()->leftMenuTableView->clearSelection();
+    QCOMPARE(visiblePages(), QStringList{page});
+}
+
+void tst_XVNewHomeViewController::everyTextIsLocalised()
+{
+    FakeShellServices services;
+    XVNewHomeViewController vc(&services);
+    const QMap<QString, QString> zh = shownTexts(vc);
+    QCOMPARE(sideTitles(vc),
+             (QStringList{"智能语音", "语音控制", "设备管理", "M键设置", "意见反馈", "关于我们"}));
+    QCOMPARE(zh.value("mKeyExplainTextView"), QString("该功能只支持带M键鼠标使用"));
+    QCOMPARE(zh.value("commandPathTextView.placeholder"), QString("路径"));
+    QCOMPARE(zh.value("deviceSnTextView"), QString("SN："));
+    QCOMPARE(XVNewHomeViewController::versionText("1.2.0", "35"), QString("V1.2.0 (35)"));
+    QVERIFY(QRegularExpression(R"(^V\d+\.\d+\.\d+ \(\w+\)$)")
+                .match(zh.value("versionTextView"))
+                .hasMatch());
+
+    setUiLanguage(kEn);
+    vc.refreshUIData();
+    const QMap<QString, QString> en = shownTexts(vc);
+    QCOMPARE(sideTitles(vc), (QStringList{"Smart Voice", "Voice Control", "Device", "M Key",
+                                          "Feedback", "About Us"}));
+    QCOMPARE(en.value("command column 0"), QString("Command words"));
+    for (auto it = en.cbegin(); it != en.cend(); ++it) {
+        // The serial-number format is the one text that is not localised.
+        if (it.key() == "deviceSnTextView")
+            continue;
+        QVERIFY2(!it.value().contains(kHan), qPrintable(it.key() + ": " + it.value()));
+        // Every text shown in Chinese is shown in English too.
+        QVERIFY2(zh.value(it.key()).isEmpty() == it.value().isEmpty(), qPrintable(it.key()));
+    }
+}
+
+void tst_XVNewHomeViewController::languageChangeKeepsPageAndOneStatusItem()
+{
+    FakeShellServices services;
+    FakeStatusItemHost tray;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.setStreamRedirect([](const QString &) {});
+    delegate.applicationDidFinishLaunching();
+    XVNewHomeViewController *vc = delegate.homeVC();
+    vc->ui()->leftMenuTableView->selectRow(4);
+
+    setUiLanguage(kEn);
+    vc->refreshUIData();
+
+    QCOMPARE(vc->selectedPage(), 4);
+    QVERIFY(vc->ui()->feedBackView->isVisible());
+    QVERIFY(!vc->ui()->intelligentVoiceView->isVisible());
+    QCOMPARE(vc->ui()->feedbackTitleView->text(), QString("Feedback"));
+    const QList<FakeStatusItemHost::Item> live = tray.liveItems();
+    QCOMPARE(live.size(), 1);
+    QCOMPARE(live.first().menuTitles(), (QStringList{"Open Lumora", "Quit Lumora"}));
+}
+
+void tst_XVNewHomeViewController::pasteCommandLosesItsThirdItemOnce()
+{
+    FakeShellServices services;
+    XVNewHomeViewController vc(&services);
+    vc.view();
+    QComboBox *paste = vc.ui()->baseSetCopyCmdBtn;
+    const QStringList items{"Command + V", "Control + V"};
+    auto texts = [paste] {
+        QStringList t;
+        for (int i = 0; i < paste->count(); ++i)
+            t << paste->itemText(i);
+        return t;
+    };
+    QCOMPARE(texts(), items);
+    vc.refreshUIData();
+    QCOMPARE(texts(), items);
+}
+
+void tst_XVNewHomeViewController::appearanceShowsUpdateButtonWhenANewVersionIsKnown()
+{
+    FakeShellServices services;
+    XVNewHomeViewController vc(&services);
+    QWidget *view = vc.view();
+    view->show();
+    QVERIFY(vc.ui()->checkVersionBtn->isHidden());
+    QCOMPARE(services.journal().mid(services.journal().indexOf("checkVersion")),
+             (QStringList{"checkVersion", "createBLEModel"}));
+
+    // An earlier check found a newer version: the next appearance shows the button at once.
+    view->hide();
+    services.newVersion = true;
+    services.review = true;
+    services.journal().clear();
+    view->show();
+    QVERIFY(!vc.ui()->checkVersionBtn->isHidden());
+    QCOMPARE(services.journal(), (QStringList{"checkVersion", "createBLEModel"}));
+}
+
+void tst_XVNewHomeViewController::observersLiveAsLongAsTheController()
+{
+    using namespace XVNotifications;
+    const QStringList names{HadUSBVidInfoNotification, HadUSBDpiInfoNotification,
+                            HadDeviceSnInfoNotification, HadMKeyDpiChangeNotification,
+                            HadMagnifierSwitchChangeNotifation};
+    NotificationCenter *center = NotificationCenter::defaultCenter();
+    QList<int> before;
+    for (const QString &n : names)
+        before << center->observerCount(n);
+    {
+        FakeShellServices services;
+        XVNewHomeViewController vc(&services);
+        vc.view();
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(center->observerCount(names.at(i)), before.at(i) + 1);
+        QCOMPARE(services.journal().count("statistics(3)"), 1);
+    }
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(center->observerCount(names.at(i)), before.at(i));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
+    tst_XVNewHomeViewController test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_XVNewHomeViewController.moc"
