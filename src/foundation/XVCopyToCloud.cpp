@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <pwd.h>
+#include <unistd.h>
+
 XVCopyToCloud *XVCopyToCloud::sharedManager()
 {
     static auto *instance = new XVCopyToCloud();
@@ -27,7 +30,14 @@ Clipboard *XVCopyToCloud::clipboard() const
 
 QString XVCopyToCloud::probePath()
 {
-    return QDir::home().filePath(QStringLiteral("Library/Safari/CloudTabs.db"));
+    QString home = QDir::homePath();
+    // Inside a sandbox container the home folder is the container's; the probe wants the
+    // account's own. Without a readable account record the home folder stands.
+    if (qEnvironmentVariableIsSet("APP_SANDBOX_CONTAINER_ID")) {
+        if (const passwd *account = getpwuid(getuid()); account && account->pw_dir)
+            home = QString::fromLocal8Bit(account->pw_dir);
+    }
+    return QDir(home).filePath(QStringLiteral("Library/Safari/CloudTabs.db"));
 }
 
 int XVCopyToCloud::authorizationStatus() const

@@ -7,6 +7,7 @@
 #include "support/FakePermissionBackend.h"
 #include "support/TestEnvironment.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -72,6 +73,19 @@ void tst_XVCopyToCloud::fullDiskProbeAndSettings()
                               XVSettingsPanes::settingsKey(XVSettingsPanes::FullDiskAccess));
     probe.requestAuthorization();
     QCOMPARE(backend->opened, QStringList{"settings://privacy/files"});
+
+    // In a sandbox container the probe looks under the account's home, not the container's.
+    QTemporaryDir container;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", container.path().toLocal8Bit());
+    const QString containerProbe = XVCopyToCloud::probePath();
+    qputenv("APP_SANDBOX_CONTAINER_ID", "lumora-test");
+    const QString accountProbe = XVCopyToCloud::probePath();
+    qunsetenv("APP_SANDBOX_CONTAINER_ID");
+    qputenv("HOME", oldHome);
+    QVERIFY2(containerProbe.startsWith(container.path() + '/'), qPrintable(containerProbe));
+    QVERIFY2(!accountProbe.startsWith(container.path()), qPrintable(accountProbe));
+    QVERIFY(accountProbe.endsWith("/Library/Safari/CloudTabs.db"));
 }
 
 QTEST_MAIN(tst_XVCopyToCloud)
