@@ -108,8 +108,10 @@ void XVNewHomeViewController::loadView()
             header->setData(kColumnIdentifierRole, header->text());
     }
     m_ui->leftMenuTableView->setStyleSheet(
-        QStringLiteral("QTableWidget { background: #1E1F22; border: none; }"
-                       "QTableWidget::item { padding-left: 14px; }"
+        // Every row, selected or not, is drawn by the style sheet so that all share one indent.
+        QStringLiteral("QTableWidget { background: #1E1F22; border: none; outline: 0; }"
+                       "QTableWidget::item { padding-left: 14px; border: none; "
+                       "background: transparent; }"
                        "QTableWidget::item:selected { background: #2F6BFF; color: white; }"));
     connect(m_ui->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
             [this] { tableViewSelectionDidChange(m_ui->leftMenuTableView); });
