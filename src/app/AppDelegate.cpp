@@ -3,6 +3,7 @@
 #include "app/XVNewHomeViewController.h"
 #include "app/XVShellServices.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/XVAlertViewManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
@@ -72,6 +73,9 @@ AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
     m_window->setWindowTitle(QStringLiteral("Lumora"));
     m_window->setWindowIcon(QIcon(QStringLiteral(":/app/images/Icon.svg")));
     m_window->installEventFilter(this);
+    // Alerts of the other subsystems are sheets on the main window.
+    XVAlertViewManager::setMainWindowProvider(
+        []() -> QWidget * { return g_shared ? g_shared->window() : nullptr; });
 }
 
 AppDelegate::~AppDelegate()

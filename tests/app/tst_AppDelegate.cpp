@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/XVNewHomeViewController.h"
+#include "foundation/XVAlertViewManager.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Clock.h"
@@ -115,6 +116,8 @@ void tst_AppDelegate::launchRunsItsStepsInOrder()
     QCOMPARE(journal, expected);
     QVERIFY(delegate.window()->isVisible());
     QCOMPARE(delegate.window()->size(), delegate.homeVC()->view()->size());
+    // The other subsystems' alert sheets hang on this window.
+    QCOMPARE(XVAlertViewManager::mainWindow(), delegate.window());
     QVERIFY(QFile::exists(log));
     QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->netIPAddress(), QString("广东省深圳市"));
 }
