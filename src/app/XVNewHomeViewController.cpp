@@ -115,6 +115,8 @@ void XVNewHomeViewController::loadView()
                        "QTableWidget::item:selected { background: #2F6BFF; color: white; }"));
     connect(m_ui->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
             [this] { tableViewSelectionDidChange(m_ui->leftMenuTableView); });
+    // Closing only hides the window: the application goes on in the status bar.
+    connect(m_ui->closeBtn, &QAbstractButton::clicked, this, [this] { m_view->window()->close(); });
 }
 
 void XVNewHomeViewController::viewDidLoad()

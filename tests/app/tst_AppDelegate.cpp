@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "app/XVNewHomeViewController.h"
+#include "app/XVNewHomeViewControllerUi.h"
 #include "foundation/XVAlertViewManager.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
@@ -200,6 +201,10 @@ void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
     QVERIFY(delegate.window()->isVisible());
     // Each appearance checks for updates again; the BLE link is asked for (created only once).
     QCOMPARE(services.journal(), (QStringList{"checkVersion", "createBLEModel", "showWebView"}));
+
+    // The page's own close button closes the window like its title bar does.
+    QTest::mouseClick(delegate.homeVC()->ui()->closeBtn, Qt::LeftButton);
+    QVERIFY(!delegate.window()->isVisible());
 }
 
 void tst_AppDelegate::withoutTrayClosingMinimises()
