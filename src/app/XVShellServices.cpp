@@ -62,8 +62,13 @@ public:
     void createBLEModel() override
     {
         // Creates the shared link and connects the Bluetooth voice session, its audio and the
-        // mouse's paste, Enter and Delete packets to it.
-        XVAudioMonitorServiceForBLE::installOnLink();
+        // mouse's paste, Enter and Delete packets to it; later appearances of the window find it
+        // already there.
+        static const bool installed = [] {
+            XVAudioMonitorServiceForBLE::installOnLink();
+            return true;
+        }();
+        Q_UNUSED(installed)
     }
     // Not wired yet: CheckUpdateInfo::sharedManager()->checkVersion() and its two flags.
     void checkVersion() override {}
