@@ -379,65 +379,55 @@ void LinuxBleCentral::discoverCharacteristics(const BlePeripheral &peripheral,
 void LinuxBleCentral::setNotifyValue(const BlePeripheral &peripheral,
                                      const BleCharacteristic &characteristic, bool enabled)
 {
-    Link *link = connectedLink(peripheral);
-    if (!link)
+    const Found found = findCharacteristic(peripheral, characteristic);
+    if (!found.service)
         return;
-    QLowEnergyService *service = serviceFor(link, characteristic.serviceUuid);
-    if (!service)
-        return;
-    for (const QLowEnergyCharacteristic &c : service->characteristics()) {
-        if (uuidTextOf(c.uuid()) != characteristic.uuid)
-            continue;
-        const QLowEnergyDescriptor cccd = c.clientCharacteristicConfiguration();
-        if (!cccd.isValid()) {
-            const BlePeripheral p = link->peripheral;
-            QTimer::singleShot(0, this, [this, p, characteristic, enabled] {
-                if (m_delegate)
-                    m_delegate->didUpdateNotificationState(p, characteristic, !enabled,
-                                                           QStringLiteral("not notifiable"));
-            });
-            return;
-        }
-        service->writeDescriptor(cccd, enabled ? QLowEnergyCharacteristic::CCCDEnableNotification
-                                               : QLowEnergyCharacteristic::CCCDDisable);
+    const QLowEnergyDescriptor cccd = found.characteristic.clientCharacteristicConfiguration();
+    if (!cccd.isValid()) {
+        const BlePeripheral p = found.link->peripheral;
+        QTimer::singleShot(0, this, [this, p, characteristic, enabled] {
+            if (m_delegate)
+                m_delegate->didUpdateNotificationState(p, characteristic, !enabled,
+                                                       QStringLiteral("not notifiable"));
+        });
         return;
     }
+    found.service->writeDescriptor(cccd, enabled ? QLowEnergyCharacteristic::CCCDEnableNotification
+                                                 : QLowEnergyCharacteristic::CCCDDisable);
 }
 
 void LinuxBleCentral::readValue(const BlePeripheral &peripheral,
                                 const BleCharacteristic &characteristic)
 {
-    Link *link = connectedLink(peripheral);
-    if (!link)
-        return;
-    QLowEnergyService *service = serviceFor(link, characteristic.serviceUuid);
-    if (!service)
-        return;
-    for (const QLowEnergyCharacteristic &c : service->characteristics()) {
-        if (uuidTextOf(c.uuid()) == characteristic.uuid) {
-            if (c.properties() & QLowEnergyCharacteristic::Read)
-                service->readCharacteristic(c);
-            return;
-        }
-    }
+    const Found found = findCharacteristic(peripheral, characteristic);
+    if (found.service && (found.characteristic.properties() & QLowEnergyCharacteristic::Read))
+        found.service->readCharacteristic(found.characteristic);
 }
 
 void LinuxBleCentral::writeValue(const BlePeripheral &peripheral,
                                  const BleCharacteristic &characteristic, const QByteArray &value,
                                  bool withResponse)
 {
+    const Found found = findCharacteristic(peripheral, characteristic);
+    if (!found.service)
+        return;
+    found.service->writeCharacteristic(found.characteristic, value,
+                                       withResponse ? QLowEnergyService::WriteWithResponse
+                                                    : QLowEnergyService::WriteWithoutResponse);
+}
+
+LinuxBleCentral::Found LinuxBleCentral::findCharacteristic(const BlePeripheral &peripheral,
+                                                           const BleCharacteristic &characteristic)
+{
     Link *link = connectedLink(peripheral);
     if (!link)
-        return;
+        return {};
     QLowEnergyService *service = serviceFor(link, characteristic.serviceUuid);
     if (!service)
-        return;
+        return {};
     for (const QLowEnergyCharacteristic &c : service->characteristics()) {
-        if (uuidTextOf(c.uuid()) == characteristic.uuid) {
-            service->writeCharacteristic(c, value,
-                                         withResponse ? QLowEnergyService::WriteWithResponse
-                                                      : QLowEnergyService::WriteWithoutResponse);
-            return;
-        }
+        if (uuidTextOf(c.uuid()) == characteristic.uuid)
+            return {link, service, c};
     }
+    return {};
 }

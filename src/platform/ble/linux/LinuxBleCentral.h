@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QLowEnergyCharacteristic>
 #include <QPointer>
 
 class QBluetoothDeviceDiscoveryAgent;
@@ -55,6 +56,16 @@ private:
     Link *linkFor(const QString &identifier);
     Link *connectedLink(const BlePeripheral &peripheral);
     QLowEnergyService *serviceFor(Link *link, const QString &serviceUuid);
+    // The discovered characteristic of a connected peripheral; `service` is null when the
+    // peripheral, its service or the characteristic is unknown.
+    struct Found
+    {
+        Link *link = nullptr;
+        QLowEnergyService *service = nullptr;
+        QLowEnergyCharacteristic characteristic;
+    };
+    Found findCharacteristic(const BlePeripheral &peripheral,
+                             const BleCharacteristic &characteristic);
     void watchService(const QString &identifier, const QString &serviceUuid,
                       QLowEnergyService *service);
     void dropLink(const QString &identifier);
