@@ -11,11 +11,7 @@
 #include <QDebug>
 
 namespace {
-quint8 byteAt(const QByteArray &data, int i)
-{
-    return static_cast<quint8>(data.at(i));
-}
-
+using XVDeviceBytes::byteAt;
 enum class KeyAction { None, Start, Stop };
 
 struct KeyRow
@@ -81,7 +77,7 @@ qint32 BLETool::bleEventWithString(const QString &hex, const QByteArray &data)
     if (byteAt(data, 0) == kVoiceSync)
         return 0;
     if (XVDeviceBytes::hexDigitsAsDecimal(codeByte) > 0)
-        return keyMessage(QStringLiteral("%1").arg(codeByte, 2, 16, QLatin1Char('0')));
+        return keyMessage(XVDeviceBytes::hexByte(codeByte));
     if (hex.startsWith(QLatin1String("0a")))
         return informationMessage(data);
     return 0;
@@ -196,7 +192,7 @@ std::optional<QStringList> BLETool::convertDataToHexStr(const QByteArray &data)
     QStringList list;
     list.reserve(data.size());
     for (char c : data)
-        list.append(QStringLiteral("%1").arg(quint8(c), 2, 16, QLatin1Char('0')));
+        list.append(XVDeviceBytes::hexByte(quint8(c)));
     return list;
 }
 

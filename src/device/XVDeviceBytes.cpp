@@ -5,7 +5,7 @@
 
 int XVDeviceBytes::hexDigitsAsDecimal(quint8 b)
 {
-    const QString text = QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+    const QString text = hexByte(b);
     int value = 0;
     for (QChar c : text) {
         if (!c.isDigit())

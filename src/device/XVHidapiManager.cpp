@@ -14,14 +14,10 @@
 #include <QDebug>
 
 namespace {
+using XVDeviceBytes::byteAt;
 const char kReceiverManufacturer[] = "eKora";
 
 XVHidapiManager *g_shared = nullptr;
-
-quint8 byteAt(const QByteArray &data, int i)
-{
-    return static_cast<quint8>(data.at(i));
-}
 
 struct IdRow
 {
@@ -290,7 +286,7 @@ QString XVHidapiManager::serialNumberText(const QByteArray &serialBytes)
     QByteArray s = serialBytes.left(6);
     s.append(6 - s.size(), '\0');
     auto hex = [&](int i) {
-        return QStringLiteral("%1").arg(byteAt(s, i), 2, 16, QLatin1Char('0'));
+        return XVDeviceBytes::hexByte(byteAt(s, i));
     };
     return QStringLiteral("zerv") + hex(0) + QStringLiteral("00") + hex(2) + hex(3) +
            QStringLiteral("08") + hex(5);
