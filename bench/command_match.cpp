@@ -55,8 +55,8 @@ double medianNs(const Lists &lists, const QString &text, XVActionManager::MatchL
     while (samples.size() < 15 || (total.elapsed() < 50 && samples.size() < 100000)) {
         QElapsedTimer t;
         t.start();
-        const auto match = XVActionManager::matchingCmd(text, lists.custom, lists.myApps,
-                                                        lists.common);
+        const auto match =
+            XVActionManager::matchingCmd(text, lists.custom, lists.myApps, lists.common);
         samples.append(t.nsecsElapsed());
         if (match.list != expected)
             *ok = false;
@@ -106,7 +106,8 @@ int main(int argc, char **argv)
         if (growth / sizeGrowth > 2.0)
             linear = false;
     }
-    out << "ratio 1000 commands/limit: " << QString::number(missNs[1] / 1e6 / kLimitMsAt1000, 'f', 3)
-        << " (limit " << kLimitMsAt1000 << " ms)" << Qt::endl;
+    out << "ratio 1000 commands/limit: "
+        << QString::number(missNs[1] / 1e6 / kLimitMsAt1000, 'f', 3) << " (limit " << kLimitMsAt1000
+        << " ms)" << Qt::endl;
     return linear && missNs[1] / 1e6 < kLimitMsAt1000 ? 0 : 2;
 }

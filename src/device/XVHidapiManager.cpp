@@ -285,9 +285,7 @@ QString XVHidapiManager::serialNumberText(const QByteArray &serialBytes)
 {
     QByteArray s = serialBytes.left(6);
     s.append(6 - s.size(), '\0');
-    auto hex = [&](int i) {
-        return XVDeviceBytes::hexByte(byteAt(s, i));
-    };
+    auto hex = [&](int i) { return XVDeviceBytes::hexByte(byteAt(s, i)); };
     return QStringLiteral("zerv") + hex(0) + QStringLiteral("00") + hex(2) + hex(3) +
            QStringLiteral("08") + hex(5);
 }

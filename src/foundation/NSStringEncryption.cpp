@@ -1,9 +1,9 @@
 #include "foundation/NSStringEncryption.h"
 
+#include "foundation/XVUserInfoData.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
-#include "foundation/XVUserInfoData.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -34,8 +34,8 @@ QString hexDigest(const QByteArray &bytes, QCryptographicHash::Algorithm algorit
 
 std::optional<QString> decodeBase64Utf8(const QString &text)
 {
-    const auto result = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                       QByteArray::AbortOnBase64DecodingErrors);
+    const auto result =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!result)
         return std::nullopt;
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -47,8 +47,8 @@ std::optional<QString> decodeBase64Utf8(const QString &text)
 
 std::optional<QNetworkInterface> chosenInterface()
 {
-    const QString wanted =
-        UserDefaults::standardUserDefaults()->stringForKey(QStringLiteral("macAddressInterfaceKey"));
+    const QString wanted = UserDefaults::standardUserDefaults()->stringForKey(
+        QStringLiteral("macAddressInterfaceKey"));
     const auto all = QNetworkInterface::allInterfaces();
     if (!wanted.isEmpty()) {
         for (const QNetworkInterface &i : all) {
@@ -59,8 +59,8 @@ std::optional<QNetworkInterface> chosenInterface()
     }
     for (const QNetworkInterface &i : all) {
         const auto f = i.flags();
-        if ((f & QNetworkInterface::IsUp) && !(f & QNetworkInterface::IsLoopBack)
-            && !i.hardwareAddress().isEmpty())
+        if ((f & QNetworkInterface::IsUp) && !(f & QNetworkInterface::IsLoopBack) &&
+            !i.hardwareAddress().isEmpty())
             return i;
     }
     return std::nullopt;
@@ -126,8 +126,8 @@ QString mm_urlencode(const QString &text)
     out.reserve(bytes.size() * 3);
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.'
-            || u == '-' || u == '_' || u == '~') {
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+            u == '.' || u == '-' || u == '_' || u == '~') {
             out.append(QLatin1Char(c));
         } else if (u == ' ') {
             out.append(QLatin1Char('+'));
@@ -176,8 +176,8 @@ QString xv_getCurrentDateString()
 QString xv_rfc1123String()
 {
     return QLocale(QLocale::English, QLocale::UnitedStates)
-               .toString(now().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss"))
-           + QStringLiteral(" GMT");
+               .toString(now().toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss")) +
+           QStringLiteral(" GMT");
 }
 
 std::optional<QString> xv_getMacAddress()
@@ -225,20 +225,23 @@ QString puncMapByPuncStr(const QString &text)
     if (XVUserInfoData::sharedXVUserInfoData()->sprtPuncSwitch())
         return text;
     static const QHash<QString, QString> marks = {
-        {QStringLiteral("逗号"), QStringLiteral("，")},   {QStringLiteral("句号"), QStringLiteral("。")},
-        {QStringLiteral("问号"), QStringLiteral("？")},   {QStringLiteral("感叹号"), QStringLiteral("！")},
-        {QStringLiteral("顿号"), QStringLiteral("、")},   {QStringLiteral("分号"), QStringLiteral("；")},
-        {QStringLiteral("冒号"), QStringLiteral("：")},   {QStringLiteral("省略号"), QStringLiteral("......")},
+        {QStringLiteral("逗号"), QStringLiteral("，")},
+        {QStringLiteral("句号"), QStringLiteral("。")},
+        {QStringLiteral("问号"), QStringLiteral("？")},
+        {QStringLiteral("感叹号"), QStringLiteral("！")},
+        {QStringLiteral("顿号"), QStringLiteral("、")},
+        {QStringLiteral("分号"), QStringLiteral("；")},
+        {QStringLiteral("冒号"), QStringLiteral("：")},
+        {QStringLiteral("省略号"), QStringLiteral("......")},
     };
     return marks.value(text, text);
 }
 
 bool punctuationComparison(const QString &text)
 {
-    static const QStringList marks = {QStringLiteral("，"), QStringLiteral("。"),
-                                      QStringLiteral("？"), QStringLiteral("！"),
-                                      QStringLiteral(","),  QStringLiteral("."),
-                                      QStringLiteral("?"),  QStringLiteral("!")};
+    static const QStringList marks = {
+        QStringLiteral("，"), QStringLiteral("。"), QStringLiteral("？"), QStringLiteral("！"),
+        QStringLiteral(","),  QStringLiteral("."),  QStringLiteral("?"),  QStringLiteral("!")};
     return marks.contains(text);
 }
 
@@ -264,7 +267,8 @@ QString convertDecimalSystemFromBinarySystem(const QString &binary)
         const int digit = binary.at(i).digitValue();
         if (digit < 0)
             continue;
-        const float term = static_cast<float>(digit) * std::pow(2.0f, static_cast<float>(n - 1 - i));
+        const float term =
+            static_cast<float>(digit) * std::pow(2.0f, static_cast<float>(n - 1 - i));
         total += static_cast<long>(term);
     }
     return QString::number(total);

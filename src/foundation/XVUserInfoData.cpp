@@ -47,7 +47,8 @@ XVUserInfoData *XVUserInfoData::sharedXVUserInfoData()
 XVUserInfoData::StatisticsSink &XVUserInfoData::defaultStatisticsSink()
 {
     static StatisticsSink sink = [](const XVStatisticalEventModel &model) {
-        XVHttpRequestManager::sharedXVHttpRequestManager()->sendPostRequestWithStatisticalModel(model);
+        XVHttpRequestManager::sharedXVHttpRequestManager()->sendPostRequestWithStatisticalModel(
+            model);
     };
     return sink;
 }

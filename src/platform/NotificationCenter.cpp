@@ -13,8 +13,9 @@ NotificationCenter::Token NotificationCenter::addObserver(const QString &name, Q
     const Token token = m_next++;
     m_entries.append({token, name, context != nullptr, context, std::move(observer)});
     if (context) {
-        QObject::connect(context, &QObject::destroyed, context,
-                         [this, token] { removeObserver(token); }, Qt::DirectConnection);
+        QObject::connect(
+            context, &QObject::destroyed, context, [this, token] { removeObserver(token); },
+            Qt::DirectConnection);
     }
     return token;
 }

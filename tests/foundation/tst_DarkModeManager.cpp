@@ -64,7 +64,8 @@ void tst_DarkModeManager::subscriptionFollowsChangesAndDropsRepeats()
 
     // A missing callback is skipped; a second pair on the same object adds a subscription.
     int darkOnly = 0;
-    excuteLight<QLabel>(&label, nullptr, [&](QLabel *) { ++darkOnly; }, &manager);
+    excuteLight<QLabel>(
+        &label, nullptr, [&](QLabel *) { ++darkOnly; }, &manager);
     source.setDark(true);
     QCOMPARE(darkOnly, 1);
     QCOMPARE(calls.size(), 4);
@@ -77,7 +78,8 @@ void tst_DarkModeManager::subscriptionEndsWithItsOwner()
     manager.load();
     int calls = 0;
     auto *owner = new QObject;
-    excuteLight(owner, [&](QObject *) { ++calls; }, [&](QObject *) { ++calls; }, &manager);
+    excuteLight(
+        owner, [&](QObject *) { ++calls; }, [&](QObject *) { ++calls; }, &manager);
     QCOMPARE(calls, 1);
     delete owner;
     source.setDark(true);
@@ -92,7 +94,8 @@ void tst_DarkModeManager::callbacksRunOnTheMainThread()
     manager.load();
     QObject owner;
     QThread *seen = nullptr;
-    excuteLight(&owner, nullptr, [&](QObject *) { seen = QThread::currentThread(); }, &manager);
+    excuteLight(
+        &owner, nullptr, [&](QObject *) { seen = QThread::currentThread(); }, &manager);
     // The theme change is announced from another thread.
     QThread *worker = QThread::create([&] { source.setDark(true); });
     worker->start();

@@ -45,9 +45,11 @@ void tst_HLMLocalizedString::lookupFollowsALanguageSwitchAtOnce()
     shared->setUiLanguageIndex(2);
     QCOMPARE(HLMLocalizedString::hlmAppLocalizedString("知道了"), QStringLiteral("Got it"));
     shared->setUiLanguageIndex(1);
-    QCOMPARE(HLMLocalizedString::hlmAppLocalizedString("未接入麦克风"), QStringLiteral("未接入麥克風"));
+    QCOMPARE(HLMLocalizedString::hlmAppLocalizedString("未接入麦克风"),
+             QStringLiteral("未接入麥克風"));
     shared->setUiLanguageIndex(0);
-    QCOMPARE(HLMLocalizedString::hlmAppLocalizedString("未接入麦克风"), QStringLiteral("未接入麦克风"));
+    QCOMPARE(HLMLocalizedString::hlmAppLocalizedString("未接入麦克风"),
+             QStringLiteral("未接入麦克风"));
     shared->setUiLanguageIndex(2);
     QCOMPARE(HLMLocalizedString::hlmAppLocalizedString("未接入麦克风"),
              QStringLiteral("No microphone connected"));
@@ -59,15 +61,31 @@ void tst_HLMLocalizedString::lookupByCode_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("text");
-    QTest::newRow("en") << "en" << "激光笔" << "Laser pointer";
-    QTest::newRow("zh-Hant") << "zh-Hant" << "激光笔" << "雷射筆";
-    QTest::newRow("fr") << "fr" << "法语" << "Français";
-    QTest::newRow("ja") << "ja" << "语音打字" << "音声入力";
+    QTest::newRow("en") << "en"
+                        << "激光笔"
+                        << "Laser pointer";
+    QTest::newRow("zh-Hant") << "zh-Hant"
+                             << "激光笔"
+                             << "雷射筆";
+    QTest::newRow("fr") << "fr"
+                        << "法语"
+                        << "Français";
+    QTest::newRow("ja") << "ja"
+                        << "语音打字"
+                        << "音声入力";
     QTest::newRow("partial table falls back to the source")
-        << "vi" << "抱歉，我们检测到您未授权辅助功能权限" << "抱歉，我们检测到您未授权辅助功能权限";
-    QTest::newRow("missing key") << "en" << "不存在的文字" << "不存在的文字";
-    QTest::newRow("unknown code") << "xx" << "激光笔" << "激光笔";
-    QTest::newRow("empty key") << "en" << "" << "";
+        << "vi"
+        << "抱歉，我们检测到您未授权辅助功能权限"
+        << "抱歉，我们检测到您未授权辅助功能权限";
+    QTest::newRow("missing key") << "en"
+                                 << "不存在的文字"
+                                 << "不存在的文字";
+    QTest::newRow("unknown code") << "xx"
+                                  << "激光笔"
+                                  << "激光笔";
+    QTest::newRow("empty key") << "en"
+                               << ""
+                               << "";
 }
 
 void tst_HLMLocalizedString::lookupByCode()
@@ -105,10 +123,14 @@ void tst_HLMLocalizedString::systemLanguageLookup_data()
 {
     QTest::addColumn<QString>("preferred");
     QTest::addColumn<QString>("text");
-    QTest::newRow("english") << "en-US" << "Mouse";
-    QTest::newRow("traditional") << "zh-Hant-TW" << "滑鼠";
-    QTest::newRow("simplified") << "zh-Hans-CN" << "鼠标";
-    QTest::newRow("other languages read english") << "fr-FR" << "Mouse";
+    QTest::newRow("english") << "en-US"
+                             << "Mouse";
+    QTest::newRow("traditional") << "zh-Hant-TW"
+                                 << "滑鼠";
+    QTest::newRow("simplified") << "zh-Hans-CN"
+                                << "鼠标";
+    QTest::newRow("other languages read english") << "fr-FR"
+                                                  << "Mouse";
 }
 
 void tst_HLMLocalizedString::systemLanguageLookup()
@@ -116,7 +138,8 @@ void tst_HLMLocalizedString::systemLanguageLookup()
     QFETCH(QString, preferred);
     QFETCH(QString, text);
     TestEnvironment env;
-    Platform::install<PreferredLanguages>(std::make_unique<FakePreferredLanguages>(QStringList{preferred}));
+    Platform::install<PreferredLanguages>(
+        std::make_unique<FakePreferredLanguages>(QStringList{preferred}));
     XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0);
     QCOMPARE(HLMLocalizedString::hlmLocalizedString("鼠标"), text);
 }

@@ -71,8 +71,8 @@ void tst_NSAttributedStringMM::patternColoursEveryMatchIgnoringCase()
 void tst_NSAttributedStringMM::invalidPatternChangesNothing()
 {
     MMAttributedString s("a(b");
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^mm_updateWithFont:color:pattern: 正则匹配错误\nerror:"));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^mm_updateWithFont:color:pattern: 正则匹配错误\nerror:"));
     s.mm_updateWithFont(QFont(), Qt::red, QStringLiteral("("));
     QVERIFY(s.formats().isEmpty());
 }

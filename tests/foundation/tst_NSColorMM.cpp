@@ -37,7 +37,8 @@ void tst_NSColorMM::hexColour()
     QFETCH(QString, text);
     QFETCH(double, alpha);
     QFETCH(QList<double>, rgba);
-    const QColor c = alpha == 1.0 ? mm_colorWithHexString(text) : mm_colorWithHexString(text, alpha);
+    const QColor c =
+        alpha == 1.0 ? mm_colorWithHexString(text) : mm_colorWithHexString(text, alpha);
     QVERIFY(c.isValid());
     QVERIFY(qAbs(c.redF() - rgba[0]) < 1e-3);
     QVERIFY(qAbs(c.greenF() - rgba[1]) < 1e-3);

@@ -33,9 +33,8 @@ void tst_NSImageMM::drawnBitmap()
 
 void tst_NSImageMM::encodings()
 {
-    const QImage image = mm_imageWithSize(QSizeF(8, 8), [](QPainter *p) {
-        p->fillRect(QRect(0, 0, 8, 8), QColor(0, 0, 255));
-    });
+    const QImage image = mm_imageWithSize(
+        QSizeF(8, 8), [](QPainter *p) { p->fillRect(QRect(0, 0, 8, 8), QColor(0, 0, 255)); });
     const QByteArray png = mm_PNGData(image);
     QVERIFY(png.startsWith("\x89PNG"));
     QCOMPARE(QImage::fromData(png, "PNG").pixelColor(3, 3), QColor(0, 0, 255));
@@ -64,7 +63,8 @@ void tst_NSImageMM::writingToFiles()
     QFile blocker(env.dir() + "/blocker");
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QImage image = mm_imageWithSize(QSizeF(4, 4), [](QPainter *p) { p->fillRect(0, 0, 4, 4, Qt::green); });
+    const QImage image =
+        mm_imageWithSize(QSizeF(4, 4), [](QPainter *p) { p->fillRect(0, 0, 4, 4, Qt::green); });
 
     QString path;
     if (relative == "@bare")

@@ -36,7 +36,11 @@ void tst_NSViewMMMake::buildersConfigureAndReturnTheirObject()
     QVERIFY(!button->parent());
 
     QStringList order;
-    QPushButton *same = mm_put(mm_put(button, [&](QPushButton *b) { order << "a"; b->setText("A"); }),
+    QPushButton *same = mm_put(mm_put(button,
+                                      [&](QPushButton *b) {
+                                          order << "a";
+                                          b->setText("A");
+                                      }),
                                [&](QPushButton *b) { order << "b:" + b->text(); });
     QCOMPARE(same, button);
     QCOMPARE(order, (QStringList{"a", "b:A"}));
@@ -80,7 +84,7 @@ const QRectF kFrame(10, 20, 100, 50);
 void tst_NSViewMMMake::getters_data()
 {
     QTest::addColumn<bool>("flipped");
-    QTest::addColumn<QList<double>>("edges"); // left right top bottom centerX centerY
+    QTest::addColumn<QList<double>>("edges");    // left right top bottom centerX centerY
     QTest::addColumn<QList<QPointF>>("corners"); // topLeft leftBottom bottomRight topRight center
     QTest::newRow("y up") << false << QList<double>{10, 110, 70, 20, 60, 45}
                           << QList<QPointF>{{10, 70}, {10, 20}, {110, 20}, {110, 70}, {60, 45}};
@@ -96,8 +100,9 @@ void tst_NSViewMMMake::getters()
     const MMRectFrame f(kFrame, flipped);
     QCOMPARE((QList<double>{f.left(), f.right(), f.top(), f.bottom(), f.centerX(), f.centerY()}),
              edges);
-    QCOMPARE((QList<QPointF>{f.topLeft(), f.leftBottom(), f.bottomRight(), f.topRight(), f.center()}),
-             corners);
+    QCOMPARE(
+        (QList<QPointF>{f.topLeft(), f.leftBottom(), f.bottomRight(), f.topRight(), f.center()}),
+        corners);
     QCOMPARE(f.origin(), QPointF(10, 20));
     QCOMPARE(f.size(), QSizeF(100, 50));
 }
@@ -128,7 +133,8 @@ void tst_NSViewMMMake::setters_data()
         row("bottom", {100, 0}, flipped ? QRectF(10, 50, 100, 50) : QRectF(10, 100, 100, 50));
         row("topLeft", {0, 100}, flipped ? QRectF(0, 100, 100, 50) : QRectF(0, 50, 100, 50));
         row("leftBottom", {0, 100}, flipped ? QRectF(0, 50, 100, 50) : QRectF(0, 100, 100, 50));
-        row("bottomRight", {300, 100}, flipped ? QRectF(200, 50, 100, 50) : QRectF(200, 100, 100, 50));
+        row("bottomRight", {300, 100},
+            flipped ? QRectF(200, 50, 100, 50) : QRectF(200, 100, 100, 50));
         row("topRight", {300, 100}, flipped ? QRectF(200, 100, 100, 50) : QRectF(200, 50, 100, 50));
     }
 }

@@ -48,8 +48,9 @@ void tst_XVAccessibilityAuthorizeManager::oneAlertAtATime()
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(runs, 0);
     QCOMPARE(alerts[0]->text(), QStringLiteral("抱歉，我们检测到您未授权辅助功能权限"));
-    QCOMPARE(alerts[0]->informativeText(),
-             QStringLiteral("请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权"));
+    QCOMPARE(
+        alerts[0]->informativeText(),
+        QStringLiteral("请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权"));
     QCOMPARE(AlertProbe::buttonTitles(alerts[0]), (QStringList{"重新授权", "不使用"}));
 
     QVERIFY(AlertProbe::clickButton(alerts[0], 0));

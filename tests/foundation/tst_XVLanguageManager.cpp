@@ -99,7 +99,8 @@ void tst_XVLanguageManager::firstLaunchIndexFromPreferredLanguage()
     QFETCH(uint, index);
     QFETCH(QString, code);
     TestEnvironment env;
-    Platform::install<PreferredLanguages>(std::make_unique<FakePreferredLanguages>(QStringList{preferred}));
+    Platform::install<PreferredLanguages>(
+        std::make_unique<FakePreferredLanguages>(QStringList{preferred}));
     XVLanguageManager m(env.defaults());
     QCOMPARE(m.uiLanguageIndex(), index);
     QCOMPARE(m.readUILanguageCode(), code);

@@ -28,10 +28,10 @@ void tst_XVTextFiledCenter::centredFrame_data()
     QTest::addColumn<double>("rectHeight");
     QTest::addColumn<double>("textHeight");
     QTest::addColumn<double>("offset");
-    QTest::newRow("17.2 in 100") << 100.0 << 17.2 << 41.0;   // floor((100 - 18) / 2)
+    QTest::newRow("17.2 in 100") << 100.0 << 17.2 << 41.0; // floor((100 - 18) / 2)
     QTest::newRow("exact 20 in 100") << 100.0 << 20.0 << 40.0;
-    QTest::newRow("odd remainder") << 25.0 << 10.0 << 7.0;     // floor(7.5)
-    QTest::newRow("text taller") << 10.0 << 30.5 << -11.0;     // floor((10 - 31) / 2)
+    QTest::newRow("odd remainder") << 25.0 << 10.0 << 7.0; // floor(7.5)
+    QTest::newRow("text taller") << 10.0 << 30.5 << -11.0; // floor((10 - 31) / 2)
 }
 
 void tst_XVTextFiledCenter::centredFrame()

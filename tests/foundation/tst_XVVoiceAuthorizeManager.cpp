@@ -46,9 +46,11 @@ void tst_XVVoiceAuthorizeManager::cleanup()
 
 namespace {
 const QString kMicDenied = "抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！";
-const QString kMicDeniedMsg = "请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权";
+const QString kMicDeniedMsg =
+    "请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权";
 const QString kSpeechDenied = "抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！";
-const QString kSpeechDeniedMsg = "请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权";
+const QString kSpeechDeniedMsg =
+    "请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权";
 const QString kSpeechRestricted = "抱歉，我们检测到您设备不支持语音识别功能！";
 } // namespace
 
@@ -57,7 +59,7 @@ void tst_XVVoiceAuthorizeManager::stateToAlert_data()
     QTest::addColumn<Status>("mic");
     QTest::addColumn<Status>("speech");
     QTest::addColumn<Status>("speechAnswer");
-    QTest::addColumn<QStringList>("titles");   // one per alert, in order
+    QTest::addColumn<QStringList>("titles"); // one per alert, in order
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QList<QStringList>>("buttons");
     QTest::addColumn<bool>("micFlag");
@@ -68,9 +70,9 @@ void tst_XVVoiceAuthorizeManager::stateToAlert_data()
     QTest::newRow("both authorised")
         << Status::Authorized << Status::Authorized << Status::Authorized << QStringList{}
         << QStringList{} << QList<QStringList>{} << true << true;
-    QTest::newRow("mic denied")
-        << Status::Denied << Status::Authorized << Status::Authorized << QStringList{kMicDenied}
-        << QStringList{kMicDeniedMsg} << QList<QStringList>{twoButtons} << false << true;
+    QTest::newRow("mic denied") << Status::Denied << Status::Authorized << Status::Authorized
+                                << QStringList{kMicDenied} << QStringList{kMicDeniedMsg}
+                                << QList<QStringList>{twoButtons} << false << true;
     QTest::newRow("mic restricted")
         << Status::Restricted << Status::Authorized << Status::Authorized
         << QStringList{"未接入麦克风"} << QStringList{"请插入麦克风设备后再试"}
@@ -170,7 +172,8 @@ void tst_XVVoiceAuthorizeManager::deniedAlertButtonsOpenTheSettingsAddress()
     QFETCH(QString, address);
     QFETCH(int, button);
     QFETCH(QStringList, opened);
-    m_env->defaults()->setString(address, XVSettingsPanes::settingsKey(XVSettingsPanes::Microphone));
+    m_env->defaults()->setString(address,
+                                 XVSettingsPanes::settingsKey(XVSettingsPanes::Microphone));
     FakePermissionBackend backend;
     backend.microphone = Status::Denied;
     XVVoiceAuthorizeManager manager(&backend);
@@ -220,11 +223,13 @@ void tst_XVVoiceAuthorizeManager::alertTitlesAreLocalisedAndEscaped()
     alert = AlertProbe::waitForAlert();
     QVERIFY(alert);
     QCOMPARE(alert->textFormat(), Qt::PlainText);
-    QCOMPARE(AlertProbe::buttonTitles(alert), QStringList{"Save & close"}); // empty left title: one button
+    QCOMPARE(AlertProbe::buttonTitles(alert),
+             QStringList{"Save & close"}); // empty left title: one button
     QVERIFY(AlertProbe::clickButton(alert, 0));
     QCOMPARE(response, int(XVAlertViewManager::AlertFirstButtonReturn));
 
-    XVAlertViewManager::showSingleBtnAlertViewWithTitle("t", "m", "OK", [&](int r) { response = r + 1; });
+    XVAlertViewManager::showSingleBtnAlertViewWithTitle("t", "m", "OK",
+                                                        [&](int r) { response = r + 1; });
     alert = AlertProbe::waitForAlert();
     QCOMPARE(AlertProbe::buttonTitles(alert), QStringList{"OK"});
     QTest::keyClick(alert, Qt::Key_Escape);

@@ -21,8 +21,9 @@ void tst_NotificationCenter::deliversByExactNameInOrder()
     QStringList calls;
     nc.addObserver("HadUSBDpiInfoNotification", nullptr,
                    [&](const QVariant &o, const QVariantMap &) { calls << "1:" + o.toString(); });
-    nc.addObserver("HadUSBDpiInfoNotification", nullptr,
-                   [&](const QVariant &, const QVariantMap &u) { calls << "2:" + u["k"].toString(); });
+    nc.addObserver(
+        "HadUSBDpiInfoNotification", nullptr,
+        [&](const QVariant &, const QVariantMap &u) { calls << "2:" + u["k"].toString(); });
     nc.addObserver("HadUSBVidInfoNotification", nullptr,
                    [&](const QVariant &, const QVariantMap &) { calls << "other"; });
     nc.postNotification("HadUSBDpiInfoNotification", "obj", {{"k", "v"}});

@@ -24,13 +24,12 @@ void tst_XTestKeySynthesizer::keysAndModifiersMap_data()
     QTest::addColumn<qulonglong>("keysym");
     QTest::addColumn<QList<qulonglong>>("modifiers");
     QTest::newRow("Return") << 36 << 0ull << qulonglong(XK_Return) << QList<qulonglong>{};
-    QTest::newRow("Delete is backspace") << 51 << 0ull << qulonglong(XK_BackSpace)
-                                         << QList<qulonglong>{};
+    QTest::newRow("Delete is backspace")
+        << 51 << 0ull << qulonglong(XK_BackSpace) << QList<qulonglong>{};
     QTest::newRow("zoom: Option+Command+8")
-        << 28 << 0x180000ull << qulonglong(XK_8)
-        << QList<qulonglong>{XK_Alt_L, XK_Super_L};
-    QTest::newRow("Control+Shift+a") << 0 << 0x60000ull << qulonglong(XK_a)
-                                     << QList<qulonglong>{XK_Control_L, XK_Shift_L};
+        << 28 << 0x180000ull << qulonglong(XK_8) << QList<qulonglong>{XK_Alt_L, XK_Super_L};
+    QTest::newRow("Control+Shift+a")
+        << 0 << 0x60000ull << qulonglong(XK_a) << QList<qulonglong>{XK_Control_L, XK_Shift_L};
     QTest::newRow("no such key") << 200 << 0ull << 0ull << QList<qulonglong>{};
 }
 

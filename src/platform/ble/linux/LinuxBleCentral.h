@@ -3,8 +3,8 @@
 #include "platform/ble/BleCentral.h"
 
 #include <QHash>
-#include <QObject>
 #include <QLowEnergyCharacteristic>
+#include <QObject>
 #include <QPointer>
 
 class QBluetoothDeviceDiscoveryAgent;
