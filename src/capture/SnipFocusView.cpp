@@ -1,0 +1,101 @@
+#include "capture/SnipFocusView.h"
+
+#include "foundation/NSColorMM.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+
+namespace {
+
+constexpr int kSquare = 100;
+
+// Paints the loupe's image on white, scaled up or down to fit, proportions kept.
+class LoupeImageView final : public QWidget
+{
+public:
+    LoupeImageView(const QImage *image, QWidget *parent)
+        : QWidget(parent)
+        , m_image(image)
+    {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (m_image->isNull())
+            return;
+        QSizeF size = QSizeF(m_image->size()).scaled(QSizeF(rect().size()), Qt::KeepAspectRatio);
+        const QRectF target((width() - size.width()) / 2, (height() - size.height()) / 2,
+                            size.width(), size.height());
+        painter.drawImage(target, *m_image);
+    }
+
+private:
+    const QImage *m_image;
+};
+
+QLabel *makeLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setPixelSize(10);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+} // namespace
+
+SnipFocusView::SnipFocusView(QWidget *parent)
+    : QWidget(parent)
+{
+    setup();
+}
+
+void SnipFocusView::setup()
+{
+    const QColor blue = mm_colorWithHexString("#007AFF");
+    setAttribute(Qt::WA_StyledBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setObjectName("SnipFocusView");
+    setStyleSheet(QStringLiteral("#SnipFocusView { background: %1; border: 1px solid white; }")
+                      .arg(blue.name()));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(QColor(0, 0, 0, 51));
+    shadow->setBlurRadius(8); // a blur radius of twice the shadow radius looks the same
+    shadow->setOffset(0, 0);
+    setGraphicsEffect(shadow);
+    resize(expectSize());
+
+    m_imageView = new LoupeImageView(&m_image, this);
+    m_imageView->setGeometry(0, 0, kSquare, kSquare);
+    // The cross-hair lies over the image.
+    auto *horizontal = new QWidget(m_imageView);
+    auto *vertical = new QWidget(m_imageView);
+    for (QWidget *line : {horizontal, vertical}) {
+        line->setAutoFillBackground(true);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, blue);
+        line->setPalette(palette);
+    }
+    horizontal->setGeometry(0, kSquare / 2, kSquare, 1);
+    vertical->setGeometry(kSquare / 2, 0, 1, kSquare);
+
+    m_locationTextField = makeLabel(QStringLiteral("坐标: (0, 0)"), this);
+    m_sizeTextFiled = makeLabel(QStringLiteral("尺寸: (0, 0)"), this);
+    m_locationTextField->adjustSize();
+    m_locationTextField->move(5, kSquare + 2);
+    m_sizeTextFiled->adjustSize();
+    m_sizeTextFiled->move(5, m_locationTextField->geometry().bottom() + 1);
+}
+
+void SnipFocusView::setImage(const QImage &image)
+{
+    m_image = image;
+    m_imageView->update();
+}

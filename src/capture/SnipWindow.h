@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+// The frameless panel that covers one whole screen during a capture, above every other window.
+// Escape cancels the capture.
+class SnipWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SnipWindow(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
