@@ -8,7 +8,7 @@
 #include <memory>
 
 class SnipViewController;
-class SnipWindow;
+#include "capture/SnipWindow.h"
 
 // One capture window: takes its screen's still image, then covers the screen with a SnipWindow
 // holding a SnipViewController, and passes the selection's start and end up. Made with
