@@ -1,6 +1,7 @@
 #include "app/XVNewHomeViewController.h"
 
 #include "app/AppDelegate.h"
+#include "app/XVNewHomeViewControllerOTA.h"
 #include "app/XVShellServices.h"
 #include "app/XVUsageEvents.h"
 #include "foundation/HLMLocalizedString.h"
@@ -115,6 +116,8 @@ void XVNewHomeViewController::loadView()
                        "QTableWidget::item:selected { background: #2F6BFF; color: white; }"));
     connect(m_ui->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
             [this] { tableViewSelectionDidChange(m_ui->leftMenuTableView); });
+    m_firmwareUpdate =
+        new XVNewHomeViewControllerOTA(m_ui->OTAButton, m_ui->OTAProgressIndicator, {}, this);
     // Closing only hides the window: the application goes on in the status bar.
     connect(m_ui->closeBtn, &QAbstractButton::clicked, this, [this] { m_view->window()->close(); });
 }
@@ -481,6 +484,12 @@ void XVNewHomeViewController::eventStatisticsReportWithParamModel(
     const XVStatisticalEventModel &model)
 {
     m_services->sendStatistics(model);
+}
+
+void XVNewHomeViewController::checkIfFirmwareVersionShouldUpdate()
+{
+    if (m_firmwareUpdate)
+        m_firmwareUpdate->checkIfFirmwareVersionShouldUpdate();
 }
 
 void XVNewHomeViewController::hadUSBVidInfoNotification(const QVariant &, const QVariantMap &) {}

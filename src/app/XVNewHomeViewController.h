@@ -15,6 +15,7 @@ class QAbstractButton;
 class QTableWidget;
 class QWidget;
 class XVShellServices;
+class XVNewHomeViewControllerOTA;
 class XVStatisticalEventModel;
 
 namespace Ui {
@@ -68,6 +69,9 @@ public:
     void getMouseConnectStatus();
     void wordInputSwitchStatus();
     void eventStatisticsReportWithParamModel(const XVStatisticalEventModel &model);
+    // Firmware update of the device page: offers newer firmware on its button.
+    void checkIfFirmwareVersionShouldUpdate();
+    XVNewHomeViewControllerOTA *firmwareUpdate() const { return m_firmwareUpdate; }
 
     // Notification handlers.
     void hadUSBVidInfoNotification(const QVariant &object, const QVariantMap &userInfo);
@@ -96,4 +100,5 @@ private:
     std::unique_ptr<Ui::XVNewHomeViewController> m_ui;
     QPointer<QWidget> m_view;
     QList<XVTableListItem> m_leftMenuDataList;
+    XVNewHomeViewControllerOTA *m_firmwareUpdate = nullptr;
 };

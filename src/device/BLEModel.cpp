@@ -217,12 +217,31 @@ void BLEModel::didUpdateNotificationState(const BlePeripheral &peripheral,
     m_central->readValue(peripheral, characteristic);
 }
 
-void BLEModel::didUpdateValue(const BlePeripheral &, const BleCharacteristic &,
+void BLEModel::didUpdateValue(const BlePeripheral &, const BleCharacteristic &characteristic,
                               const QByteArray &value, const QString &error)
 {
     if (!error.isEmpty())
         return;
+    if (m_isOTAWorking && m_OTAResponseBlock && m_OTARead && characteristic == *m_OTARead) {
+        m_OTAResponseBlock(value);
+        return;
+    }
     m_tool->eventTypeConvertDataToHexStr(value);
+}
+
+void BLEModel::didReadValue(const BlePeripheral &peripheral,
+                            const BleCharacteristic &characteristic, const QByteArray &value,
+                            const QString &error)
+{
+    // The response characteristic still holds the mouse's last answer: taken as a new one it
+    // would put the update a frame ahead of the mouse.
+    if (m_isOTAWorking && m_OTARead && characteristic == *m_OTARead) {
+        qInfo().noquote() << QStringLiteral("OTA: value read from the response characteristic "
+                                            "ignored (%1)")
+                                 .arg(QString::fromLatin1(value.toHex()));
+        return;
+    }
+    didUpdateValue(peripheral, characteristic, value, error);
 }
 
 void BLEModel::peripheralHasbeenConnected()

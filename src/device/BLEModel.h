@@ -54,6 +54,9 @@ public:
     using DataBlock = std::function<void()>;
     // Starts the Bluetooth voice session controller (installed by the voice layer).
     using VoiceControllerStarter = std::function<void()>;
+    // Receives the notifications of the firmware-update response characteristic while a firmware
+    // update holds the link.
+    using OTAResponseBlock = std::function<void(const QByteArray &value)>;
 
     using Timing = BLEModelTiming;
 
@@ -100,6 +103,9 @@ public:
     {
         m_voiceControllerStarter = std::move(starter);
     }
+    // The message parser would drop the update's answers; while the update holds the link they
+    // go here instead (none set: to the parser as before).
+    void setOTAResponseBlock(OTAResponseBlock block) { m_OTAResponseBlock = std::move(block); }
 
     // Starts polling unless it is on.
     void waitingForConnectMouse();
@@ -138,6 +144,8 @@ private:
                                     const QString &error) override;
     void didUpdateValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
                         const QByteArray &value, const QString &error) override;
+    void didReadValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
+                      const QByteArray &value, const QString &error) override;
 
     void report(qint32 code);
     void stopPolling();
@@ -175,4 +183,5 @@ private:
     SearchBlock m_searchBlock;
     DataBlock m_dataBlock;
     VoiceControllerStarter m_voiceControllerStarter;
+    OTAResponseBlock m_OTAResponseBlock;
 };

@@ -159,6 +159,17 @@ void FakeBleCentral::discover(const BlePeripheral &peripheral)
         later([peripheral](Delegate *d) { d->didDiscoverPeripheral(peripheral); });
 }
 
+void FakeBleCentral::setOtaWriteProperties(const QString &id, int properties)
+{
+    m_mice[id].otaWriteProperties = properties;
+}
+
+void FakeBleCentral::setReadValue(const QString &id, const QString &characteristicUuid,
+                                  const QByteArray &value)
+{
+    m_mice[id].readValues.insert(characteristicUuid, value);
+}
+
 bool FakeBleCentral::isLinked(const QString &id) const
 {
     return m_mice.value(id).linked;
@@ -257,9 +268,11 @@ void FakeBleCentral::discoverCharacteristics(const BlePeripheral &peripheral,
     const BlePeripheral p = mouse->peripheral;
     const QString error = mouse->characteristicsError;
     QList<BleCharacteristic> list;
-    if (serviceUuid == kService)
-        list = {otaWriteCharacteristic(), otaReadCharacteristic(), dataCharacteristic()};
-    else
+    if (serviceUuid == kService) {
+        BleCharacteristic otaWrite = otaWriteCharacteristic();
+        otaWrite.properties = mouse->otaWriteProperties;
+        list = {otaWrite, otaReadCharacteristic(), dataCharacteristic()};
+    } else
         list = {BleCharacteristic{serviceUuid, QStringLiteral("2A19"), BleCharacteristic::Read}};
     later([p, serviceUuid, list, error](Delegate *d) {
         d->didDiscoverCharacteristics(p, serviceUuid,
@@ -288,10 +301,12 @@ void FakeBleCentral::readValue(const BlePeripheral &peripheral,
     Mouse *mouse = linkedMouse(peripheral);
     if (!mouse)
         return;
+    mouse->reads.append(characteristic.uuid);
     const BlePeripheral p = mouse->peripheral;
     // The data characteristic holds no value between messages.
-    later([p, characteristic](Delegate *d) {
-        d->didUpdateValue(p, characteristic, QByteArray(), QString());
+    const QByteArray value = mouse->readValues.value(characteristic.uuid);
+    later([p, characteristic, value](Delegate *d) {
+        d->didReadValue(p, characteristic, value, QString());
     });
 }
 
@@ -302,7 +317,10 @@ void FakeBleCentral::writeValue(const BlePeripheral &peripheral,
     Mouse *mouse = linkedMouse(peripheral);
     if (!mouse)
         return;
-    m_writes.append(Write{peripheral.identifier, characteristic, value, withResponse});
+    const Write write{peripheral.identifier, characteristic, value, withResponse};
+    m_writes.append(write);
     if (characteristic == dataCharacteristic() && value == kInformationRequest)
         notify(peripheral.identifier, mouse->informationReply);
+    if (m_writeObserver)
+        m_writeObserver(write);
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <functional>
 
 // A simulated Bluetooth adapter with the mice the system has connected. Each mouse has a name,
 // the service "FFF0" with the data characteristic (notify, write without response) and the two
@@ -59,12 +60,27 @@ public:
     void setCharacteristicsError(const QString &id, const QString &error);
     // Reports a peripheral found by a scan.
     void discover(const BlePeripheral &peripheral);
+    // The properties the mouse gives its firmware-update write characteristic (write without
+    // response unless set).
+    void setOtaWriteProperties(const QString &id, int properties);
+    // What a read of the characteristic answers (empty unless set).
+    void setReadValue(const QString &id, const QString &characteristicUuid,
+                      const QByteArray &value);
+    // Told of every write the central makes to a linked mouse, after it was recorded.
+    void setWriteObserver(std::function<void(const Write &)> observer)
+    {
+        m_writeObserver = std::move(observer);
+    }
 
     bool isLinked(const QString &id) const;
     bool isNotifying(const QString &id, const BleCharacteristic &c) const;
     int connectRequests(const QString &id) const { return m_mice.value(id).connectRequests; }
     int servicesDiscoveries(const QString &id) const { return m_mice.value(id).discoveries; }
     int retrieveCount() const { return m_retrieves; }
+    int readRequests(const QString &id, const BleCharacteristic &c) const
+    {
+        return m_mice.value(id).reads.count(c.uuid);
+    }
     bool scanning() const { return m_scanning; }
     const QList<Write> &writes() const { return m_writes; }
     // The values written to the mouse's data characteristic, in order.
@@ -100,6 +116,9 @@ private:
         bool linked = false;
         QList<QString> notifying; // characteristic UUIDs
         QString characteristicsError;
+        int otaWriteProperties = BleCharacteristic::WriteWithoutResponse;
+        QHash<QString, QByteArray> readValues; // by characteristic UUID
+        QList<QString> reads;                  // characteristic UUIDs, in order
         int connectRequests = 0;
         int discoveries = 0;
     };
@@ -115,6 +134,7 @@ private:
     QHash<QString, Mouse> m_mice;
     QList<QString> m_order;
     QList<Write> m_writes;
+    std::function<void(const Write &)> m_writeObserver;
     int m_retrieves = 0;
     bool m_scanning = false;
 };

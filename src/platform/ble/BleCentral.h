@@ -70,10 +70,17 @@ public:
         virtual void didUpdateNotificationState(const BlePeripheral &peripheral,
                                                 const BleCharacteristic &characteristic,
                                                 bool notifying, const QString &error) = 0;
-        // A notification, or the answer to a read.
+        // A notification (and, unless didReadValue is overridden, the answer to a read).
         virtual void didUpdateValue(const BlePeripheral &peripheral,
                                     const BleCharacteristic &characteristic,
                                     const QByteArray &value, const QString &error) = 0;
+        // The answer to readValue(): the value the characteristic holds, which may be an old one.
+        virtual void didReadValue(const BlePeripheral &peripheral,
+                                  const BleCharacteristic &characteristic, const QByteArray &value,
+                                  const QString &error)
+        {
+            didUpdateValue(peripheral, characteristic, value, error);
+        }
     };
 
     virtual ~BleCentral() = default;

@@ -328,7 +328,13 @@ void LinuxBleCentral::watchService(const QString &id, const QString &serviceUuid
                                        QString());
     };
     connect(service, &QLowEnergyService::characteristicChanged, this, value);
-    connect(service, &QLowEnergyService::characteristicRead, this, value);
+    connect(service, &QLowEnergyService::characteristicRead, this,
+            [this, id, serviceUuid](const QLowEnergyCharacteristic &c, const QByteArray &v) {
+                Link *l = linkFor(id);
+                if (l && m_delegate)
+                    m_delegate->didReadValue(l->peripheral, toCharacteristic(serviceUuid, c), v,
+                                             QString());
+            });
     connect(service, &QLowEnergyService::descriptorWritten, this,
             [this, id, serviceUuid, service](const QLowEnergyDescriptor &d, const QByteArray &v) {
                 Link *l = linkFor(id);
