@@ -77,6 +77,8 @@ private Q_SLOTS:
     void sideListShowsOnePage_data();
     void sideListShowsOnePage();
     void everyTextIsLocalised();
+    void everyInterfaceLanguageTranslatesTheWindow_data();
+    void everyInterfaceLanguageTranslatesTheWindow();
     void languageChangeKeepsPageAndOneStatusItem();
     void pasteCommandLosesItsThirdItemOnce();
     void appearanceShowsUpdateButtonWhenANewVersionIsKnown();
@@ -163,6 +165,68 @@ void tst_XVNewHomeViewController::everyTextIsLocalised()
         QVERIFY2(!it.value().contains(kHan), qPrintable(it.key() + ": " + it.value()));
         // Every text shown in Chinese is shown in English too.
         QVERIFY2(zh.value(it.key()).isEmpty() == it.value().isEmpty(), qPrintable(it.key()));
+    }
+}
+
+void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow_data()
+{
+    QTest::addColumn<uint>("index");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("aboutTitle");
+    // Rows in the order of the interface-language list; the index is what the user picks.
+    QTest::newRow("zh-Hans") << 0u << "zh-Hans" << "关于我们";
+    QTest::newRow("zh-Hant") << 1u << "zh-Hant" << "關於我們";
+    QTest::newRow("en") << 2u << "en" << "About Us";
+    QTest::newRow("fr") << 3u << "fr" << "À propos";
+    QTest::newRow("ja") << 4u << "ja" << "このアプリについて";
+    QTest::newRow("ar") << 5u << "ar" << "حول";
+    QTest::newRow("de") << 6u << "de" << "Über uns";
+    QTest::newRow("id") << 7u << "id" << "Tentang Kami";
+    QTest::newRow("it") << 8u << "it" << "Informazioni";
+    QTest::newRow("ko") << 9u << "ko" << "정보";
+    QTest::newRow("fa") << 10u << "fa" << "درباره ما";
+    QTest::newRow("pl") << 11u << "pl" << "O nas";
+    QTest::newRow("pt") << 12u << "pt" << "Sobre nós";
+    QTest::newRow("ru") << 13u << "ru" << "О нас";
+    QTest::newRow("es") << 14u << "es" << "Acerca de";
+    QTest::newRow("th") << 15u << "th" << "เกี่ยวกับเรา";
+    QTest::newRow("tr") << 16u << "tr" << "Hakkımızda";
+    QTest::newRow("uk") << 17u << "uk" << "Про нас";
+    QTest::newRow("vi") << 18u << "vi" << "Giới thiệu";
+}
+
+void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow()
+{
+    QFETCH(uint, index);
+    QFETCH(QString, code);
+    QFETCH(QString, aboutTitle);
+    FakeShellServices services;
+    XVNewHomeViewController vc(&services);
+    vc.view();
+    // One window switched through the languages, as the settings page does it.
+    setUiLanguage(index);
+    vc.refreshUIData();
+    QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode(), code);
+    QCOMPARE(vc.ui()->aboutUsTitleView->text(), aboutTitle);
+
+    const QStringList sources{"智能语音", "语音控制", "设备管理", "通用设置", "意见反馈", "关于我们"};
+    const QList<QLabel *> titles{vc.ui()->smartVoiceTitleView, vc.ui()->voiceControlTitleView,
+                                 vc.ui()->deviceManagerTitleView, vc.ui()->settingTitleView,
+                                 vc.ui()->feedbackTitleView, vc.ui()->aboutUsTitleView};
+    for (int i = 0; i < titles.size(); ++i) {
+        // Only the source language shows the source text.
+        QVERIFY2((titles.at(i)->text() == sources.at(i)) == (code == "zh-Hans"),
+                 qPrintable(titles.at(i)->objectName() + ": " + titles.at(i)->text()));
+    }
+
+    // Languages not written in Han characters show none, in any text of the window.
+    if (code == "zh-Hans" || code == "zh-Hant" || code == "ja")
+        return;
+    const QMap<QString, QString> shown = shownTexts(vc);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.key() == "deviceSnTextView")
+            continue;
+        QVERIFY2(!it.value().contains(kHan), qPrintable(it.key() + ": " + it.value()));
     }
 }
 
