@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -173,26 +174,22 @@ void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow_data
     QTest::addColumn<uint>("index");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("aboutTitle");
-    // Rows in the order of the interface-language list; the index is what the user picks.
-    QTest::newRow("zh-Hans") << 0u << "zh-Hans" << "关于我们";
-    QTest::newRow("zh-Hant") << 1u << "zh-Hant" << "關於我們";
-    QTest::newRow("en") << 2u << "en" << "About Us";
-    QTest::newRow("fr") << 3u << "fr" << "À propos";
-    QTest::newRow("ja") << 4u << "ja" << "このアプリについて";
-    QTest::newRow("ar") << 5u << "ar" << "حول";
-    QTest::newRow("de") << 6u << "de" << "Über uns";
-    QTest::newRow("id") << 7u << "id" << "Tentang Kami";
-    QTest::newRow("it") << 8u << "it" << "Informazioni";
-    QTest::newRow("ko") << 9u << "ko" << "정보";
-    QTest::newRow("fa") << 10u << "fa" << "درباره ما";
-    QTest::newRow("pl") << 11u << "pl" << "O nas";
-    QTest::newRow("pt") << 12u << "pt" << "Sobre nós";
-    QTest::newRow("ru") << 13u << "ru" << "О нас";
-    QTest::newRow("es") << 14u << "es" << "Acerca de";
-    QTest::newRow("th") << 15u << "th" << "เกี่ยวกับเรา";
-    QTest::newRow("tr") << 16u << "tr" << "Hakkımızda";
-    QTest::newRow("uk") << 17u << "uk" << "Про нас";
-    QTest::newRow("vi") << 18u << "vi" << "Giới thiệu";
+    // In the order of the interface-language list: the position is the index the user picks.
+    const std::pair<const char *, const char *> rows[] = {
+        {"zh-Hans", "关于我们"},      {"zh-Hant", "關於我們"},
+        {"en", "About Us"},           {"fr", "À propos"},
+        {"ja", "このアプリについて"}, {"ar", "حول"},
+        {"de", "Über uns"},           {"id", "Tentang Kami"},
+        {"it", "Informazioni"},       {"ko", "정보"},
+        {"fa", "درباره ما"},          {"pl", "O nas"},
+        {"pt", "Sobre nós"},          {"ru", "О нас"},
+        {"es", "Acerca de"},          {"th", "เกี่ยวกับเรา"},
+        {"tr", "Hakkımızda"},         {"uk", "Про нас"},
+        {"vi", "Giới thiệu"},
+    };
+    uint index = 0;
+    for (const auto &[code, aboutTitle] : rows)
+        QTest::newRow(code) << index++ << QString::fromUtf8(code) << QString::fromUtf8(aboutTitle);
 }
 
 void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow()
@@ -209,10 +206,11 @@ void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow()
     QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode(), code);
     QCOMPARE(vc.ui()->aboutUsTitleView->text(), aboutTitle);
 
-    const QStringList sources{"智能语音", "语音控制", "设备管理", "通用设置", "意见反馈", "关于我们"};
-    const QList<QLabel *> titles{vc.ui()->smartVoiceTitleView, vc.ui()->voiceControlTitleView,
+    const QStringList sources{"智能语音", "语音控制", "设备管理",
+                              "通用设置", "意见反馈", "关于我们"};
+    const QList<QLabel *> titles{vc.ui()->smartVoiceTitleView,    vc.ui()->voiceControlTitleView,
                                  vc.ui()->deviceManagerTitleView, vc.ui()->settingTitleView,
-                                 vc.ui()->feedbackTitleView, vc.ui()->aboutUsTitleView};
+                                 vc.ui()->feedbackTitleView,      vc.ui()->aboutUsTitleView};
     for (int i = 0; i < titles.size(); ++i) {
         // Only the source language shows the source text.
         QVERIFY2((titles.at(i)->text() == sources.at(i)) == (code == "zh-Hans"),
