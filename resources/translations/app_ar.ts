@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>字幕</source>
-        <translation>الترجمة النصية</translation>
+        <translation>التسميات التوضيحية</translation>
     </message>
     <message>
         <source>字体颜色</source>
