@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(QList<XVAsrReport>)
 namespace {
 QByteArray pcm(char fill)
 {
-    return QByteArray(640, fill);
+    return QByteArray(1280, fill);
 }
 
 QString b64(const QByteArray &bytes)
@@ -154,6 +154,7 @@ void tst_XVASRTransferWebApiService::replyTable()
     QFETCH(QList<XVAsrReport>, expected);
     QFETCH(bool, finish);
     TestEnvironment env;
+    XVUserInfoData::sharedXVUserInfoData()->setSprtPuncSwitch(false); // spoken marks map
     bool closes = !finish;
     QCOMPARE(XVASRTransferWebApiService::reportsForMessage(reply, &closes), expected);
     QCOMPARE(closes, finish);

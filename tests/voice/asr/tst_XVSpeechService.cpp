@@ -44,13 +44,13 @@ void tst_XVSpeechService::recordingIsAPrivateWaveFile()
     service.startRecordingCallback(out.callback());
     QVERIFY(service.isRecording());
     QVERIFY(FakeAudioInput::deliver(audio->lastQueue(), QByteArray(1280, 1)));
-    audio->lastQueue()->deliverAtStop = {QByteArray(640, 2)};
+    audio->lastQueue()->deliverAtStop = {QByteArray(1280, 2)};
     service.stopRecording();
 
     QCOMPARE(out.calls, 1);
     QVERIFY(out.ok);
-    const QByteArray pcm = QByteArray(1280, 1) + QByteArray(640, 2);
-    QCOMPARE(out.value.toByteArray(), XVAudioObjectManager::wavHeader(1920, 16000, 1, 16) + pcm);
+    const QByteArray pcm = QByteArray(1280, 1) + QByteArray(1280, 2);
+    QCOMPARE(out.value.toByteArray(), XVAudioObjectManager::wavHeader(2560, 16000, 1, 16) + pcm);
     // A file of its own, readable by its owner only, never a fixed name in the shared folder.
     const QFileInfo info(service.filePath());
     QVERIFY(info.exists());

@@ -5,8 +5,10 @@
 #include "support/FakeHidManager.h"
 #include "support/FakeSpeechRecognizer.h"
 #include "support/TestEnvironment.h"
+#include "voice/asr/XVAsrReport.h"
 #include "voice/asr/XVAudioQueueCapture.h"
 #include "voice/asr/XVSystemAsrService.h"
+#include "voice/asr/XVWebSocketAsrEngine.h"
 
 #include <QSignalSpy>
 #include <QTest>

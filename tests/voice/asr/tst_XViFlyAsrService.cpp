@@ -12,6 +12,7 @@
 #include "voice/asr/XViFlyAsrService.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 class tst_XViFlyAsrService : public QObject

@@ -330,7 +330,8 @@ void tst_XViFlyWebApiAsrService::replyTable()
     QFETCH(QByteArray, reply);
     QFETCH(QList<XVAsrReport>, expected);
     QFETCH(bool, finish);
-    TestEnvironment env; // the punctuation switch is off in a fresh store
+    TestEnvironment env;
+    XVUserInfoData::sharedXVUserInfoData()->setSprtPuncSwitch(false); // spoken marks map
     bool closes = !finish;
     QCOMPARE(XViFlyWebApiAsrService::reportsForMessage(reply, &closes), expected);
     QCOMPARE(closes, finish);
