@@ -151,7 +151,8 @@ QList<XVAsrReport> XViFlyWebApiAsrService::reportsForMessage(const QVariantMap &
             return {};
         }
     }
-    const QVariant result = reply.value(QStringLiteral("data")).toMap().value(QStringLiteral("result"));
+    const QVariant result =
+        reply.value(QStringLiteral("data")).toMap().value(QStringLiteral("result"));
     if (result.typeId() != QMetaType::QVariantMap) {
         // Without a result there is no piece to report; reporting an empty one would wipe the
         // sentence in progress.
