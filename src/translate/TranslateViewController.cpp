@@ -362,6 +362,8 @@ void TranslateViewController::setupViews()
     });
 
     updateToolTips();
+    // Every box at its smallest before the first fit reads the query box's height.
+    layoutViews();
     updateFoldState(m_configuration->isFold());
 }
 
@@ -709,8 +711,16 @@ void TranslateViewController::setWindowHeight(int height)
     const int width = m_window->testAttribute(Qt::WA_Resized) ? g.width() : kMinWidth;
     m_window->setMinimumSize(kMinWidth, height);
     m_window->setGeometry(g.x(), g.y(), width, height);
-    if (m_view && m_view->size() == m_window->size())
-        layoutViews();
+    syncContentGeometry();
+}
+
+void TranslateViewController::syncContentGeometry()
+{
+    // A hidden window gets its resize events only when shown; the content is laid out now, so
+    // its sizes can be read at once.
+    if (m_view && m_window && m_view->parentWidget() == m_window)
+        m_view->setGeometry(m_window->rect());
+    layoutViews();
 }
 
 void TranslateViewController::resizeWindowWithQueryViewExpectHeight(double expectHeight)

@@ -2,6 +2,7 @@
 
 #include "translate/Translate.h"
 #include "translate/TranslateResult.h"
+#include "translate/TranslateWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,7 +19,6 @@ class QMediaPlayer;
 class QPushButton;
 class QueryView;
 class ResultView;
-class TranslateWindow;
 
 // The translation panel's content: the query box, the language pickers with the swap button, the
 // result pane and the pin, fold and link buttons; and the flow that sends a text to the engine and
@@ -105,6 +105,8 @@ public:
     void layoutViews();
     // Grows the window, keeping its top-left, when the content needs more height than it has.
     void fitWindowToContent();
+    // Gives the content view the window's size and lays it out, shown or not.
+    void syncContentGeometry();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

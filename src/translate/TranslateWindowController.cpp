@@ -48,6 +48,7 @@ TranslateWindowController::TranslateWindowController(
     // The window first: loading the content already fits the window to it.
     viewController->setWindow(m_window.get());
     m_window->setContentView(viewController->view());
+    viewController->syncContentGeometry();
     m_viewController = viewController;
 
     // The shortcuts of the typing hint; Qt's Ctrl is the Command key on macOS.

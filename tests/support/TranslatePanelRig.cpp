@@ -17,14 +17,23 @@
 
 #include <QLabel>
 
+namespace {
+template <class Seam, class Fake> Fake *installFake()
+{
+    auto fake = std::make_unique<Fake>();
+    Fake *raw = fake.get();
+    Platform::install<Seam>(std::move(fake));
+    return raw;
+}
+} // namespace
+
 TranslatePanelRig::TranslatePanelRig()
 {
     viewTestAppearance()->setDark(false);
-    clipboard = Platform::install<Clipboard>(std::make_unique<FakeClipboard>());
-    keys = Platform::install<KeySynthesizer>(std::make_unique<FakeKeySynthesizer>());
-    globalMonitor =
-        Platform::install<GlobalEventMonitor>(std::make_unique<FakeGlobalEventMonitor>());
-    workspace = Platform::install<Workspace>(std::make_unique<FakeWorkspace>());
+    clipboard = installFake<Clipboard, FakeClipboard>();
+    keys = installFake<KeySynthesizer, FakeKeySynthesizer>();
+    globalMonitor = installFake<GlobalEventMonitor, FakeGlobalEventMonitor>();
+    workspace = installFake<Workspace, FakeWorkspace>();
     m_configuration = std::make_unique<Configuration>();
     auto fake = std::make_unique<FakeTranslateEngine>();
     engine = fake.get();

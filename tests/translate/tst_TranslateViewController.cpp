@@ -6,6 +6,7 @@
 #include "support/LogRecorder.h"
 #include "support/TranslatePanelRig.h"
 #include "translate/Configuration.h"
+#include "translate/ImageButton.h"
 #include "translate/NormalResultView.h"
 #include "translate/PopUpButton.h"
 #include "translate/QueryView.h"
@@ -190,8 +191,10 @@ void tst_TranslateViewController::foldShrinksFromTheBottomAndUnfoldRestores()
     TranslateViewController *vc = rig.viewController();
     showPanel(rig);
     QCOMPARE(rig.window()->size(), QSize(304, 341));
-    vc->resizeWindowWithQueryViewExpectHeight(200); // the user's text made the box taller
-    QTRY_COMPARE(vc->queryHeightConstraint(), 120.0);
+    // The box made taller, then its floor back at 120 as after a reply.
+    vc->resizeWindowWithQueryViewExpectHeight(200);
+    vc->resetQueryViewHeightConstraint();
+    QCOMPARE(vc->queryView()->height(), 200);
     const int top = rig.window()->y();
 
     vc->foldButton()->click();

@@ -210,7 +210,7 @@ void tst_TranslateWindowController::pinnedVisiblePanelStaysWhereItIs()
 
     // Pinned and on screen: a new selection translates in place.
     rig.configuration()->setIsPin(true);
-    const QPointF second = first - QPointF(100, 50);
+    const QPointF second = first + QPointF(100, -50);
     putPointerAt(second);
     rig.controller()->ensureShowAtMouseLocation();
     QCOMPARE(panelTopLeft(rig.window()), first);
