@@ -146,3 +146,8 @@ void TranslateWindowController::close()
 {
     m_window->close();
 }
+
+TranslateViewController *TranslateWindowController::viewController() const
+{
+    return m_viewController;
+}

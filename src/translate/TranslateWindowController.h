@@ -56,7 +56,7 @@ public:
     void close();
 
     TranslateWindow *window() const { return m_window.get(); }
-    TranslateViewController *viewController() const { return m_viewController; }
+    TranslateViewController *viewController() const;
     bool hadShow() const { return m_hadShow; }
 
 private:
