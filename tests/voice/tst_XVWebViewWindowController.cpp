@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -229,8 +230,11 @@ void tst_XVWebViewWindowController::playSoundDownloadsAndSaves()
     QFileDialog *dialog = saveDialog();
     QCOMPARE(dialog->nameFilters(), QStringList{filter});
     if (answer == "save") {
-        dialog->selectFile(target);
-        dialog->accept();
+        // Typed into the name field, as the user would.
+        QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(target);
+        static_cast<QDialog *>(dialog)->accept(); // as the Save button
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), sound);

@@ -2,6 +2,7 @@
 // The AI page on the real web engine module: the page is fetched from a local peer, calls
 // window.webkit.messageHandlers.PlaySound.postMessage as soon as it loads, and the sound it names
 // is downloaded and saved through the save dialog.
+#include "platform/UserDefaults.h"
 #include "support/HttpTestPeer.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVWebPage.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTest>
 
 class tst_e2e_aiPage : public QObject
@@ -61,8 +63,11 @@ window.webkit.messageHandlers.PlaySound.postMessage(location.origin + "/sounds/b
         30000);
     QCOMPARE(dialog->nameFilters(), QStringList{"*.wav"});
     const QString target = env.dir() + "/bell.wav";
-    dialog->selectFile(target);
-    dialog->accept();
+    // Typed into the name field, as the user would.
+    QLineEdit *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+    QVERIFY(name);
+    name->setText(target);
+    static_cast<QDialog *>(dialog)->accept(); // as the Save button
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), sound);
