@@ -43,6 +43,9 @@ private:
 
 using Seen = QList<QPair<int, QPoint>>;
 
+// The other x11 tests run beside this one on the same server: the pointer stays in the screen's
+// top-right and bottom-right corners (1440 x 900), clear of their windows.
+
 } // namespace
 
 class tst_XInput2GlobalEventMonitor : public QObject
@@ -94,7 +97,7 @@ void tst_XInput2GlobalEventMonitor::reportsMovesClicksAndDrags()
     QVERIFY(monitor.isAvailable());
     XTestPointer pointer;
     QVERIFY(pointer.isOpen());
-    pointer.moveTo(10, 10);
+    pointer.moveTo(1380, 10);
 
     Seen seen;
     const quint64 mask = MonitoredEvent::maskBit(MonitoredEvent::MouseMoved) |
@@ -105,17 +108,17 @@ void tst_XInput2GlobalEventMonitor::reportsMovesClicksAndDrags()
         seen.append({e.type, e.globalPosition});
     }));
 
-    pointer.moveTo(300, 200);
-    QTRY_VERIFY(!seen.isEmpty() && seen.last() == qMakePair(5, QPoint(300, 200)));
+    pointer.moveTo(1400, 20);
+    QTRY_VERIFY(!seen.isEmpty() && seen.last() == qMakePair(5, QPoint(1400, 20)));
     seen.clear();
     // One step at a time: the position of a raw event is read when it is reported.
     pointer.button(1, true);
     QTRY_COMPARE(seen.size(), 1);
-    pointer.moveTo(320, 210);
+    pointer.moveTo(1420, 30);
     QTRY_COMPARE(seen.size(), 2);
     pointer.button(1, false);
     QTRY_COMPARE(seen.size(), 3);
-    QCOMPARE(seen, (Seen{{1, QPoint(300, 200)}, {6, QPoint(320, 210)}, {2, QPoint(320, 210)}}));
+    QCOMPARE(seen, (Seen{{1, QPoint(1400, 20)}, {6, QPoint(1420, 30)}, {2, QPoint(1420, 30)}}));
 }
 
 void tst_XInput2GlobalEventMonitor::leavesOwnWindowsToLocalMonitors()
@@ -123,7 +126,7 @@ void tst_XInput2GlobalEventMonitor::leavesOwnWindowsToLocalMonitors()
     XInput2GlobalEventMonitor monitor;
     XTestPointer pointer;
     QWidget window(nullptr, Qt::X11BypassWindowManagerHint);
-    window.setGeometry(400, 400, 200, 100);
+    window.setGeometry(1380, 860, 50, 30);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -137,10 +140,10 @@ void tst_XInput2GlobalEventMonitor::leavesOwnWindowsToLocalMonitors()
             local.append({e.type, e.globalPosition});
         });
 
-    pointer.moveTo(450, 430);
-    QTRY_VERIFY(!local.isEmpty() && local.last().second == QPoint(450, 430));
-    pointer.moveTo(100, 100);
-    QTRY_VERIFY(!global.isEmpty() && global.last().second == QPoint(100, 100));
+    pointer.moveTo(1400, 875);
+    QTRY_VERIFY(!local.isEmpty() && local.last().second == QPoint(1400, 875));
+    pointer.moveTo(1400, 20);
+    QTRY_VERIFY(!global.isEmpty() && global.last().second == QPoint(1400, 20));
     // The move over our window came before the one outside, so it would have been seen first.
     for (const auto &event : global)
         QVERIFY2(!window.geometry().contains(event.second), "a move over our window was reported");
@@ -162,9 +165,9 @@ void tst_XInput2GlobalEventMonitor::removedMonitorHearsNothing()
     }));
     QCOMPARE(monitor.addMonitor(0, [](const MonitoredEvent &) {}), 0u);
 
-    pointer.moveTo(50, 60);
-    pointer.moveTo(70, 80);
-    QTRY_VERIFY(!kept.isEmpty() && kept.last().second == QPoint(70, 80));
+    pointer.moveTo(1390, 15);
+    pointer.moveTo(1410, 25);
+    QTRY_VERIFY(!kept.isEmpty() && kept.last().second == QPoint(1410, 25));
     QCOMPARE(removedCalls, 0);
 }
 
