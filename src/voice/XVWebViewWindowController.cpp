@@ -1,13 +1,112 @@
 #include "voice/XVWebViewWindowController.h"
 
+#include "device/XVBleLinkState.h"
+#include "device/XVHidapiManager.h"
+#include "foundation/NSStringEncryption.h"
+#include "foundation/XVAlertViewManager.h"
+#include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/net/XVServerSettings.h"
+#include "voice/XVWebPage.h"
+#include "voice/XVWebPageLoader.h"
 
+#include <QCloseEvent>
 #include <QDebug>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+// Shipped values; the host is deployment configuration (a reserved ".example" name until set).
+const char kDefaultHost[] = "ai.lumora.example";
+const char kDefaultKey[] = "Lm";
+const char kDefaultSalt[] = "MORVEQTALKSUNBRIXEPHWD";
+const char kPlaySound[] = "PlaySound";
+
+// The page window: closing it only hides it, and tells the controller so it can start the page
+// again for the next show.
+class PageWindow final : public QWidget
+{
+public:
+    explicit PageWindow(std::function<void()> onClose)
+        : m_onClose(std::move(onClose))
+    {
+        setObjectName(QStringLiteral("XVWebViewWindow"));
+        setWindowTitle(QGuiApplication::applicationDisplayName());
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        m_onClose();
+    }
+
+private:
+    std::function<void()> m_onClose;
+};
+
+// The file name a reply suggests: Content-Disposition's, else the last piece of the address.
+QString suggestedFileName(QNetworkReply *reply)
+{
+    const QString disposition =
+        QString::fromUtf8(reply->rawHeader(QByteArrayLiteral("Content-Disposition")));
+    static const QRegularExpression extended(
+        QStringLiteral(R"re(filename\*\s*=\s*[^']*'[^']*'([^;\s]+))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression plain(
+        QStringLiteral(R"re(filename\s*=\s*("([^"]*)"|[^;\s]+))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = extended.match(disposition); m.hasMatch())
+        return QUrl::fromPercentEncoding(m.captured(1).toUtf8());
+    if (const auto m = plain.match(disposition); m.hasMatch())
+        return m.captured(2).isNull() ? m.captured(1) : m.captured(2);
+    const QString last = reply->url().fileName();
+    return last.isEmpty() ? QStringLiteral("Unknown") : last;
+}
+
+QString withoutSeparators(QString text)
+{
+    return text.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
+}
+
+} // namespace
 
 XVWebViewWindowController *XVWebViewWindowController::sharedXVWebViewWindowController()
 {
     static auto *instance = new XVWebViewWindowController();
     return instance;
+}
+
+XVWebViewWindowController::XVWebViewWindowController(PageFactory pageFactory, LinkState linkState)
+    : m_pageFactory(std::move(pageFactory))
+    , m_linkState(std::move(linkState))
+{
+    if (!m_pageFactory) {
+        m_pageFactory = [](QWidget *window) -> XVWebPage * {
+            XVWebPagePlugin *plugin = XVWebPageLoader::plugin();
+            return plugin ? plugin->createPage({QLatin1String(kPlaySound)}, window) : nullptr;
+        };
+    }
+}
+
+XVWebViewWindowController::~XVWebViewWindowController()
+{
+    delete m_window.data();
+    delete m_network;
+}
+
+QWidget *XVWebViewWindowController::window() const
+{
+    return m_window;
 }
 
 bool XVWebViewWindowController::isGPTModelDevice() const
@@ -21,8 +120,153 @@ bool XVWebViewWindowController::isGPTModelDevice() const
     return false;
 }
 
+bool XVWebViewWindowController::linkConnected() const
+{
+    if (m_linkState)
+        return m_linkState();
+    return XVBleLinkState::current()->connected() ||
+           XVHidapiManager::sharedXVHidapiManager()->hidDeviceConnected();
+}
+
+QString XVWebViewWindowController::baseAddress()
+{
+    const QString host =
+        XVServerSettings::value(QStringLiteral("aiPageHost"), QLatin1String(kDefaultHost));
+    const QString key =
+        XVServerSettings::value(QStringLiteral("aiPageKey"), QLatin1String(kDefaultKey));
+    return QStringLiteral("http://%1/ai-mouse/?key=%2").arg(host, key);
+}
+
+QString XVWebViewWindowController::signedAddress(const QString &baseAddress,
+                                                 const QString &serialNumber, const QString &salt)
+{
+    // A serial number not read yet is an empty device id.
+    const QString payload = QStringLiteral("channel_id=01&device_id=%1&model=%2&action=%3")
+                                .arg(serialNumber, QString::number(32), QStringLiteral("click"));
+    const QString data = base64EncodeString(payload);
+    const QString cc = get32BitMD5String(data + salt);
+    // `data` goes in as it is ("+", "/" and "=" included): the page's server checks it that way.
+    return QStringLiteral("%1&data=%2&cc=%3").arg(baseAddress, data, cc);
+}
+
+QString XVWebViewWindowController::getUrl() const
+{
+    if (!linkConnected())
+        return baseAddress();
+    const QString salt =
+        XVServerSettings::value(QStringLiteral("aiPageSalt"), QLatin1String(kDefaultSalt));
+    return signedAddress(baseAddress(),
+                         XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->sn(), salt);
+}
+
+bool XVWebViewWindowController::buildWindow()
+{
+    if (m_window)
+        return true;
+    auto *window = new PageWindow([this] { reloadPage(); });
+    XVWebPage *page = m_pageFactory(window);
+    if (!page) {
+        delete window;
+        return false;
+    }
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page->widget()); // the page follows every resize of the window
+    page->setScriptMessageHandler(
+        [this](const QString &name, const QString &body) { onScriptMessage(name, body); });
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->geometry();
+        window->setMaximumSize(s.size());
+        window->setGeometry(s.x() + qRound(0.05 * s.width()), s.y() + qRound(0.05 * s.height()),
+                            qRound(0.9 * s.width()), qRound(0.9 * s.height()));
+    }
+    m_window = window;
+    m_webView = page;
+    page->load(QUrl(getUrl()));
+    return true;
+}
+
+void XVWebViewWindowController::reloadPage()
+{
+    // The next show starts the page from its beginning, signed for the mouse connected then.
+    if (m_webView)
+        m_webView->load(QUrl(getUrl()));
+}
+
 void XVWebViewWindowController::showWebView()
 {
-    // The page window itself comes with the AI page; until then the request is only logged.
     qInfo().noquote() << "AI page requested (isAiPress:" << m_isAiPress << ")";
+    if (!buildWindow())
+        return;
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void XVWebViewWindowController::onScriptMessage(const QString &name, const QString &body)
+{
+    if (name == QLatin1String(kPlaySound))
+        downloadFile(body);
+}
+
+QString XVWebViewWindowController::fileTypeForSuggestedName(const QString &suggestedName)
+{
+    return withoutSeparators(suggestedName.split(QLatin1Char('.')).last());
+}
+
+void XVWebViewWindowController::downloadFile(const QString &address)
+{
+    // Tolerant parsing keeps %-escapes that are already there and escapes the rest.
+    const QUrl url(address.trimmed(), QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qWarning().noquote() << "AI page: PlaySound asked for an address that is not http or "
+                                "https; nothing downloaded";
+        return;
+    }
+    if (!m_network)
+        m_network = new QNetworkAccessManager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = m_network->get(request);
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [this, reply] { onDownloadFinished(reply); });
+}
+
+void XVWebViewWindowController::onDownloadFinished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        // The error text names the address, which may carry the page's tokens.
+        qWarning().noquote() << "AI page: download failed, error" << int(reply->error()) << "status"
+                             << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return;
+    }
+    const QByteArray data = reply->readAll();
+    const QString suggested = suggestedFileName(reply);
+    const QString type = fileTypeForSuggestedName(suggested);
+
+    QWidget *parent = XVAlertViewManager::mainWindow();
+    if (!parent)
+        parent = m_window;
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(QStringLiteral("XVWebViewSaveDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!type.isEmpty()) {
+        dialog->setNameFilter(QStringLiteral("*.%1").arg(type));
+        dialog->setDefaultSuffix(type);
+    }
+    dialog->selectFile(withoutSeparators(QFileInfo(suggested).fileName()));
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [data](const QString &path) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+            qWarning().noquote() << "AI page: the downloaded file could not be saved:"
+                                 << file.errorString();
+    });
+    dialog->open();
 }

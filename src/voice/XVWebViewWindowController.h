@@ -1,13 +1,37 @@
 #pragma once
 
-// The AI web page of the models that have one. For now only what the voice sessions and the speech
-// prompt ask of it: whether the connected model has the page, and showing it.
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QUrl;
+class QWidget;
+class XVWebPage;
+
+// The AI web page of the models that have one: a large window with the page, addressed with a
+// signed query naming the connected mouse. The page may ask, with the script message "PlaySound",
+// for a file to be downloaded and saved where the user chooses.
+//
+// The web engine is a module of its own, loaded the first time the page is shown; answering
+// isGPTModelDevice() never loads it. The page's host, key and salt are the settings
+// "server/aiPageHost", "server/aiPageKey" and "server/aiPageSalt"; none of them, nor the signed
+// address, is ever logged. Main thread only.
 class XVWebViewWindowController
 {
 public:
+    // Makes the page view as a child of the window; nullptr when no page can be made.
+    using PageFactory = std::function<XVWebPage *(QWidget *window)>;
+    // Whether a mouse is connected on either link.
+    using LinkState = std::function<bool()>;
+
     static XVWebViewWindowController *sharedXVWebViewWindowController();
 
-    XVWebViewWindowController() = default;
+    // An empty factory means the web engine module; an empty link state means the two real links.
+    explicit XVWebViewWindowController(PageFactory pageFactory = {}, LinkState linkState = {});
+    ~XVWebViewWindowController();
     XVWebViewWindowController(const XVWebViewWindowController &) = delete;
     XVWebViewWindowController &operator=(const XVWebViewWindowController &) = delete;
 
@@ -17,8 +41,37 @@ public:
     bool isAiPress() const { return m_isAiPress; }
     void setIsAiPress(bool aiPress) { m_isAiPress = aiPress; }
 
+    // Builds the window and starts the page the first time, then brings the window to the front.
     void showWebView();
+    // The page address: the base address alone without a connected mouse, else signed.
+    QString getUrl() const;
+    // Downloads an http or https address and offers to save the file.
+    void downloadFile(const QString &address);
+
+    // Null until the first showWebView().
+    QWidget *window() const;
+    XVWebPage *webView() const { return m_webView; }
+
+    // The address for a serial number: `key` and the payload's Base64 `data`, signed by `cc`, the
+    // MD5 of `data` followed by the salt.
+    static QString signedAddress(const QString &baseAddress, const QString &serialNumber,
+                                 const QString &salt);
+    static QString baseAddress();
+    // The file type offered by the save dialog: the last "."-separated piece of the suggested
+    // file name, without path separators.
+    static QString fileTypeForSuggestedName(const QString &suggestedName);
 
 private:
+    bool buildWindow();
+    void reloadPage();
+    void onScriptMessage(const QString &name, const QString &body);
+    void onDownloadFinished(QNetworkReply *reply);
+    bool linkConnected() const;
+
+    PageFactory m_pageFactory;
+    LinkState m_linkState;
     bool m_isAiPress = false;
+    QPointer<QWidget> m_window;
+    XVWebPage *m_webView = nullptr; // a child of m_window
+    QNetworkAccessManager *m_network = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "support/FakeAudioInput.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeClock.h"
+#include "support/FakeGlobalEventMonitor.h"
 #include "support/FakeHidManager.h"
 #include "support/FakeKeySynthesizer.h"
 #include "support/FakePermissionBackend.h"
@@ -58,6 +59,7 @@ VoiceSessionRig::VoiceSessionRig(SpeechParsingManager::Translator translator)
     installFake<Reachability, FakeReachability>();
     workspace = installFake<Workspace, FakeWorkspace>();
     keys = installFake<KeySynthesizer, FakeKeySynthesizer>();
+    globalEvents = installFake<GlobalEventMonitor, FakeGlobalEventMonitor>();
     // Command lookups and list requests end at once, on this machine.
     UserDefaults *defaults = UserDefaults::standardUserDefaults();
     defaults->setString(closedPortUrl(), QStringLiteral("server/apiBaseURL"));

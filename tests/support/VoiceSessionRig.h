@@ -10,6 +10,7 @@
 class FakeAudioInput;
 class FakeClipboard;
 class FakeClock;
+class FakeGlobalEventMonitor;
 class FakeHidManager;
 class FakeKeySynthesizer;
 class FakePermissionBackend;
@@ -48,6 +49,7 @@ struct VoiceSessionRig
     FakePermissionBackend *permissions = nullptr;
     FakeWorkspace *workspace = nullptr;
     FakeKeySynthesizer *keys = nullptr;
+    FakeGlobalEventMonitor *globalEvents = nullptr;
     FakeEngine engine;
     QList<qint64> engineNumbers; // every number the controller asked an engine for
     std::unique_ptr<XVSpeechViewShow> prompt;

@@ -144,10 +144,10 @@ void tst_XVAudioMonitorService::dispatch_data()
             << L{39, 40} << 0 << 5 << mKey << S{} << S{} << "" << qint64(0) << "" << false;
     }
 
-    QTest::newRow("41 zoom on") << L{41} << 6 << 5 << 0 << S{"放大镜开启"} << S{} << "" << qint64(0)
-                                << "" << false;
-    QTest::newRow("48 zoom off") << L{48} << 6 << 5 << 0 << S{"放大镜关闭"} << S{} << ""
-                                 << qint64(0) << "" << false;
+    QTest::newRow("41 zoom on") << L{41} << 6 << 5 << 0 << S{"放大镜开启", "模拟组合键盘事件"}
+                                << S{} << "" << qint64(0) << "" << false;
+    QTest::newRow("48 zoom off") << L{48} << 6 << 5 << 0 << S{"放大镜关闭", "模拟组合键盘事件"}
+                                 << S{} << "" << qint64(0) << "" << false;
     QTest::newRow("65 search key")
         << L{65} << 6 << 5 << 0 << S{aiNo} << S{} << "" << qint64(0) << "" << false;
     QTest::newRow("65 on an AI model only shows the page")

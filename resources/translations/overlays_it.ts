@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置</source>
+        <translation>Per usare la lente d'ingrandimento, vai prima in: Preferenze di Sistema -  Accessibilità, e imposta come segue</translation>
+    </message>
+    <message>
+        <source>不再弹出</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>抱歉，我们检测到您未授权辅助功能权限，放大镜功能将不能使用！</source>
+        <translation>Spiacenti, l'autorizzazione di accessibilità non è stata concessa: la lente d'ingrandimento non funzionerà!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/events/GlobalEventMonitor.h"
+
+#include <QPoint>
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
+
+// Pointer events of other applications through XInput2 raw events (XI_RawMotion,
+// XI_RawButtonPress, XI_RawButtonRelease) selected on the root window of a connection of its own,
+// read on the main thread by a socket notifier. Raw events carry no position and go to the root
+// whatever window is under the pointer, so each one asks the server where the pointer is, which
+// buttons are held and which top-level window is under it; events over this application's own
+// windows are left to the local monitors.
+//
+// Without an X11 session (no display, Wayland, Qt not on xcb, no XInput 2) it says so once in the
+// log and reports itself unavailable.
+class XInput2GlobalEventMonitor final : public GlobalEventMonitor
+{
+public:
+    XInput2GlobalEventMonitor();
+    ~XInput2GlobalEventMonitor() override;
+    XInput2GlobalEventMonitor(const XInput2GlobalEventMonitor &) = delete;
+    XInput2GlobalEventMonitor &operator=(const XInput2GlobalEventMonitor &) = delete;
+
+    bool isAvailable() override;
+    Token addMonitor(quint64 mask, Handler handler) override;
+    void removeMonitor(Token token) override;
+
+    // The event type of a raw X event: `xiType` is XI_RawMotion, XI_RawButtonPress or
+    // XI_RawButtonRelease, `detail` the button number, `buttonState` the held-button mask of the
+    // core protocol (Button1Mask, ...). None for what is not reported (wheel releases).
+    static int typeForRawEvent(int xiType, int detail, unsigned int buttonState);
+
+private:
+    bool open();
+    void selectRawEvents(bool on);
+    void readEvents();
+    void report(int xiType, int detail);
+    bool isOwnWindow(unsigned long rootChild);
+    QPoint toQtGlobal(int x, int y) const;
+
+    void *m_display = nullptr; // Display *, kept out of this header
+    int m_xiOpcode = 0;
+    bool m_tried = false;
+    bool m_available = false;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    unsigned int m_heldButtons = 0; // core-protocol button mask
+
+    struct Entry
+    {
+        quint64 mask;
+        Handler handler;
+    };
+    std::map<Token, Entry> m_monitors;
+    Token m_nextToken = 1;
+};

@@ -1,0 +1,90 @@
+#include "XVWebEnginePage.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebChannel>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace {
+
+// Runs in the page's own world before its scripts, so they find the handlers where they expect
+// them. Bodies that are not text travel as their JSON text.
+const char kBootstrap[] = R"JS(
+(function () {
+  var names = %1;
+  var pending = [];
+  var bridge = null;
+  function send(name, body) {
+    var text = typeof body === 'string' ? body : JSON.stringify(body);
+    if (bridge) { bridge.postMessage(name, text); } else { pending.push([name, text]); }
+  }
+  var handlers = {};
+  names.forEach(function (name) {
+    handlers[name] = { postMessage: function (body) { send(name, body); } };
+  });
+  window.webkit = window.webkit || {};
+  window.webkit.messageHandlers = handlers;
+  function connect() {
+    if (!(window.qt && window.qt.webChannelTransport)) { setTimeout(connect, 10); return; }
+    new QWebChannel(window.qt.webChannelTransport, function (channel) {
+      bridge = channel.objects.lumoraBridge;
+      pending.forEach(function (m) { bridge.postMessage(m[0], m[1]); });
+      pending = [];
+    });
+  }
+  connect();
+})();
+)JS";
+
+QString webChannelLibrary()
+{
+    QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning().noquote() << "AI page: the web channel script is missing; the page's messages "
+                                "will not arrive";
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+void XVWebPageBridge::postMessage(const QString &name, const QString &body)
+{
+    // Only the names offered; a page cannot call anything else through the bridge.
+    if (names.contains(name) && handler)
+        handler(name, body);
+}
+
+XVWebEnginePage::XVWebEnginePage(const QStringList &scriptMessageNames, QWidget *parent)
+    : QWebEngineView(parent)
+    , m_bridge(new XVWebPageBridge(this))
+{
+    m_bridge->names = scriptMessageNames;
+    settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+
+    auto *channel = new QWebChannel(this);
+    channel->registerObject(QStringLiteral("lumoraBridge"), m_bridge);
+    page()->setWebChannel(channel, QWebEngineScript::MainWorld);
+
+    const QString names =
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(scriptMessageNames))
+                              .toJson(QJsonDocument::Compact));
+    QWebEngineScript script;
+    script.setName(QStringLiteral("lumoraMessageHandlers"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(webChannelLibrary() + QLatin1String(kBootstrap).arg(names));
+    page()->scripts().insert(script);
+}
+
+void XVWebEnginePage::setScriptMessageHandler(ScriptMessageHandler handler)
+{
+    m_bridge->handler = std::move(handler);
+}

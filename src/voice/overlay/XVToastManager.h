@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// The application's one toast: a short text in a dark rounded 200 x 100 box in the middle of the
+// screen, hidden 2.5 s after the last showText(). Main thread only.
+class XVToastManager
+{
+public:
+    static XVToastManager *sharedXVToastManager();
+
+    XVToastManager();
+    ~XVToastManager();
+    XVToastManager(const XVToastManager &) = delete;
+    XVToastManager &operator=(const XVToastManager &) = delete;
+
+    // Shows the text at once, replacing any text on show, and restarts the hide countdown.
+    void showText(const QString &text);
+
+    QWidget *window() const { return m_window; }
+    QPushButton *textBtn() const { return m_textBtn; }
+    // The pending hide timer of the last showText(), if any.
+    QTimer *timer() const { return m_timer; }
+
+private:
+    QPointer<QWidget> m_window;
+    QPushButton *m_textBtn = nullptr;
+    QPointer<QTimer> m_timer;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "voice/XVWebPage.h"
+
+#include <QList>
+#include <QUrl>
+#include <QWidget>
+
+// A page view without a web engine: records the addresses it is asked to load and lets the test
+// post the page's script messages.
+class FakeWebPage final : public QWidget, public XVWebPage
+{
+public:
+    explicit FakeWebPage(QWidget *parent)
+        : QWidget(parent)
+    {}
+
+    QWidget *widget() override { return this; }
+    void load(const QUrl &url) override { loaded.append(url); }
+    void setScriptMessageHandler(ScriptMessageHandler handler) override
+    {
+        m_handler = std::move(handler);
+    }
+
+    // As the page's window.webkit.messageHandlers.<name>.postMessage(body).
+    void postMessage(const QString &name, const QString &body)
+    {
+        if (m_handler)
+            m_handler(name, body);
+    }
+
+    QList<QUrl> loaded;
+
+private:
+    ScriptMessageHandler m_handler;
+};
