@@ -1,0 +1,166 @@
+#include "foundation/MMCrashFileTool.h"
+
+#include "platform/DataFolder.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTimeZone>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Fixed by prepare(); read by the handlers without locks.
+char g_directory[4096];
+long g_utcOffsetSeconds = 0;
+// The report being written: one at a time (a crash ends the process).
+char g_finalPath[4352];
+char g_tempPath[4400];
+
+size_t copyInto(char *to, size_t at, size_t capacity, const char *text)
+{
+    while (*text && at + 1 < capacity)
+        to[at++] = *text++;
+    to[at] = '\0';
+    return at;
+}
+
+void twoDigits(char *to, int value)
+{
+    to[0] = char('0' + value / 10 % 10);
+    to[1] = char('0' + value % 10);
+}
+
+// "yyyy-MM-dd HH:mm:ss" of the local time, from the offset taken at preparation (the civil date
+// conversion is done by hand: localtime() may take locks).
+void formatLocalTime(char out[20])
+{
+    const long long t = static_cast<long long>(time(nullptr)) + g_utcOffsetSeconds;
+    long long days = t / 86400;
+    long long secs = t % 86400;
+    if (secs < 0) {
+        secs += 86400;
+        --days;
+    }
+    // Days since 1970-01-01 to year, month, day (proleptic Gregorian).
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long doe = days - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const int day = int(doy - (153 * mp + 2) / 5 + 1);
+    const int month = int(mp < 10 ? mp + 3 : mp - 9);
+    const int year = int(yoe + era * 400 + (month <= 2 ? 1 : 0));
+    out[0] = char('0' + year / 1000 % 10);
+    out[1] = char('0' + year / 100 % 10);
+    twoDigits(out + 2, year % 100);
+    out[4] = '-';
+    twoDigits(out + 5, month);
+    out[7] = '-';
+    twoDigits(out + 8, day);
+    out[10] = ' ';
+    twoDigits(out + 11, int(secs / 3600));
+    out[13] = ':';
+    twoDigits(out + 14, int(secs / 60 % 60));
+    out[16] = ':';
+    twoDigits(out + 17, int(secs % 60));
+    out[19] = '\0';
+}
+
+} // namespace
+
+QString MMCrashFileTool::crashDirectory()
+{
+    const QString data = DataFolder::path();
+    if (data.isEmpty())
+        return {};
+    const QString folder = data + QStringLiteral("/Crash");
+    return QDir().mkpath(folder) ? folder : QString();
+}
+
+bool MMCrashFileTool::prepare()
+{
+    const QByteArray folder = QFile::encodeName(crashDirectory());
+    if (folder.isEmpty() || size_t(folder.size()) >= sizeof(g_directory)) {
+        g_directory[0] = '\0';
+        return false;
+    }
+    std::memcpy(g_directory, folder.constData(), size_t(folder.size()) + 1);
+    g_utcOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    return true;
+}
+
+int MMCrashFileTool::beginReport(const char *reportName)
+{
+    if (!g_directory[0])
+        return -1;
+    char stamp[20];
+    formatLocalTime(stamp);
+    size_t at = copyInto(g_finalPath, 0, sizeof(g_finalPath), g_directory);
+    at = copyInto(g_finalPath, at, sizeof(g_finalPath), "/");
+    at = copyInto(g_finalPath, at, sizeof(g_finalPath),
+                  reportName && *reportName ? reportName : "Crash");
+    at = copyInto(g_finalPath, at, sizeof(g_finalPath), " ");
+    at = copyInto(g_finalPath, at, sizeof(g_finalPath), stamp);
+    copyInto(g_finalPath, at, sizeof(g_finalPath), ".log");
+    copyInto(g_tempPath, copyInto(g_tempPath, 0, sizeof(g_tempPath), g_finalPath),
+             sizeof(g_tempPath), ".part");
+    return open(g_tempPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+void MMCrashFileTool::append(int fd, const char *text)
+{
+    if (fd < 0 || !text)
+        return;
+    size_t left = std::strlen(text);
+    while (left > 0) {
+        const ssize_t n = write(fd, text, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        text += n;
+        left -= size_t(n);
+    }
+}
+
+void MMCrashFileTool::appendNumber(int fd, long long value)
+{
+    char digits[24];
+    int at = int(sizeof(digits)) - 1;
+    digits[at] = '\0';
+    const bool negative = value < 0;
+    unsigned long long v = negative ? 0ULL - static_cast<unsigned long long>(value)
+                                    : static_cast<unsigned long long>(value);
+    do {
+        digits[--at] = char('0' + v % 10);
+        v /= 10;
+    } while (v && at > 1);
+    if (negative)
+        digits[--at] = '-';
+    append(fd, digits + at);
+}
+
+void MMCrashFileTool::endReport(int fd)
+{
+    if (fd < 0)
+        return;
+    close(fd);
+    rename(g_tempPath, g_finalPath);
+}
+
+void MMCrashFileTool::saveCrashLog(const QString &log, const QString &fileName)
+{
+    if (log.isEmpty())
+        return;
+    if (!g_directory[0] && !prepare())
+        return;
+    const int fd = beginReport(fileName.toUtf8().constData());
+    append(fd, log.toUtf8().constData());
+    endReport(fd);
+}

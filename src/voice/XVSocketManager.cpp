@@ -1,0 +1,181 @@
+#include "voice/XVSocketManager.h"
+
+#include "foundation/HLMLocalizedString.h"
+#include "foundation/XVNotifications.h"
+#include "platform/NotificationCenter.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QtDebug>
+
+namespace {
+
+QString recognitionFailed()
+{
+    return HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("识别失败"));
+}
+
+void postFailure(const QString &text)
+{
+    NotificationCenter::defaultCenter()->postNotification(
+        QString::fromLatin1(XVNotifications::HadASRResultFailNotification), text);
+}
+
+// The reply is a whole JSON object: what arrived parses, or the service ended it with a zero.
+bool replyComplete(const QByteArray &bytes)
+{
+    if (bytes.contains('\0'))
+        return true;
+    QJsonParseError error;
+    QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+} // namespace
+
+XVSocketManager *XVSocketManager::sharedXVSocketManager()
+{
+    static auto *instance = new XVSocketManager();
+    return instance;
+}
+
+XVSocketManager::XVSocketManager(quint16 port, QObject *parent)
+    : QObject(parent)
+    , m_port(port)
+{}
+
+XVSocketManager::~XVSocketManager() = default;
+
+void XVSocketManager::releaseSocket(QPointer<QTcpSocket> &socket)
+{
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    socket = nullptr;
+}
+
+void XVSocketManager::connectBeginServersCallback(ConnectCallback callback)
+{
+    releaseSocket(m_socketEndRef);
+    releaseSocket(m_socketBeginRef);
+    m_beginCallbackBlock = std::move(callback);
+    m_socketBeginRef = openConnection(true);
+}
+
+void XVSocketManager::connectEndServersCallback(ConnectCallback callback)
+{
+    releaseSocket(m_socketBeginRef);
+    releaseSocket(m_socketEndRef);
+    m_endCallbackBlock = std::move(callback);
+    m_reply.clear();
+    m_replyDone = false;
+    m_socketEndRef = openConnection(false);
+}
+
+QTcpSocket *XVSocketManager::openConnection(bool isBegin)
+{
+    auto *socket = new QTcpSocket(this);
+    const QString which = isBegin ? QStringLiteral("1") : QStringLiteral("2");
+    // Only the outcome of the connect itself reaches the callback; later errors are the read's.
+    auto pending = std::make_shared<bool>(true);
+    auto report = [this, isBegin](bool connected) {
+        const ConnectCallback &callback = isBegin ? m_beginCallbackBlock : m_endCallbackBlock;
+        if (callback)
+            callback(connected);
+    };
+
+    connect(socket, &QTcpSocket::connected, this, [=, this] {
+        *pending = false;
+        qInfo().noquote() << QStringLiteral("----->>>>>>连接%1成功").arg(which);
+        if (!isBegin) {
+            // The reply can only be read on a connection that is up.
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readReply(socket); });
+            connect(socket, &QTcpSocket::disconnected, this,
+                    [this, socket] { finishReply(socket); });
+        }
+        report(true);
+    });
+    connect(socket, &QTcpSocket::errorOccurred, this, [=, this](QAbstractSocket::SocketError) {
+        if (*pending) {
+            *pending = false;
+            qInfo().noquote() << QStringLiteral("----->>>>>>连接%1失败").arg(which);
+            report(false);
+            return;
+        }
+        if (!isBegin && socket->error() != QAbstractSocket::RemoteHostClosedError)
+            qInfo().noquote() << "++++++recv+++++++++" << socket->errorString();
+        if (!isBegin)
+            finishReply(socket);
+    });
+    socket->connectToHost(QHostAddress(QHostAddress::LocalHost), m_port);
+    return socket;
+}
+
+void XVSocketManager::readReply(QTcpSocket *socket)
+{
+    if (m_replyDone || socket != m_socketEndRef)
+        return;
+    m_reply += socket->read(maxReplySize - m_reply.size());
+    if (replyComplete(m_reply) || m_reply.size() >= maxReplySize)
+        finishReply(socket);
+}
+
+void XVSocketManager::finishReply(QTcpSocket *socket)
+{
+    if (m_replyDone || socket != m_socketEndRef)
+        return;
+    m_reply += socket->readAll().left(maxReplySize - m_reply.size());
+    m_replyDone = true;
+    const QByteArray bytes =
+        m_reply.left(m_reply.indexOf('\0') < 0 ? m_reply.size() : m_reply.indexOf('\0'));
+    m_reply.clear();
+    if (bytes.isEmpty()) {
+        qWarning().noquote() << "The recognition service closed without a reply";
+        postFailure(recognitionFailed());
+        return;
+    }
+
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonValue code = doc.object().value(QLatin1String("code"));
+    if (error.error != QJsonParseError::NoError || !doc.isObject() || code.isUndefined()) {
+        qWarning().noquote() << "The recognition service sent an unreadable reply:"
+                             << (error.error != QJsonParseError::NoError
+                                     ? error.errorString()
+                                     : QStringLiteral("no code"));
+        postFailure(recognitionFailed());
+        return;
+    }
+    const int codeValue = code.toVariant().toInt();
+    if (codeValue != 200) {
+        const QString codeText =
+            code.isString() ? code.toString() : QString::number(code.toVariant().toLongLong());
+        postFailure(QStringLiteral("%1(%2)").arg(recognitionFailed(), codeText));
+        return;
+    }
+    const QString text = doc.object().value(QLatin1String("text")).toString();
+    if (text.size() > 1) {
+        NotificationCenter::defaultCenter()->postNotification(
+            QString::fromLatin1(XVNotifications::HadASRResultSuccessNotification), text);
+    } else {
+        postFailure(recognitionFailed());
+    }
+}
+
+void XVSocketManager::sendMessage(const QString &message, bool isBegin)
+{
+    QTcpSocket *socket = isBegin ? m_socketBeginRef : m_socketEndRef;
+    if (!socket)
+        return;
+    QByteArray bytes = message.toUtf8();
+    bytes.append('\0');
+    if (socket->write(bytes) != bytes.size()) {
+        qInfo().noquote() << "send" << socket->errorString();
+        qInfo().noquote() << QStringLiteral("发送消息失败");
+        return;
+    }
+    qInfo().noquote() << QStringLiteral("发送消息成功");
+}

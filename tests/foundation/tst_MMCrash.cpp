@@ -1,0 +1,231 @@
+#include "foundation/MMCrash.h"
+#include "platform/DataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <cstring>
+#include <exception>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
+
+// The crashes happen in a child: this executable run again with "--crash-child <case> <folder>".
+namespace child {
+
+const char *g_markerPath = nullptr;
+
+void writeMarker(const char *text)
+{
+    const int fd = open(g_markerPath, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd >= 0) {
+        [[maybe_unused]] const ssize_t n = write(fd, text, std::strlen(text));
+        close(fd);
+    }
+}
+
+void previousSignalHandler(int signal, siginfo_t *, void *)
+{
+    writeMarker(signal == SIGSEGV ? "previous SIGSEGV\n" : "previous other\n");
+}
+
+void previousTerminate()
+{
+    writeMarker("previous terminate\n");
+    _exit(7);
+}
+
+volatile bool g_forever = true;
+
+int recurse(int depth)
+{
+    if (!g_forever)
+        return 0;
+    volatile char frame[1024];
+    frame[0] = char(depth);
+    return recurse(depth + 1) + frame[0];
+}
+
+int run(const QString &what, const QString &folder)
+{
+    // A crash of a child must leave no core file behind.
+    struct rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    DataFolder::setOverridePath(folder);
+    static QByteArray marker = QFile::encodeName(folder + "/marker");
+    g_markerPath = marker.constData();
+
+    if (what == "chain") {
+        struct sigaction previous = {};
+        previous.sa_sigaction = &previousSignalHandler;
+        previous.sa_flags = SA_SIGINFO;
+        sigemptyset(&previous.sa_mask);
+        sigaction(SIGSEGV, &previous, nullptr);
+    }
+    if (what == "chainedException")
+        std::set_terminate(&previousTerminate);
+    if (what == "ignoredPipe")
+        signal(SIGPIPE, SIG_IGN);
+    if (what != "unregistered")
+        MMCrash::registerHandler();
+
+    if (what == "segv" || what == "unregistered" || what == "chain") {
+        volatile int *nowhere = nullptr;
+        *nowhere = 1;
+    } else if (what == "abort") {
+        std::abort();
+    } else if (what == "overflow") {
+        return recurse(0);
+    } else if (what == "exception" || what == "chainedException") {
+        throw std::runtime_error("x");
+    } else if (what == "ignoredPipe") {
+        raise(SIGPIPE);
+        writeMarker("still running\n");
+        return 0;
+    }
+    return 3;
+}
+
+} // namespace child
+
+class tst_MMCrash : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void reports_data();
+    void reports();
+    void previousHandlersAreChained_data();
+    void previousHandlersAreChained();
+    void ignoredSignalStaysIgnored();
+
+private:
+    struct Run
+    {
+        QProcess::ExitStatus status;
+        int exitCode;
+        QStringList reports; // file names in the Crash folder
+        QString folder;
+    };
+    Run crash(const QString &what);
+    QTemporaryDir m_dir;
+};
+
+tst_MMCrash::Run tst_MMCrash::crash(const QString &what)
+{
+    const QString folder = m_dir.path() + "/" + what;
+    QDir().mkpath(folder);
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {"--crash-child", what, folder});
+    [&] { QVERIFY(process.waitForFinished(60000)); }();
+    return {process.exitStatus(), process.exitCode(),
+            QDir(folder + "/Crash").entryList(QDir::Files), folder};
+}
+
+void tst_MMCrash::reports_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("prefix"); // empty: no report at all
+    QTest::addColumn<QStringList>("firstLines");
+    const QStringList segv{"Signal Exception:", "Signal SIGSEGV was raised.", "Call Stack:"};
+    QTest::newRow("segmentation fault") << "segv"
+                                        << "Crash(Signal) " << segv;
+    QTest::newRow("stack overflow") << "overflow"
+                                    << "Crash(Signal) " << segv;
+    QTest::newRow("abort") << "abort"
+                           << "Crash(Signal) "
+                           << QStringList{"Signal Exception:", "Signal SIGABRT was raised.",
+                                          "Call Stack:"};
+    QTest::newRow("uncaught exception")
+        << "exception"
+        << "Crash(Uncaught) "
+        << QStringList{"========uncaughtException异常错误报告========", "name:std::runtime_error",
+                       "reason:", "x", "callStackSymbols:"};
+    QTest::newRow("not registered") << "unregistered" << QString() << QStringList();
+}
+
+void tst_MMCrash::reports()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, firstLines);
+    const Run run = crash(what);
+    QCOMPARE(run.status, QProcess::CrashExit);
+    if (prefix.isEmpty()) {
+        QCOMPARE(run.reports, QStringList());
+        return;
+    }
+    // One crash, one report: the abort after an uncaught exception adds none.
+    QCOMPARE(run.reports.size(), 1);
+    const QString name = run.reports.first();
+    static const QRegularExpression pattern(
+        R"(^Crash\((Signal|Uncaught)\) \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.log$)");
+    QVERIFY2(pattern.match(name).hasMatch(), qPrintable(name));
+    QVERIFY(name.startsWith(prefix));
+    QFile file(run.folder + "/Crash/" + name);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    QCOMPARE(lines.mid(0, firstLines.size()), firstLines);
+    if (prefix.startsWith("Crash(Signal)"))
+        QVERIFY(lines.contains("threadInfo:"));
+}
+
+void tst_MMCrash::previousHandlersAreChained_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("signal") << "chain"
+                            << "previous SIGSEGV\n"
+                            << "Crash(Signal) ";
+    QTest::newRow("terminate") << "chainedException"
+                               << "previous terminate\n"
+                               << "Crash(Uncaught) ";
+}
+
+void tst_MMCrash::previousHandlersAreChained()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, marker);
+    QFETCH(QString, prefix);
+    const Run run = crash(what);
+    QCOMPARE(run.reports.size(), 1);
+    QVERIFY(run.reports.first().startsWith(prefix));
+    QFile file(run.folder + "/marker");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), marker);
+    if (what == "chainedException") {
+        // The previous terminate handler ended the process its own way.
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 7);
+    } else {
+        QCOMPARE(run.status, QProcess::CrashExit);
+    }
+}
+
+void tst_MMCrash::ignoredSignalStaysIgnored()
+{
+    const Run run = crash("ignoredPipe");
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.reports, QStringList());
+    QFile file(run.folder + "/marker");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("still running\n"));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--crash-child") == 0)
+        return child::run(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    QCoreApplication app(argc, argv);
+    tst_MMCrash test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_MMCrash.moc"

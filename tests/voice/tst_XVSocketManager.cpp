@@ -1,0 +1,189 @@
+#include "foundation/HLMLocalizedString.h"
+#include "foundation/XVNotifications.h"
+#include "platform/NotificationCenter.h"
+#include "support/ClosedPort.h"
+#include "support/TestEnvironment.h"
+#include "voice/XVSocketManager.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+// The recognition service: accepts connections on 127.0.0.1 and keeps what it received on each.
+class RecognitionPeer : public QObject
+{
+public:
+    RecognitionPeer()
+    {
+        QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = m_server.nextPendingConnection()) {
+                m_connections << s;
+                m_received << QByteArray();
+                const qsizetype index = m_connections.size() - 1;
+                connect(s, &QTcpSocket::readyRead, this,
+                        [this, s, index] { m_received[index] += s->readAll(); });
+            }
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QList<QTcpSocket *> connections() const { return m_connections; }
+    QByteArray received(qsizetype index) const { return m_received.value(index); }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket *> m_connections;
+    QList<QByteArray> m_received;
+};
+
+// Both result notifications, in the order they were posted.
+struct Results
+{
+    Results()
+    {
+        auto *center = NotificationCenter::defaultCenter();
+        m_tokens << center->addObserver(
+            XVNotifications::HadASRResultSuccessNotification, nullptr,
+            [this](const QVariant &o, const QVariantMap &) { posted << "ok:" + o.toString(); });
+        m_tokens << center->addObserver(
+            XVNotifications::HadASRResultFailNotification, nullptr,
+            [this](const QVariant &o, const QVariantMap &) { posted << "fail:" + o.toString(); });
+    }
+    ~Results()
+    {
+        for (auto token : m_tokens)
+            NotificationCenter::defaultCenter()->removeObserver(token);
+    }
+    QStringList posted;
+
+private:
+    QList<NotificationCenter::Token> m_tokens;
+};
+
+QString failed()
+{
+    return HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("识别失败"));
+}
+
+} // namespace
+
+class tst_XVSocketManager : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void endReplies_data();
+    void endReplies();
+    void beginSendsZeroTerminatedTextAndOpeningTheEndClosesIt();
+    void nothingIsSentWithoutAConnection();
+    void noListenerReportsNotConnected();
+};
+
+void tst_XVSocketManager::endReplies_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces"); // written one after another
+    QTest::addColumn<bool>("closeAfter");
+    QTest::addColumn<QString>("posted");
+    const QString longText = QString(300, QChar(0x8BC6)); // 900 bytes of UTF-8
+    const QByteArray longReply = R"({"code":200,"text":")" + longText.toUtf8() + R"("})";
+    QTest::newRow("200 with a long text in pieces")
+        << QList<QByteArray>{longReply.left(100), longReply.mid(100, 411), longReply.mid(511)}
+        << false << "ok:" + longText;
+    QTest::newRow("200 zero-terminated")
+        << QList<QByteArray>{QByteArray(R"({"code":200,"text":"你好"})") + '\0'} << false
+        << QStringLiteral("ok:你好");
+    QTest::newRow("one character")
+        << QList<QByteArray>{R"({"code":200,"text":"好"})"} << false << "fail:" + failed();
+    QTest::newRow("500") << QList<QByteArray>{R"({"code":500,"text":"busy"})"} << false
+                         << "fail:" + failed() + "(500)";
+    QTest::newRow("invalid JSON, then closed")
+        << QList<QByteArray>{"{\"code\":200,\"te"} << true << "fail:" + failed();
+    QTest::newRow("closed without a reply") << QList<QByteArray>{} << true << "fail:" + failed();
+}
+
+void tst_XVSocketManager::endReplies()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(bool, closeAfter);
+    QFETCH(QString, posted);
+    TestEnvironment env;
+    RecognitionPeer peer;
+    XVSocketManager client(peer.port());
+    Results results;
+    QList<bool> callbacks;
+    client.connectEndServersCallback([&](bool connected) { callbacks << connected; });
+    QTRY_COMPARE(callbacks, QList<bool>{true});
+    QTRY_COMPARE(peer.connections().size(), 1);
+    QTcpSocket *service = peer.connections().first();
+    for (const QByteArray &piece : pieces) {
+        service->write(piece);
+        QVERIFY(service->waitForBytesWritten(5000));
+        // Nothing is announced from a part of a reply.
+        if (&piece != &pieces.last())
+            QCoreApplication::processEvents();
+    }
+    if (closeAfter)
+        service->disconnectFromHost();
+    QTRY_COMPARE(results.posted, QStringList{posted});
+    // A later close of a reply that was read announces nothing more.
+    service->disconnectFromHost();
+    QCoreApplication::processEvents();
+    QCOMPARE(results.posted.size(), 1);
+    QCOMPARE(callbacks, QList<bool>{true});
+}
+
+void tst_XVSocketManager::beginSendsZeroTerminatedTextAndOpeningTheEndClosesIt()
+{
+    TestEnvironment env;
+    RecognitionPeer peer;
+    XVSocketManager client(peer.port());
+    bool beginUp = false;
+    client.connectBeginServersCallback([&](bool connected) { beginUp = connected; });
+    QTRY_VERIFY(beginUp);
+    client.sendMessage(QStringLiteral("开始 begin"), true);
+    client.sendMessage(QStringLiteral("ignored"), false); // no end connection yet
+    QTRY_COMPARE(peer.received(0), QByteArray("开始 begin") + '\0');
+
+    QTRY_COMPARE(peer.connections().size(), 1);
+    QSignalSpy beginClosed(peer.connections().first(), &QTcpSocket::disconnected);
+    bool endUp = false;
+    client.connectEndServersCallback([&](bool connected) { endUp = connected; });
+    QVERIFY(!client.hasBeginConnection());
+    QVERIFY(beginClosed.wait(5000));
+    QTRY_VERIFY(endUp);
+    client.sendMessage(QStringLiteral("end"), false);
+    client.sendMessage(QStringLiteral("gone"), true);
+    QTRY_COMPARE(peer.received(1), QByteArray("end") + '\0');
+    QCOMPARE(peer.received(0), QByteArray("开始 begin") + '\0');
+}
+
+void tst_XVSocketManager::nothingIsSentWithoutAConnection()
+{
+    TestEnvironment env;
+    XVSocketManager client(closedTestPort());
+    client.sendMessage(QStringLiteral("x"), true);
+    client.sendMessage(QStringLiteral("x"), false);
+    QVERIFY(!client.hasBeginConnection());
+    QVERIFY(!client.hasEndConnection());
+}
+
+void tst_XVSocketManager::noListenerReportsNotConnected()
+{
+    TestEnvironment env;
+    XVSocketManager client(closedTestPort());
+    Results results;
+    QList<bool> begin, end;
+    client.connectBeginServersCallback([&](bool connected) { begin << connected; });
+    QTRY_COMPARE(begin, QList<bool>{false});
+    client.connectEndServersCallback([&](bool connected) { end << connected; });
+    QTRY_COMPARE(end, QList<bool>{false});
+    // A connection that never came up has no reply to announce.
+    QCoreApplication::processEvents();
+    QCOMPARE(results.posted, QStringList());
+    QCOMPARE(begin, QList<bool>{false});
+}
+
+QTEST_GUILESS_MAIN(tst_XVSocketManager)
+#include "tst_XVSocketManager.moc"
