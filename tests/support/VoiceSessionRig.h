@@ -49,6 +49,8 @@ struct VoiceSessionRig
     FakeWorkspace *workspace = nullptr;
     FakeKeySynthesizer *keys = nullptr;
     FakeEngine engine;
+    // When set, the controller gets this engine instead of the scripted one.
+    XVAsrEngine *liveEngine = nullptr;
     QList<qint64> engineNumbers; // every number the controller asked an engine for
     std::unique_ptr<XVSpeechViewShow> prompt;
     std::unique_ptr<SpeechParsingManager> sp;
