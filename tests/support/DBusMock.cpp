@@ -44,10 +44,14 @@ bool DBusMock::start()
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus->address());
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
     env.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
-    QStringList args{QStringLiteral("-m"), QStringLiteral("dbusmock"),
+    QStringList args{QStringLiteral("-m"),
+                     QStringLiteral("dbusmock"),
                      m_kind == Bus::System ? QStringLiteral("--system")
                                            : QStringLiteral("--session"),
-                     QStringLiteral("--template"), m_template};
+                     QStringLiteral("--template"),
+                     m_template,
+                     QStringLiteral("--logfile"),
+                     m_logDir.filePath(QStringLiteral("calls.log"))};
     if (!m_parameters.isEmpty())
         args << QStringLiteral("--parameters") << m_parameters;
     m_process = std::make_unique<ServiceProcess>(QString::fromLatin1(kPython), args, env);
@@ -55,7 +59,7 @@ bool DBusMock::start()
         return false;
     ServiceProcess *p = m_process.get();
     if (!ServiceProcess::waitFor(
-            [this, p] { return m_bus->hasService(m_busName) || !p->isRunning(); }) ||
+            [this, p] { return m_bus->hasService(m_busName) || !p->isRunning(); }, 30000) ||
         !p->isRunning()) {
         qWarning().noquote() << "dbusmock" << m_template << "did not claim" << m_busName << ":"
                              << p->output();

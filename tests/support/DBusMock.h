@@ -4,6 +4,7 @@
 
 #include <QDBusMessage>
 #include <QString>
+#include <QTemporaryDir>
 #include <QVariantList>
 #include <memory>
 
@@ -50,5 +51,6 @@ private:
     QString m_template;
     QString m_busName;
     QString m_parameters;
+    QTemporaryDir m_logDir; // the mock logs every call: to a file, so no pipe fills up
     std::unique_ptr<ServiceProcess> m_process;
 };

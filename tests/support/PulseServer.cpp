@@ -78,13 +78,15 @@ bool PulseServer::start()
     if (!m_server->start())
         return false;
     ServiceProcess *server = m_server.get();
-    const bool up = ServiceProcess::waitFor([server, socket] {
-        if (!server->isRunning())
-            return true;
-        QLocalSocket probe;
-        probe.connectToServer(socket);
-        return probe.waitForConnected(200);
-    });
+    const bool up = ServiceProcess::waitFor(
+        [server, socket] {
+            if (!server->isRunning())
+                return true;
+            QLocalSocket probe;
+            probe.connectToServer(socket);
+            return probe.waitForConnected(200);
+        },
+        30000);
     if (!up || !server->isRunning()) {
         qWarning().noquote() << "pulseaudio did not start:" << server->output();
         return false;

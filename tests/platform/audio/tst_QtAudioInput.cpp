@@ -69,9 +69,10 @@ void tst_QtAudioInput::spokenWordsComeBackByteForByte()
 {
     if (const QString missing = PulseServer::missingSpeechTools(); !missing.isEmpty())
         QSKIP(qPrintable(missing + QStringLiteral(" not installed (scripts/install-deps)")));
-    const QByteArray speech = PulseServer::spokenPcm(QStringLiteral("Lumora, paste this sentence"));
+    QByteArray speech = PulseServer::spokenPcm(QStringLiteral("Lumora, paste this sentence"));
     QVERIFY(speech.size() > 10 * kBufferBytes);
-    QVERIFY(speech.size() % kBufferBytes != 0); // so the tail is a short last buffer
+    if (speech.size() % kBufferBytes == 0)
+        speech.chop(2); // so the tail is a short last buffer
 
     Recording rec(*m_input, true);
     for (int i = 0; i < 3; ++i)

@@ -67,8 +67,6 @@ public:
 };
 } // namespace
 
-Q_DECLARE_METATYPE(QList<BlePeripheral>)
-
 class tst_LinuxBleCentral : public QObject
 {
     Q_OBJECT
