@@ -194,6 +194,22 @@ void tst_LinuxBleCentral::followsTheAdapter()
     QVERIFY(setPowered(true));
     QTRY_COMPARE(delegate.states.size(), 3);
     QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOn);
+
+    // The adapter unplugged and plugged in again, BlueZ running all along.
+    const QString root = QStringLiteral("/");
+    QCOMPARE(
+        m_bluez->call(root, kMockIface, QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")})
+            .type(),
+        QDBusMessage::ReplyMessage);
+    QTRY_COMPARE(delegate.states.size(), 4);
+    QCOMPARE(delegate.states.last(), BleCentral::State::Unsupported);
+    QCOMPARE(m_bluez
+                 ->call(root, kMockIface, QStringLiteral("AddAdapter"),
+                        {QStringLiteral("hci0"), QStringLiteral("lumora-test")})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE(delegate.states.size(), 5);
+    QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOn);
 }
 
 void tst_LinuxBleCentral::bluezGoingAwayLeavesNothingToFind()
