@@ -5,6 +5,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 ServiceProcess::ServiceProcess(QString program, QStringList arguments,
                                QProcessEnvironment environment)
     : m_program(std::move(program))
@@ -12,6 +15,8 @@ ServiceProcess::ServiceProcess(QString program, QStringList arguments,
 {
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    // A test killed by its time-out must not leave its services running.
+    m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 ServiceProcess::~ServiceProcess()

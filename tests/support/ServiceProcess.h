@@ -7,7 +7,8 @@
 
 // One system service that a test starts for itself (a bus daemon, a D-Bus mock, a sound server).
 // It runs in the foreground as our child, so it is stopped by its own pid when the object goes,
-// whatever the test's outcome; nothing else on the machine is touched.
+// whatever the test's outcome (and by the kernel if the test process dies first); nothing else on
+// the machine is touched.
 class ServiceProcess
 {
 public:
