@@ -88,7 +88,7 @@ VoiceSessionRig::VoiceSessionRig(SpeechParsingManager::Translator translator)
         usb, promptRaw, sp.get(),
         [this](qint64 number) -> XVAsrEngine * {
             engineNumbers.append(number);
-            return &engine;
+            return liveEngine ? liveEngine : &engine;
         },
         [promptRaw] { return std::make_unique<XVAudioQueueCapture>(nullptr, promptRaw); });
 }

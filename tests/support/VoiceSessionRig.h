@@ -51,6 +51,8 @@ struct VoiceSessionRig
     FakeKeySynthesizer *keys = nullptr;
     FakeGlobalEventMonitor *globalEvents = nullptr;
     FakeEngine engine;
+    // When set, the controller gets this engine instead of the scripted one.
+    XVAsrEngine *liveEngine = nullptr;
     QList<qint64> engineNumbers; // every number the controller asked an engine for
     std::unique_ptr<XVSpeechViewShow> prompt;
     std::unique_ptr<SpeechParsingManager> sp;

@@ -11,6 +11,7 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDebug>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
@@ -55,10 +56,49 @@ LinuxBleCentral::LinuxBleCentral()
 {
     qDBusRegisterMetaType<DBusInterfaces>();
     qDBusRegisterMetaType<DBusManagedObjects>();
+    newLocalDevice();
+    m_state = state();
+    // QBluetoothLocalDevice keeps the adapter it found when it was made and says nothing when that
+    // adapter or BlueZ itself goes away: follow both here.
+    QDBusConnection bus = QDBusConnection::systemBus();
+    const QString bluez = QStringLiteral("org.bluez");
+    auto *watcher =
+        new QDBusServiceWatcher(bluez, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] { adapterChanged(); });
+    const QString manager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
+    bus.connect(bluez, QStringLiteral("/"), manager, QStringLiteral("InterfacesAdded"), this,
+                SLOT(objectsChanged(QDBusMessage)));
+    bus.connect(bluez, QStringLiteral("/"), manager, QStringLiteral("InterfacesRemoved"), this,
+                SLOT(objectsChanged(QDBusMessage)));
+}
+
+void LinuxBleCentral::newLocalDevice()
+{
+    delete m_local;
     m_local = new QBluetoothLocalDevice(this);
     connect(m_local, &QBluetoothLocalDevice::hostModeStateChanged, this,
             [this](QBluetoothLocalDevice::HostMode) { updateState(); });
-    m_state = state();
+}
+
+void LinuxBleCentral::adapterChanged()
+{
+    newLocalDevice();
+    updateState();
+}
+
+void LinuxBleCentral::objectsChanged(const QDBusMessage &message)
+{
+    // Devices come and go all the time while anything scans; only adapters matter here.
+    const QList<QVariant> args = message.arguments();
+    if (args.size() < 2)
+        return;
+    QStringList interfaces;
+    if (message.member() == QLatin1String("InterfacesAdded"))
+        interfaces = qdbus_cast<DBusInterfaces>(args.at(1)).keys();
+    else
+        interfaces = stringListOf(args.at(1));
+    if (interfaces.contains(QLatin1String("org.bluez.Adapter1")))
+        adapterChanged();
 }
 
 LinuxBleCentral::~LinuxBleCentral()

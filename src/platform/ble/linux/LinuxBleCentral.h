@@ -8,13 +8,16 @@
 #include <QPointer>
 
 class QBluetoothDeviceDiscoveryAgent;
+class QDBusMessage;
 class QBluetoothLocalDevice;
 class QLowEnergyController;
 class QLowEnergyService;
 
 // The Bluetooth LE central on BlueZ: the adapter through QBluetoothLocalDevice, the devices the
 // system already has connected through BlueZ's D-Bus objects (org.bluez Device1 with Connected and
-// the service among its UUIDs), and one QLowEnergyController per peripheral we connect.
+// the service among its UUIDs), and one QLowEnergyController per peripheral we connect. BlueZ
+// starting or stopping and adapters being added or removed change the state like the adapter's
+// power does (no BlueZ or no adapter: Unsupported).
 class LinuxBleCentral final : public QObject, public BleCentral
 {
     Q_OBJECT
@@ -42,6 +45,10 @@ public:
     void writeValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
                     const QByteArray &value, bool withResponse) override;
 
+private Q_SLOTS:
+    // BlueZ's InterfacesAdded and InterfacesRemoved.
+    void objectsChanged(const QDBusMessage &message);
+
 private:
     struct Link
     {
@@ -52,6 +59,8 @@ private:
         bool connected = false;
     };
 
+    void newLocalDevice();
+    void adapterChanged();
     void updateState();
     Link *linkFor(const QString &identifier);
     Link *connectedLink(const BlePeripheral &peripheral);

@@ -1,0 +1,238 @@
+// lumora-test-labels: services
+// The BlueZ central against python3-dbusmock's bluez5 template on a private system bus: which
+// connected mouse it finds over BlueZ's D-Bus objects, how it follows the adapter, and what it
+// does when BlueZ goes away. The GATT connection itself needs a radio (Qt Bluetooth talks to the
+// kernel for it), so connecting, discovery, notifications and writes stay on FakeBleCentral.
+#include "platform/ble/linux/LinuxBleCentral.h"
+#include "support/DBusMock.h"
+#include "support/PrivateDBus.h"
+#include "support/ScopedEnv.h"
+
+#include <QTest>
+
+namespace {
+const QString kBluez = QStringLiteral("org.bluez");
+const QString kMockIface = QStringLiteral("org.bluez.Mock");
+const QString kAdapter = QStringLiteral("/org/bluez/hci0");
+const QString kFullFff0 = QStringLiteral("0000fff0-0000-1000-8000-00805f9b34fb");
+
+struct MouseOnBus
+{
+    QString address;
+    QString name;
+    QStringList uuids;
+    bool connected;
+};
+
+// The voice mouse, a mouse without the FFF0 service, and a voice mouse that is paired but not
+// connected.
+const QList<MouseOnBus> kMice = {
+    {QStringLiteral("AA:BB:CC:00:00:01"),
+     QStringLiteral("Voice Mouse"),
+     {QStringLiteral("00001800-0000-1000-8000-00805f9b34fb"), kFullFff0},
+     true},
+    {QStringLiteral("AA:BB:CC:00:00:02"),
+     QStringLiteral("Office Mouse"),
+     {QStringLiteral("00001812-0000-1000-8000-00805f9b34fb")},
+     true},
+    {QStringLiteral("AA:BB:CC:00:00:03"), QStringLiteral("Voice Mouse 2"), {kFullFff0}, false},
+};
+
+QString devicePath(const QString &address)
+{
+    return kAdapter + QStringLiteral("/dev_") + QString(address).replace(QLatin1Char(':'), '_');
+}
+
+class StateRecorder final : public BleCentral::Delegate
+{
+public:
+    QList<BleCentral::State> states;
+
+    void centralManagerDidUpdateState(BleCentral::State state) override { states.append(state); }
+    void didConnectPeripheral(const BlePeripheral &) override {}
+    void didFailToConnectPeripheral(const BlePeripheral &, const QString &) override {}
+    void didDisconnectPeripheral(const BlePeripheral &, const QString &) override {}
+    void didDiscoverPeripheral(const BlePeripheral &) override {}
+    void didDiscoverServices(const BlePeripheral &, const QStringList &, const QString &) override
+    {}
+    void didDiscoverCharacteristics(const BlePeripheral &, const QString &,
+                                    const QList<BleCharacteristic> &, const QString &) override
+    {}
+    void didUpdateNotificationState(const BlePeripheral &, const BleCharacteristic &, bool,
+                                    const QString &) override
+    {}
+    void didUpdateValue(const BlePeripheral &, const BleCharacteristic &, const QByteArray &,
+                        const QString &) override
+    {}
+};
+} // namespace
+
+class tst_LinuxBleCentral : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void withoutBluezIsUnsupported();
+    void findsTheConnectedMouseOfferingTheService_data();
+    void findsTheConnectedMouseOfferingTheService();
+    void followsTheAdapter();
+    void bluezGoingAwayLeavesNothingToFind();
+
+private:
+    // bluez5 with one adapter and kMice, unless it runs already.
+    bool startBluez();
+    bool setPowered(bool on);
+
+    std::unique_ptr<PrivateDBus> m_bus;
+    std::unique_ptr<ScopedEnv> m_systemBus;
+    std::unique_ptr<DBusMock> m_bluez;
+};
+
+void tst_LinuxBleCentral::initTestCase()
+{
+    if (!ServiceProcess::available(QString::fromLatin1(PrivateDBus::kProgram)) ||
+        !DBusMock::available())
+        QSKIP("dbus-daemon or python3-dbusmock is missing (scripts/install-deps)");
+    m_bus = std::make_unique<PrivateDBus>();
+    QVERIFY(m_bus->start());
+    // Before anything in this process opens the system bus.
+    m_systemBus = std::make_unique<ScopedEnv>("DBUS_SYSTEM_BUS_ADDRESS", m_bus->address());
+}
+
+bool tst_LinuxBleCentral::startBluez()
+{
+    if (m_bluez && m_bus->hasService(kBluez))
+        return true;
+    m_bluez = std::make_unique<DBusMock>(m_bus.get(), DBusMock::Bus::System,
+                                         QStringLiteral("bluez5"), kBluez);
+    if (!m_bluez->start())
+        return false;
+    const QString root = QStringLiteral("/");
+    auto ok = [](const QDBusMessage &reply) { return reply.type() == QDBusMessage::ReplyMessage; };
+    if (!ok(m_bluez->call(root, kMockIface, QStringLiteral("AddAdapter"),
+                          {QStringLiteral("hci0"), QStringLiteral("lumora-test")})))
+        return false;
+    for (const MouseOnBus &mouse : kMice) {
+        if (!ok(m_bluez->call(root, kMockIface, QStringLiteral("AddDevice"),
+                              {QStringLiteral("hci0"), mouse.address, mouse.name})) ||
+            !ok(m_bluez->mockCall(devicePath(mouse.address), QStringLiteral("UpdateProperties"),
+                                  {QStringLiteral("org.bluez.Device1"),
+                                   QVariantMap{{QStringLiteral("UUIDs"), mouse.uuids}}})))
+            return false;
+        if (mouse.connected && !ok(m_bluez->call(root, kMockIface, QStringLiteral("ConnectDevice"),
+                                                 {QStringLiteral("hci0"), mouse.address})))
+            return false;
+    }
+    return true;
+}
+
+bool tst_LinuxBleCentral::setPowered(bool on)
+{
+    return m_bluez
+               ->mockCall(kAdapter, QStringLiteral("UpdateProperties"),
+                          {QStringLiteral("org.bluez.Adapter1"),
+                           QVariantMap{{QStringLiteral("Powered"), on}}})
+               .type() == QDBusMessage::ReplyMessage;
+}
+
+void tst_LinuxBleCentral::withoutBluezIsUnsupported()
+{
+    QVERIFY(!m_bus->hasService(kBluez));
+    LinuxBleCentral central;
+    StateRecorder delegate;
+    central.setDelegate(&delegate);
+    QCOMPARE(central.state(), BleCentral::State::Unsupported);
+    QTRY_COMPARE(delegate.states, QList<BleCentral::State>{BleCentral::State::Unsupported});
+    QVERIFY(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).isEmpty());
+}
+
+void tst_LinuxBleCentral::findsTheConnectedMouseOfferingTheService_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QStringList>("found"); // addresses
+
+    const QString voice = kMice.at(0).address;
+    QTest::newRow("short") << QStringLiteral("FFF0") << QStringList{voice};
+    QTest::newRow("short, lower case") << QStringLiteral("fff0") << QStringList{voice};
+    QTest::newRow("full") << kFullFff0 << QStringList{voice};
+    QTest::newRow("braced full") << QStringLiteral("{0000FFF0-0000-1000-8000-00805F9B34FB}")
+                                 << QStringList{voice};
+    QTest::newRow("the other mouse's service")
+        << QStringLiteral("1812") << QStringList{kMice.at(1).address};
+    QTest::newRow("offered by nobody") << QStringLiteral("180F") << QStringList{};
+}
+
+void tst_LinuxBleCentral::findsTheConnectedMouseOfferingTheService()
+{
+    QFETCH(QString, service);
+    QFETCH(QStringList, found);
+    QVERIFY(startBluez());
+    LinuxBleCentral central;
+    QStringList addresses;
+    const QList<BlePeripheral> peripherals = central.retrieveConnectedPeripherals(service);
+    for (const BlePeripheral &p : peripherals)
+        addresses << p.identifier;
+    QCOMPARE(addresses, found);
+    if (!peripherals.isEmpty() && found.first() == kMice.at(0).address)
+        QCOMPARE(peripherals.first().name, kMice.at(0).name);
+}
+
+void tst_LinuxBleCentral::followsTheAdapter()
+{
+    QVERIFY(startBluez());
+    QVERIFY(setPowered(true));
+    LinuxBleCentral central;
+    StateRecorder delegate;
+    central.setDelegate(&delegate);
+    QTRY_COMPARE(delegate.states, QList<BleCentral::State>{BleCentral::State::PoweredOn});
+
+    QVERIFY(setPowered(false));
+    QTRY_COMPARE(delegate.states.size(), 2);
+    QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOff);
+    QCOMPARE(central.state(), BleCentral::State::PoweredOff);
+
+    QVERIFY(setPowered(true));
+    QTRY_COMPARE(delegate.states.size(), 3);
+    QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOn);
+
+    // The adapter unplugged and plugged in again, BlueZ running all along.
+    const QString root = QStringLiteral("/");
+    QCOMPARE(
+        m_bluez->call(root, kMockIface, QStringLiteral("RemoveAdapter"), {QStringLiteral("hci0")})
+            .type(),
+        QDBusMessage::ReplyMessage);
+    QTRY_COMPARE(delegate.states.size(), 4);
+    QCOMPARE(delegate.states.last(), BleCentral::State::Unsupported);
+    QCOMPARE(m_bluez
+                 ->call(root, kMockIface, QStringLiteral("AddAdapter"),
+                        {QStringLiteral("hci0"), QStringLiteral("lumora-test")})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE(delegate.states.size(), 5);
+    QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOn);
+}
+
+void tst_LinuxBleCentral::bluezGoingAwayLeavesNothingToFind()
+{
+    QVERIFY(startBluez());
+    QVERIFY(setPowered(true));
+    LinuxBleCentral central;
+    StateRecorder delegate;
+    central.setDelegate(&delegate);
+    QTRY_COMPARE(delegate.states, QList<BleCentral::State>{BleCentral::State::PoweredOn});
+    QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).size(), 1);
+
+    QVERIFY(m_bluez->stop());
+    QVERIFY(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).isEmpty());
+    QTRY_COMPARE(central.state(), BleCentral::State::Unsupported);
+    QCOMPARE(delegate.states.last(), BleCentral::State::Unsupported);
+
+    // BlueZ back (restarted, or started after us): the central finds the adapter and mouse again.
+    QVERIFY(startBluez());
+    QTRY_COMPARE(central.state(), BleCentral::State::PoweredOn);
+    QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOn);
+    QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_LinuxBleCentral)
+#include "tst_LinuxBleCentral.moc"
