@@ -8,6 +8,7 @@
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/ui/MMFontSizes.h"
 #include "platform/NotificationCenter.h"
 #include "ui_XVNewHomeViewController.h"
 
@@ -96,6 +97,7 @@ void XVNewHomeViewController::loadView()
     m_ui = std::make_unique<Ui::XVNewHomeViewController>();
     m_view = new QWidget;
     m_ui->setupUi(m_view);
+    mm_useFontSizesAsPixels(m_view);
     m_view->installEventFilter(this);
     // Artwork is drawn from the SVG icons (no image-format plugins needed at start).
     m_ui->logoImgView->setPixmap(appImage(QStringLiteral("logo")).pixmap(QSize(80, 48)));

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 #include "foundation/DarkModeManager.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("lumora"));
     // The app lives in the status bar: closing the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    installLinuxPlatform();
 
     // The appearance tracker is the only part that starts before the delegate.
     DarkModeManager::shared();

@@ -12,6 +12,4 @@ public:
     virtual QDateTime now() const = 0;
     // Monotonic milliseconds, for measuring intervals.
     virtual qint64 monotonicMs() const = 0;
-
-    static std::unique_ptr<Clock> createDefault();
 };

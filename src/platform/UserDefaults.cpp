@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -122,6 +124,14 @@ QSettings::Format jsonFormat()
 QMutex g_standardMutex;
 UserDefaults *g_standard = nullptr;
 
+// Stores replaced by resetStandardUserDefaults(), owned here: shared objects may still point at
+// one, so each stays open (and reachable, not leaked) until the process ends.
+std::vector<std::unique_ptr<UserDefaults>> &retiredStores()
+{
+    static auto *stores = new std::vector<std::unique_ptr<UserDefaults>>();
+    return *stores;
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(const QString &filePath)
@@ -157,7 +167,8 @@ UserDefaults *UserDefaults::standardUserDefaults()
 UserDefaults *UserDefaults::resetStandardUserDefaults(const QString &filePath)
 {
     QMutexLocker lock(&g_standardMutex);
-    // The previous store is deliberately leaked: shared objects may still point at it.
+    if (g_standard)
+        retiredStores().emplace_back(g_standard);
     g_standard = new UserDefaults(filePath);
     return g_standard;
 }

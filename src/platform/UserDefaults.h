@@ -25,7 +25,8 @@ public:
 
     // The application's store (~/.config/Lumora/Lumora.json).
     static UserDefaults *standardUserDefaults();
-    // Replaces the standard store with one on `filePath` (tests); the old one is kept alive.
+    // Replaces the standard store with one on `filePath` (tests); the old one stays open until the
+    // process ends, as objects may still point at it.
     static UserDefaults *resetStandardUserDefaults(const QString &filePath);
 
     QString filePath() const { return m_path; }

@@ -1,6 +1,7 @@
 #include "translate/PanelParts.h"
 
 #include "foundation/NSColorMM.h"
+#include "foundation/NSFontMM.h"
 #include "foundation/NSObjectMMMake.h"
 #include "translate/ImageButton.h"
 
@@ -8,9 +9,7 @@
 
 void setupPanelTextLabel(QLabel *label, int pixelSize)
 {
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    label->setFont(font);
+    label->setFont(mm_fontOfSize(pixelSize, label->font()));
     excuteLight<QLabel>(
         label,
         [](QLabel *l) {

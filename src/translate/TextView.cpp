@@ -1,6 +1,7 @@
 #include "translate/TextView.h"
 
 #include "foundation/NSColorMM.h"
+#include "foundation/NSFontMM.h"
 #include "foundation/NSObjectMMMake.h"
 
 #include <QMimeData>
@@ -26,8 +27,7 @@ TextView::TextView(QWidget *parent)
     setAcceptRichText(false);
     setFrameShape(QFrame::NoFrame);
 
-    QFont font = this->font();
-    font.setPixelSize(14);
+    const QFont font = mm_fontOfSize(14, this->font());
     setFont(font);
     document()->setDefaultFont(font);
 

@@ -1,6 +1,7 @@
 #include "translate/WordResultView.h"
 
 #include "foundation/NSColorMM.h"
+#include "foundation/NSFontMM.h"
 #include "foundation/NSObjectMMMake.h"
 #include "foundation/NSStringEncryption.h"
 #include "translate/ImageButton.h"
@@ -56,9 +57,7 @@ QLabel *WordResultView::makeLabel(const QString &text, bool partOfSpeech)
     auto *label = new QLabel(this);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
-    QFont font = label->font();
-    font.setPixelSize(kFontSize);
-    label->setFont(font);
+    label->setFont(mm_fontOfSize(kFontSize, label->font()));
     if (partOfSpeech)
         setTextColor(label, mm_colorWithHexString(QStringLiteral("#999999")));
     else
@@ -148,16 +147,16 @@ void WordResultView::refreshWithResult(const TranslateResult &result)
         const TranslatePhonetic &phonetic = word.phonetics.at(i);
         QLabel *name = makeLabel(phonetic.name, false);
         place({name, X::FromLeft, nullptr, kMargin, i == 0 ? Y::FromTop : Y::Below,
-               i == 0 ? nullptr : last, i == 0 ? kMargin : 0});
+               i == 0 ? nullptr : last, i == 0 ? kMargin : 0, QSize(), false});
         QWidget *anchor = name;
         if (!phonetic.value.isEmpty()) {
             QLabel *value = makeLabel(QStringLiteral("[%1]").arg(phonetic.value), false);
-            place({value, X::RightOf, name, 8, Y::CenterOf, name, 0});
+            place({value, X::RightOf, name, 8, Y::CenterOf, name, 0, QSize(), false});
             anchor = value;
         }
         QPushButton *play = makePlayButton(phonetic.speakURL);
         place({play, X::RightOf, anchor, 6, Y::CenterOf, anchor, 0,
-               QSize(kPlayButtonSize, kPlayButtonSize)});
+               QSize(kPlayButtonSize, kPlayButtonSize), false});
         last = play;
     }
 
@@ -166,12 +165,13 @@ void WordResultView::refreshWithResult(const TranslateResult &result)
         QLabel *label = nullptr;
         if (!part.part.isEmpty()) {
             label = makeLabel(part.part, true);
-            Placement p{label, X::FromLeft, nullptr, kMargin};
+            Placement p{label,   X::FromLeft, nullptr, kMargin, Y::FromTop,
+                        nullptr, 0,           QSize(), false};
             gap(i, p);
             place(p);
         }
         QLabel *means = makeWrappingLabel(joined(part.means, QStringLiteral("; ")));
-        Placement p{means};
+        Placement p{means, X::FromLeft, nullptr, 0, Y::FromTop, nullptr, 0, QSize(), false};
         p.wraps = true;
         if (label) {
             p.x = X::RightOf, p.xRef = label, p.xConstant = 8;
@@ -187,12 +187,13 @@ void WordResultView::refreshWithResult(const TranslateResult &result)
     for (qsizetype i = 0; i < word.exchanges.size(); ++i) {
         const TranslateExchange &exchange = word.exchanges.at(i);
         QLabel *name = makeLabel(QStringLiteral("%1: ").arg(exchange.name), false);
-        Placement p{name, X::FromLeft, nullptr, kMargin};
+        Placement p{name, X::FromLeft, nullptr, kMargin, Y::FromTop, nullptr, 0, QSize(), false};
         gap(i, p);
         place(p);
         for (qsizetype j = 0; j < exchange.words.size(); ++j) {
             QPushButton *button = makeWordButton(exchange.words.at(j));
-            place({button, X::RightOf, j == 0 ? name : last, j == 0 ? 0 : 5, Y::CenterOf, name, 0});
+            place({button, X::RightOf, j == 0 ? name : last, j == 0 ? 0 : 5, Y::CenterOf, name, 0,
+                   QSize(), false});
             last = button;
         }
     }
@@ -204,18 +205,18 @@ void WordResultView::refreshWithResult(const TranslateResult &result)
         if (!simple.part.isEmpty() && (!partShown || simple.part != lastPart)) {
             label = makeLabel(simple.part, true);
             place({label, X::FromLeft, nullptr, kMargin, last ? Y::Below : Y::FromTop, last,
-                   last ? 10 : kMargin});
+                   last ? 10 : kMargin, QSize(), false});
             lastPart = simple.part;
             partShown = true;
         }
         QPushButton *button = makeWordButton(simple.word);
         if (label)
-            place({button, X::FromLeft, nullptr, kMargin, Y::Below, label, 5});
+            place({button, X::FromLeft, nullptr, kMargin, Y::Below, label, 5, QSize(), false});
         else
             place({button, X::FromLeft, nullptr, kMargin, last ? Y::Below : Y::FromTop, last,
-                   last ? 2 : kMargin});
+                   last ? 2 : kMargin, QSize(), false});
         QLabel *means = makeWrappingLabel(joined(simple.means, QStringLiteral("; ")));
-        Placement p{means, X::RightOf, button, 8, Y::SameTop, button, 0};
+        Placement p{means, X::RightOf, button, 8, Y::SameTop, button, 0, QSize(), false};
         p.wraps = true;
         place(p);
         last = means;
@@ -223,8 +224,8 @@ void WordResultView::refreshWithResult(const TranslateResult &result)
 
     if (!result.normalResults.isEmpty()) {
         QLabel *plain = makeWrappingLabel(joined(result.normalResults, QStringLiteral("\n")));
-        Placement p{plain, X::FromLeft,        nullptr, 14, last ? Y::Below : Y::FromTop,
-                    last,  last ? 10 : kMargin};
+        Placement p{plain, X::FromLeft,         nullptr, 14,   last ? Y::Below : Y::FromTop,
+                    last,  last ? 10 : kMargin, QSize(), false};
         p.wraps = true;
         place(p);
         last = plain;

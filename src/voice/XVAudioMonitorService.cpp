@@ -1,11 +1,12 @@
 #include "voice/XVAudioMonitorService.h"
 
 #include "device/XVHidapiManager.h"
+#include "device/XVKeyEventCodes.h"
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
-#include "foundation/XVVoiceAuthorizeManager.h"
+#include "foundation/ui/XVVoiceAuthorizeManager.h"
 #include "platform/Clock.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
@@ -27,6 +28,7 @@
 #include <QThread>
 
 namespace {
+namespace Usb = XVKeyEventCode::Usb;
 const char kProductWebsiteKey[] = "voice/productWebsiteURL";
 const char kProductWebsiteDefault[] = "https://www.lumora.example";
 
@@ -38,8 +40,8 @@ QString loc(const char *source)
 // Receiver families whose M key is a function key rather than the laser pointer.
 bool mKeyIsFunctionKey()
 {
-    const int devieType = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->devieType();
-    return devieType == 1 || devieType == 3 || devieType == 4 || devieType == 6;
+    return XVModel::mKeyIsFunctionKey(
+        XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->devieType());
 }
 
 uint mKeyIndex()
@@ -85,60 +87,60 @@ void XVAudioMonitorService::hidCallbackType(qint64 code)
 {
     aiPagePreStep(code);
     switch (code) {
-    case 2:
+    case Usb::ProductPage:
         if (XVCmdService::sharedXVCmdService()->openFileWithCmdPath(productWebsiteURL(), QString()))
             m_prompt->dismissSpeechView();
         else
             m_prompt->dismissWithFinishString(loc("打开失败"));
         break;
-    case 24:
-    case 33:
-    case 35:
-    case 37:
-    case 49:
+    case Usb::SilentSessionDown:
+    case Usb::TypingDown:
+    case Usb::CommandDown:
+    case Usb::TranslationDown:
+    case Usb::SecondTypingDown:
         m_pressType = code;
         beginAsr();
         break;
-    case 30:
-        m_pressType = 33;
+    case Usb::SwitchToTyping:
+        m_pressType = Usb::TypingDown;
         if (m_prompt->isShow()) {
-            m_prompt->changePromptImgByType(30);
+            m_prompt->changePromptImgByType(Usb::SwitchToTyping);
         } else {
-            m_prompt->showSpeechView(loc("切换到打字模式"), 30, 0);
+            m_prompt->showSpeechView(loc("切换到打字模式"), Usb::SwitchToTyping, 0);
             m_prompt->dismissSpeechView(0.8);
         }
         break;
-    case 31:
-        m_pressType = 37;
+    case Usb::SwitchToTranslation:
+        m_pressType = Usb::TranslationDown;
         if (m_prompt->isShow()) {
-            m_prompt->changePromptImgByType(31);
+            m_prompt->changePromptImgByType(Usb::SwitchToTranslation);
         } else {
-            m_prompt->showSpeechView(loc("切换到翻译模式"), 31, 0);
+            m_prompt->showSpeechView(loc("切换到翻译模式"), Usb::SwitchToTranslation, 0);
             m_prompt->dismissSpeechView(0.8);
         }
         break;
-    case 32:
-    case 34:
-    case 36:
-    case 38:
-    case 50:
+    case Usb::SilentSessionUp:
+    case Usb::TypingUp:
+    case Usb::CommandUp:
+    case Usb::TranslationUp:
+    case Usb::SecondTypingUp:
         m_hid->setTheLastPcmPack(true);
         m_pressType = code;
         endAsr();
         break;
-    case 39:
+    case Usb::MKeyDown:
         mKeyDown();
         break;
-    case 40:
+    case Usb::MKeyUp:
         mKeyUp();
         break;
-    case 41:
+    case Usb::ZoomOn:
         XVPartialZoomViewShow::sharedXVPartialZoomViewShow()->showView();
         break;
-    case 48:
+    case Usb::ZoomOff:
         XVPartialZoomViewShow::sharedXVPartialZoomViewShow()->dismissView();
         break;
-    case 65:
+    case Usb::Search:
         if (!XVWebViewWindowController::sharedXVWebViewWindowController()->isGPTModelDevice())
             XVActionManager::searchButtonShortClickAction();
         break;
@@ -150,9 +152,11 @@ void XVAudioMonitorService::hidCallbackType(qint64 code)
 void XVAudioMonitorService::aiPagePreStep(qint64 code)
 {
     XVWebViewWindowController *web = XVWebViewWindowController::sharedXVWebViewWindowController();
-    const bool commandOrSearch = code == 35 || code == 65;
+    const bool commandOrSearch = code == Usb::CommandDown || code == Usb::Search;
     const bool translateOnType18 =
-        code == 37 && XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->type() == 18;
+        code == Usb::TranslationDown &&
+        XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->type() ==
+            XVModel::AiTranslationType;
     if ((commandOrSearch && web->isGPTModelDevice()) || translateOnType18) {
         web->setIsAiPress(commandOrSearch);
         web->showWebView();
@@ -167,7 +171,7 @@ void XVAudioMonitorService::mKeyDown()
     }
     const uint index = mKeyIndex();
     if (index == 3 || index == 4) {
-        m_pressType = 39;
+        m_pressType = Usb::MKeyDown;
         beginAsr();
     }
 }
@@ -192,7 +196,7 @@ void XVAudioMonitorService::mKeyUp()
     case 3:
     case 4:
         // The M key's release does not mark the receiver's last audio packet.
-        m_pressType = 40;
+        m_pressType = Usb::MKeyUp;
         endAsr();
         break;
     default:
@@ -212,24 +216,14 @@ void XVAudioMonitorService::beginAsr()
 void XVAudioMonitorService::startSession()
 {
     m_hid->setTheLastPcmPack(false);
-    m_hadStart = false;
-
-    // Presses closer than a second are refused, and a refused press restarts the second.
-    const double now = double(Platform::get<Clock>()->now().toMSecsSinceEpoch()) / 1000.0;
-    if (m_startTime > 0) {
-        const double elapsed = now - m_startTime;
-        m_startTime = now;
-        if (elapsed < 1.0) {
-            m_prompt->showSpeechView(loc("点击太快了"), m_pressType, 0);
-            m_prompt->dismissSpeechView(0.5);
-            return;
-        }
+    m_gate.end();
+    if (!m_gate.tryBegin()) {
+        m_prompt->showSpeechView(loc("点击太快了"), m_pressType, 0);
+        m_prompt->dismissSpeechView(0.5);
+        return;
     }
-    m_startTime = now;
-    m_hadStart = true;
-    const quint64 session = ++m_session;
 
-    if (m_pressType != 24)
+    if (m_pressType != Usb::SilentSessionDown)
         m_prompt->showSpeechView(loc("请说话······"), m_pressType, 0);
 
     m_currentASRLanguageType = XVActionService::getASRLanguageType();
@@ -246,28 +240,18 @@ void XVAudioMonitorService::startSession()
         m_audioQueueCapture->startRecordWithBlock([](const QByteArray &) {});
     }
 
-    m_spManager->showWithType(m_pressType == 37);
+    m_spManager->showWithType(m_pressType == Usb::TranslationDown);
 
     if (!engine) {
         qWarning().noquote() << "voice session: no recognition engine for number"
                              << m_currentASRLanguageType;
         return;
     }
-    QPointer<XVAudioMonitorService> self(this);
     engine->beginAsrWithRecognitionLanguage(
         XVLanguageManager::sharedXVLanguageManager()->readAudioLanguageCode(),
-        [self, session](bool ok, const QString &text, bool, qint64 status) {
-            if (!self)
-                return;
-            auto deliver = [self, session, ok, text, status] {
-                if (self && session == self->m_session)
-                    self->onEngineReport(ok, text, status);
-            };
-            if (QThread::currentThread() == self->thread())
-                deliver();
-            else
-                QMetaObject::invokeMethod(self.data(), deliver, Qt::QueuedConnection);
-        });
+        XVSessionGate::deliverer(this, &XVAudioMonitorService::m_gate, m_gate.session(),
+                                 [](XVAudioMonitorService *self, bool ok, const QString &text, bool,
+                                    qint64 status) { self->onEngineReport(ok, text, status); }));
 }
 
 void XVAudioMonitorService::onEngineReport(bool ok, const QString &text, qint64 status)
@@ -284,7 +268,7 @@ void XVAudioMonitorService::onEngineReport(bool ok, const QString &text, qint64 
 void XVAudioMonitorService::endAsr()
 {
     m_spManager->hiden();
-    if (!m_hadStart) {
+    if (!m_gate.isActive()) {
         m_prompt->dismissSpeechView();
         return;
     }
@@ -295,25 +279,25 @@ void XVAudioMonitorService::endAsr()
         m_audioQueueCapture->stopRecord();
     dealWithAsrResult();
     // The session is over: a release arriving without its press must not act on it again.
-    m_hadStart = false;
+    m_gate.end();
 }
 
 void XVAudioMonitorService::dealWithAsrResult()
 {
     using Kind = XVSessionResultAction::Kind;
-    Kind kind = Kind::None; // 32, for a session begun with 24, asks for nothing
+    Kind kind = Kind::None; // the end of a silent session asks for nothing
     switch (m_pressType) {
-    case 34:
-    case 50:
+    case Usb::TypingUp:
+    case Usb::SecondTypingUp:
         kind = Kind::Typing;
         break;
-    case 36:
+    case Usb::CommandUp:
         kind = Kind::Command;
         break;
-    case 38:
+    case Usb::TranslationUp:
         kind = Kind::Translation;
         break;
-    case 40:
+    case Usb::MKeyUp:
         kind = Kind::MKey;
         break;
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "voice/XVSessionGate.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -41,13 +43,13 @@ public:
     // Dispatches one key-event code.
     void hidCallbackType(qint64 code);
 
-    bool hadStart() const { return m_hadStart; }
-    void setHadStart(bool v) { m_hadStart = v; }
+    bool hadStart() const { return m_gate.isActive(); }
+    void setHadStart(bool v) { m_gate.setActive(v); }
     qint64 pressType() const { return m_pressType; }
     void setPressType(qint64 v) { m_pressType = v; }
     // Seconds since 1970 of the last press that reached the debounce check; 0 before the first.
-    double startTime() const { return m_startTime; }
-    void setStartTime(double v) { m_startTime = v; }
+    double startTime() const { return m_gate.startTime(); }
+    void setStartTime(double v) { m_gate.setStartTime(v); }
     qint64 currentASRLanguageType() const { return m_currentASRLanguageType; }
     void setCurrentASRLanguageType(qint64 v) { m_currentASRLanguageType = v; }
     XVAudioQueueCapture *audioQueueCapture() const { return m_audioQueueCapture.get(); }
@@ -69,11 +71,8 @@ private:
     EngineLookup m_engines;
     CaptureFactory m_captures;
 
-    bool m_hadStart = false;
+    XVSessionGate m_gate;
     qint64 m_pressType = 0;
-    double m_startTime = 0;
     qint64 m_currentASRLanguageType = 0;
     std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
-    // Sessions are numbered so that reports of an engine from an earlier session are dropped.
-    quint64 m_session = 0;
 };

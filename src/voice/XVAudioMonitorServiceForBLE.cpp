@@ -3,6 +3,7 @@
 #include "device/BLEModel.h"
 #include "device/BLETool.h"
 #include "device/XVHidHelper.h"
+#include "device/XVKeyEventCodes.h"
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
@@ -23,6 +24,7 @@
 #include <QThread>
 
 namespace {
+namespace Ble = XVKeyEventCode::Ble;
 QString loc(const char *source)
 {
     return HLMLocalizedString::hlmAppLocalizedString(QString::fromUtf8(source));
@@ -107,30 +109,30 @@ void XVAudioMonitorServiceForBLE::hidCallbackType(qint32 code)
 {
     aiPagePreStep(code);
     switch (code) {
-    case 21:
-    case 23:
-    case 25:
-    case 31:
+    case Ble::TypingDown:
+    case Ble::CommandDown:
+    case Ble::TranslationDown:
+    case Ble::SecondTypingDown:
         m_pressType = code;
         beginAsr();
         break;
-    case 22:
-    case 24:
-    case 26:
-    case 32:
+    case Ble::TypingUp:
+    case Ble::CommandUp:
+    case Ble::TranslationUp:
+    case Ble::SecondTypingUp:
         m_pressType = code;
         endAsr();
         break;
-    case 27:
+    case Ble::MKeyDown:
         if (mKeyIndex() == 3 || mKeyIndex() == 4) {
-            m_pressType = 27;
+            m_pressType = Ble::MKeyDown;
             beginAsr();
         }
         break;
-    case 28:
+    case Ble::MKeyUp:
         mKeyUp();
         break;
-    case 41:
+    case Ble::Search:
         if (!isAiPageModel())
             XVActionManager::searchButtonShortClickAction();
         break;
@@ -141,8 +143,9 @@ void XVAudioMonitorServiceForBLE::hidCallbackType(qint32 code)
 
 void XVAudioMonitorServiceForBLE::aiPagePreStep(qint32 code)
 {
-    const bool commandOrSearch = code == 23 || code == 41;
-    const bool translateOnType18 = code == 25 && recordType() == 18;
+    const bool commandOrSearch = code == Ble::CommandDown || code == Ble::Search;
+    const bool translateOnType18 =
+        code == Ble::TranslationDown && recordType() == XVModel::AiTranslationType;
     if ((commandOrSearch && isAiPageModel()) || translateOnType18) {
         XVWebViewWindowController *web =
             XVWebViewWindowController::sharedXVWebViewWindowController();
@@ -165,7 +168,7 @@ void XVAudioMonitorServiceForBLE::mKeyUp()
         break;
     case 3:
     case 4:
-        m_pressType = 28;
+        m_pressType = Ble::MKeyUp;
         endAsr();
         break;
     default:
@@ -176,23 +179,15 @@ void XVAudioMonitorServiceForBLE::mKeyUp()
 void XVAudioMonitorServiceForBLE::beginAsr()
 {
     // One session at a time: the mouse streams one voice.
-    if (m_hadStart) {
+    if (m_gate.isActive()) {
         qInfo().noquote() << "已有1个语音引擎识别中，本个识别取消";
         return;
     }
-    const double now = double(Platform::get<Clock>()->now().toMSecsSinceEpoch()) / 1000.0;
-    if (m_startTime > 0) {
-        const double elapsed = now - m_startTime;
-        m_startTime = now;
-        if (elapsed < 1.0) {
-            m_prompt->showSpeechView(loc("点击太快了"), 0, m_pressType);
-            m_prompt->dismissSpeechView(0.3);
-            return;
-        }
+    if (!m_gate.tryBegin()) {
+        m_prompt->showSpeechView(loc("点击太快了"), 0, m_pressType);
+        m_prompt->dismissSpeechView(0.3);
+        return;
     }
-    m_startTime = now;
-    m_hadStart = true;
-    const quint64 session = ++m_session;
     m_sessionPressType = m_pressType;
     m_sessionActed = false;
 
@@ -203,36 +198,26 @@ void XVAudioMonitorServiceForBLE::beginAsr()
     if (engine)
         engine->setByBluetooth(true);
 
-    m_spManager->showWithType(m_pressType == 25);
+    m_spManager->showWithType(m_pressType == Ble::TranslationDown);
 
     if (!engine) {
         qWarning().noquote() << "Bluetooth voice session: no recognition engine for number"
                              << m_currentASRLanguageType;
         return;
     }
-    QPointer<XVAudioMonitorServiceForBLE> self(this);
+    // A report of an earlier session must not write into, or act on, the text of a later one.
     engine->beginAsrWithRecognitionLanguage(
         XVLanguageManager::sharedXVLanguageManager()->readAudioLanguageCode(),
-        [self, session](bool ok, const QString &text, bool, qint64 status) {
-            if (!self)
-                return;
-            auto deliver = [self, session, ok, text, status] {
-                if (self)
-                    self->onEngineReport(session, ok, text, status);
-            };
-            if (QThread::currentThread() == self->thread())
-                deliver();
-            else
-                QMetaObject::invokeMethod(self.data(), deliver, Qt::QueuedConnection);
-        });
+        XVSessionGate::deliverer(this, &XVAudioMonitorServiceForBLE::m_gate, m_gate.session(),
+                                 [](XVAudioMonitorServiceForBLE *self, bool ok, const QString &text,
+                                    bool,
+                                    qint64 status) { self->onEngineReport(ok, text, status); }));
 }
 
-void XVAudioMonitorServiceForBLE::onEngineReport(quint64 session, bool ok, const QString &text,
-                                                 qint64 status)
+void XVAudioMonitorServiceForBLE::onEngineReport(bool ok, const QString &text, qint64 status)
 {
     qInfo().noquote() << QStringLiteral(">>> %1").arg(text);
-    // A report of an earlier session must not write into, or act on, the text of a later one.
-    if (!ok || session != m_session)
+    if (!ok)
         return;
     switch (status) {
     case XVAsrEngine::StatusPartial:
@@ -256,14 +241,14 @@ void XVAudioMonitorServiceForBLE::onEngineReport(quint64 session, bool ok, const
 void XVAudioMonitorServiceForBLE::endAsr()
 {
     m_spManager->hiden();
-    if (!m_hadStart) {
+    if (!m_gate.isActive()) {
         m_prompt->dismissSpeechView();
         return;
     }
     m_prompt->dismissWithFinishString(loc("处理中..."));
     if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))
         engine->endAsr();
-    m_hadStart = false;
+    m_gate.end();
     m_sessionPressType = m_pressType;
     // The result is acted on when the engine reports its final result.
 }
@@ -273,17 +258,17 @@ void XVAudioMonitorServiceForBLE::dealWithAsrResultWithasrResultType(qint32 pres
     using Kind = XVSessionResultAction::Kind;
     Kind kind = Kind::None;
     switch (pressType) {
-    case 22:
-    case 32:
+    case Ble::TypingUp:
+    case Ble::SecondTypingUp:
         kind = Kind::Typing;
         break;
-    case 24:
+    case Ble::CommandUp:
         kind = Kind::Command;
         break;
-    case 26:
+    case Ble::TranslationUp:
         kind = Kind::Translation;
         break;
-    case 28:
+    case Ble::MKeyUp:
         kind = Kind::MKey;
         break;
     default:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "voice/XVSessionGate.h"
+
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -49,19 +51,19 @@ public:
     // Dispatches one key-event code.
     void hidCallbackType(qint32 code);
 
-    bool hadStart() const { return m_hadStart; }
+    bool hadStart() const { return m_gate.isActive(); }
     qint32 pressType() const { return m_pressType; }
     // Seconds since 1970 of the last press that reached the debounce check; 0 before the first.
-    double startTime() const { return m_startTime; }
+    double startTime() const { return m_gate.startTime(); }
     qint64 currentASRLanguageType() const { return m_currentASRLanguageType; }
     SpeechParsingManager *spManager() const { return m_spManager; }
     // The number of the latest session; 0 before the first.
-    quint64 session() const { return m_session; }
+    quint64 session() const { return m_gate.session(); }
 
 private:
     void beginAsr();
     void endAsr();
-    void onEngineReport(quint64 session, bool ok, const QString &text, qint64 status);
+    void onEngineReport(bool ok, const QString &text, qint64 status);
     void dealWithAsrResultWithasrResultType(qint32 pressType);
     void aiPagePreStep(qint32 code);
     void mKeyUp();
@@ -71,11 +73,9 @@ private:
     SpeechParsingManager *m_spManager;
     EngineLookup m_engines;
 
-    bool m_hadStart = false;
+    XVSessionGate m_gate;
     qint32 m_pressType = 0;
-    double m_startTime = 0;
     qint64 m_currentASRLanguageType = 0;
-    quint64 m_session = 0;
     // The latest session's press code while it records, its release code once released.
     qint32 m_sessionPressType = 0;
     bool m_sessionActed = false;

@@ -1,7 +1,7 @@
 #include "voice/XVKeyboardEventManager.h"
 
 #include "device/XVHidapiManager.h"
-#include "foundation/XVAccessibilityAuthorizeManager.h"
+#include "foundation/ui/XVAccessibilityAuthorizeManager.h"
 #include "platform/Platform.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/keys/KeySynthesizer.h"

@@ -3,7 +3,7 @@
 #include "device/XVBleLinkState.h"
 #include "device/XVHidapiManager.h"
 #include "foundation/NSStringEncryption.h"
-#include "foundation/XVAlertViewManager.h"
+#include "foundation/ui/XVAlertViewManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"

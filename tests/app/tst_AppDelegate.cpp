@@ -1,12 +1,13 @@
 #include "app/AppDelegate.h"
 #include "app/XVNewHomeViewController.h"
 #include "app/XVNewHomeViewControllerUi.h"
-#include "foundation/XVAlertViewManager.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/ui/XVAlertViewManager.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
+#include "platform/SystemClock.h"
 #include "support/FakeClock.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
@@ -34,6 +35,7 @@ namespace {
 int runChild(const QString &dataFolder)
 {
     DataFolder::setOverridePath(dataFolder);
+    Platform::install<Clock>(std::make_unique<SystemClock>());
     FakeShellServices services;
     FakeStatusItemHost tray;
     FakeLoginItems login;

@@ -1,4 +1,3 @@
-// lumora-test-labels: x11
 #include "capture/Snip.h"
 #include "capture/SnipViewController.h"
 #include "capture/SnipWindowController.h"

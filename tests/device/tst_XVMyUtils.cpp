@@ -6,6 +6,7 @@
 #include "foundation/XVUserInfoData.h"
 #include "platform/NotificationCenter.h"
 #include "support/FakeHidManager.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
@@ -31,7 +32,6 @@ class tst_XVMyUtils : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { XVBleLinkState::setCurrent(nullptr); }
     void modeFromBothLinks_data();
     void modeFromBothLinks();
     void bluetoothReadsAsDownUntilInstalled();
@@ -59,7 +59,7 @@ void tst_XVMyUtils::modeFromBothLinks()
     info.mouseInfoItem()->setDeviceConnectionMode(7);
     SwitchableBleLink link;
     link.up = ble;
-    XVBleLinkState::setCurrent(&link);
+    ScopedHook current(&XVBleLinkState::setCurrent, &link);
     QCOMPARE(XVMyUtils::getsTheConnectionModeOfTheCurrentDevice(usb, &info), qint64(mode));
     QCOMPARE(info.mouseInfoItem()->deviceConnectionMode(), mode);
 }
@@ -79,7 +79,7 @@ void tst_XVMyUtils::usbLinkRecomputesWithBluetoothUp()
     TestEnvironment env;
     SwitchableBleLink link;
     link.up = true;
-    XVBleLinkState::setCurrent(&link);
+    ScopedHook current(&XVBleLinkState::setCurrent, &link);
     FakeHidManager hid;
     NotificationCenter nc;
     XVUserInfoData info(env.defaults());

@@ -42,7 +42,7 @@ void tst_MMOrderedDictionary::updateKeepsOrMovesKey()
 void tst_MMOrderedDictionary::positionsAndRemoval()
 {
     Dict d;
-    for (const QString &k : {"en", "zh", "jp", "fr"})
+    for (const QString k : {"en", "zh", "jp", "fr"})
         d.setObject(k.toUpper(), k);
     d.insertObject("ZH!", "zh", 0); // an existing key moves to the front
     QCOMPARE(d.sortedKeys(), QStringList({"zh", "en", "jp", "fr"}));
@@ -110,7 +110,7 @@ void tst_MMOrderedDictionary::copies()
 void tst_MMOrderedDictionary::enumeration()
 {
     Dict d;
-    for (const QString &k : {"a", "b", "c"})
+    for (const QString k : {"a", "b", "c"})
         d.setObject(k.toUpper(), k);
     QStringList seen;
     d.enumerateKeysAndObjectsUsingBlock(

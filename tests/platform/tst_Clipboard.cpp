@@ -1,6 +1,6 @@
-// lumora-test-labels: x11
 #include "foundation/NSPasteboardMM.h"
 #include "platform/clipboard/Clipboard.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,7 +19,7 @@ private Q_SLOTS:
 
 void tst_Clipboard::textAndChanges()
 {
-    auto board = Clipboard::createDefault();
+    auto board = createLinuxClipboard();
     QSignalSpy changes(board.get(), &Clipboard::changed);
     const qint64 before = board->changeCount();
 
@@ -36,7 +36,7 @@ void tst_Clipboard::textAndChanges()
 
 void tst_Clipboard::fileCopyFromAnotherApplication()
 {
-    auto board = Clipboard::createDefault();
+    auto board = createLinuxClipboard();
     auto *mime = new QMimeData;
     mime->setUrls({QUrl::fromLocalFile("/tmp/report one.pdf"), QUrl("https://example.invalid/x")});
     QGuiApplication::clipboard()->setMimeData(mime);

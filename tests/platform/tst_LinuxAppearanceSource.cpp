@@ -1,4 +1,3 @@
-// lumora-test-labels: services
 // The freedesktop colour-scheme setting: how its values read, and the source against a mock of the
 // desktop portal's settings (tests/support/services/portal_settings.py) on a private session bus.
 #include "platform/appearance/linux/LinuxAppearanceSource.h"

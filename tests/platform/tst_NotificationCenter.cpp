@@ -1,5 +1,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
+#include "platform/SystemClock.h"
 #include "support/FakeClock.h"
 #include "support/TestEnvironment.h"
 
@@ -70,6 +71,9 @@ void tst_NotificationCenter::platformInstallsAndResetsSeams()
     fake->advanceMs(1500);
     QCOMPARE(Platform::get<Clock>()->monotonicMs(), 1500);
     Platform::reset();
+    QVERIFY(!Platform::isInstalled<Clock>());
+    // After a reset get<>() creates the registered default again (main registers the backends).
+    Platform::registerDefault<Clock>([] { return std::make_unique<SystemClock>(); });
     QVERIFY(Platform::get<Clock>() != fake);
     QCOMPARE(fake->monotonicMs(), 1500); // a retired seam stays usable
 }

@@ -1,6 +1,6 @@
 #include "support/AlertProbe.h"
 
-#include "foundation/XVAlertViewManager.h"
+#include "foundation/ui/XVAlertViewManager.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -36,7 +36,7 @@ QList<QMessageBox *> AlertProbe::visibleAlerts()
 
 QMessageBox *AlertProbe::waitForAlert(int timeoutMs)
 {
-    QTest::qWaitFor([] { return !visibleAlerts().isEmpty(); }, timeoutMs);
+    (void)QTest::qWaitFor([] { return !visibleAlerts().isEmpty(); }, timeoutMs);
     const auto alerts = visibleAlerts();
     return alerts.isEmpty() ? nullptr : alerts.first();
 }

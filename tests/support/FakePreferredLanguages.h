@@ -6,8 +6,8 @@
 class FakePreferredLanguages final : public PreferredLanguages
 {
 public:
-    explicit FakePreferredLanguages(QStringList languages = {QStringLiteral("zh-Hans-CN")})
-        : languages(std::move(languages))
+    explicit FakePreferredLanguages(QStringList preferred = {QStringLiteral("zh-Hans-CN")})
+        : languages(std::move(preferred))
     {}
     QStringList preferredLanguages() const override { return languages; }
 

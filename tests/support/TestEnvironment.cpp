@@ -2,7 +2,9 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
+#include "platform/SystemClock.h"
 #include "platform/UserDefaults.h"
+#include "support/FakePreferredLanguages.h"
 
 #include <QStandardPaths>
 
@@ -10,6 +12,11 @@ TestEnvironment::TestEnvironment()
 {
     QStandardPaths::setTestModeEnabled(true);
     Platform::reset();
+    // The real clock, portable and harmless; a test that steers time installs a FakeClock.
+    Platform::install<Clock>(std::make_unique<SystemClock>());
+    // What the system reports under the suite's C locale; a test of languages installs its own.
+    Platform::install<PreferredLanguages>(
+        std::make_unique<FakePreferredLanguages>(QStringList{QStringLiteral("en-US")}));
     DataFolder::setOverridePath(dataPath());
     m_defaults = UserDefaults::resetStandardUserDefaults(settingsPath());
 }

@@ -6,7 +6,10 @@
 class UserDefaults;
 
 // Gives a test its own settings file and data folder in a temporary directory, with
-// QStandardPaths in test mode, and forgets every installed platform seam.
+// QStandardPaths in test mode. It forgets every installed platform seam when it starts (a fake
+// that must go before the next environment is held by a ScopedSeam), and installs only the real
+// clock and preferred languages "en-US" (what the system says under the suite's C locale): the test
+// installs the other fakes it needs.
 class TestEnvironment
 {
 public:

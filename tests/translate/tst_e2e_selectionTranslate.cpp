@@ -1,8 +1,8 @@
-// lumora-test-labels: x11
 // Selection translation on a real X server: another process holds selected text, the panel copies
 // it with a real synthesised Ctrl+C through the real pasteboard, asks the local Baidu peer and
 // shows the translation.
 #include "platform/Platform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/UserDefaults.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/keys/linux/XTestKeySynthesizer.h"
@@ -86,7 +86,7 @@ void tst_e2e_selectionTranslate::selectedTextIsTranslatedInThePanel()
 {
     TestEnvironment env;
     viewTestAppearance()->setDark(false);
-    Platform::install<Clipboard>(Clipboard::createDefault());
+    Platform::install<Clipboard>(createLinuxClipboard());
     Platform::install<KeySynthesizer>(std::make_unique<XTestKeySynthesizer>());
     Platform::install<GlobalEventMonitor>(std::make_unique<FakeGlobalEventMonitor>());
     Platform::install<Workspace>(std::make_unique<FakeWorkspace>());

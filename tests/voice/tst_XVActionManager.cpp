@@ -13,6 +13,7 @@
 #include "support/FakeReachability.h"
 #include "support/FakeWorkspace.h"
 #include "support/HttpTestPeer.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVActionManager.h"
 #include "voice/XVCmdService.h"
@@ -110,6 +111,7 @@ private:
     FakeKeySynthesizer *m_keys = nullptr;
     FakePermissionBackend *m_permissions = nullptr;
     QList<Stroke> m_bleStrokes;
+    std::optional<ScopedHook<XVActionManager::BleKeyStrokeSender>> m_bleSender;
 };
 
 void tst_XVActionManager::initTestCase()
@@ -133,7 +135,8 @@ void tst_XVActionManager::init()
     m_workspace = installFake<Workspace, FakeWorkspace>();
     m_keys = installFake<KeySynthesizer, FakeKeySynthesizer>();
     m_permissions = installFake<PermissionBackend, FakePermissionBackend>();
-    XVActionManager::setBleKeyStrokeSender([this](Stroke s) { m_bleStrokes << s; });
+    m_bleSender.emplace(&XVActionManager::setBleKeyStrokeSender,
+                        [this](Stroke s) { m_bleStrokes << s; });
     m_bleStrokes.clear();
     m_hid->clearWrites();
 
@@ -149,8 +152,7 @@ void tst_XVActionManager::init()
 
 void tst_XVActionManager::cleanup()
 {
-    XVActionManager::setBleKeyStrokeSender({});
-    XVActionManager::setOpenAppHandler({});
+    m_bleSender.reset();
     XVSpeechViewShow::sharedXVSpeechViewShow()->dismiss();
     m_peer.reset();
 }
@@ -420,7 +422,7 @@ void tst_XVActionManager::dpiAndSearchKey()
     QCOMPARE(dpiSteps, 1);
 
     int openApp = 0;
-    XVActionManager::setOpenAppHandler([&openApp] { ++openApp; });
+    ScopedHook openAppHook(&XVActionManager::setOpenAppHandler, [&openApp] { ++openApp; });
     XVMouseInfoItem *record = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
     record->setProductURL(QString());
     XVActionManager::searchButtonShortClickAction();

@@ -14,6 +14,7 @@
 #include "support/FakeReachability.h"
 #include "support/FakeWorkspace.h"
 #include "support/LogRecorder.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVActionManager.h"
 #include "voice/XVAudioMonitorServiceForBLE.h"
@@ -91,13 +92,14 @@ struct Rig
         XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // the Chinese texts
         XVLanguageManager::sharedXVLanguageManager()->setAudioLanguageIndex(0);
         XVLanguageManager::sharedXVLanguageManager()->setMKeyIndex(0);
-        XVActionManager::setBleKeyStrokeSender([this](XVActionManager::BleKeyStroke s) {
-            static const char *const names[] = {"paste", "enter", "delete"};
-            strokes << QString::fromLatin1(names[int(s)]);
-        });
+        strokeHook.emplace(&XVActionManager::setBleKeyStrokeSender,
+                           [this](XVActionManager::BleKeyStroke s) {
+                               static const char *const names[] = {"paste", "enter", "delete"};
+                               strokes << QString::fromLatin1(names[int(s)]);
+                           });
         service.beginOMiraMonitorVid(0, 0);
     }
-    ~Rig() { XVActionManager::setBleKeyStrokeSender({}); }
+    std::optional<ScopedHook<XVActionManager::BleKeyStrokeSender>> strokeHook;
     void key(quint8 byte) { tool.eventTypeConvertDataToHexStr(FakeBleCentral::keyMessage(byte)); }
     QString promptText() { return prompt.isShow() ? prompt.tipTextView()->text() : QString(); }
 };

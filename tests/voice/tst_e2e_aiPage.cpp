@@ -1,4 +1,3 @@
-// lumora-test-labels: x11
 // The AI page on the real web engine module: the page is fetched from a local peer, calls
 // window.webkit.messageHandlers.PlaySound.postMessage as soon as it loads, and the sound it names
 // is downloaded and saved through the save dialog.

@@ -13,6 +13,7 @@
 #include "support/AIUIPeer.h"
 #include "support/FakeBleCentral.h"
 #include "support/FakeClipboard.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVActionManager.h"
 #include "voice/XVAudioMonitorServiceForBLE.h"
@@ -64,6 +65,9 @@ void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
     XVSpeechViewShow prompt;
     SpeechParsingManager sp;
     XVAudioMonitorServiceForBLE controller(&tool, &prompt, &sp);
+    // Installing on the link points process-wide hooks at this test's link and parser.
+    ScopedHook strokeHook(&XVActionManager::setBleKeyStrokeSender);
+    ScopedHook pcmHook(&XVWebSocketAsrEngine::setBluetoothPcmInstaller);
     XVAudioMonitorServiceForBLE::installOnLink(&link, &tool, [&controller] { return &controller; });
 
     // Connected; a second later the mouse is asked for its information and the controller starts.
@@ -102,10 +106,6 @@ void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
     QCOMPARE(clipboard->string(), QStringLiteral("你好世界"));
     QCOMPARE(peer.audioFrames().size(), 3);
     QCOMPARE(peer.framesAfterEndMarker(), 0);
-
-    // The hooks point at this test's link and parser, which end here.
-    XVActionManager::setBleKeyStrokeSender({});
-    XVWebSocketAsrEngine::setBluetoothPcmInstaller({});
 }
 
 QTEST_MAIN(tst_e2e_bleVoiceSession)

@@ -17,8 +17,6 @@ public:
 
     virtual QVariant interfaceStyle() const = 0;
 
-    static std::unique_ptr<AppearanceSource> createDefault();
-
 Q_SIGNALS:
     void themeChanged();
 };

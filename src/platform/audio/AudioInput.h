@@ -36,6 +36,4 @@ public:
 
     virtual std::unique_ptr<AudioInputQueue>
     newInputQueue(int sampleRate, int bufferBytes, AudioInputQueue::InputCallback callback) = 0;
-
-    static std::unique_ptr<AudioInput> createDefault();
 };

@@ -111,6 +111,4 @@ public:
 
     // "FFF0" for 0000fff0-0000-1000-8000-00805f9b34fb, else the upper-case full text.
     static QString uuidText(const QString &uuid);
-
-    static std::unique_ptr<BleCentral> createDefault();
 };

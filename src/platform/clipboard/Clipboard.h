@@ -31,8 +31,6 @@ public:
     // Grows by at least one on every change of the contents.
     virtual qint64 changeCount() const = 0;
 
-    static std::unique_ptr<Clipboard> createDefault();
-
 Q_SIGNALS:
     // Emitted after every change of the contents, with the new value of changeCount().
     void changed(qint64 changeCount);

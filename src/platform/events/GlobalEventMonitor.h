@@ -28,5 +28,4 @@ public:
     // Removing 0 or a token already removed does nothing.
     virtual void removeMonitor(Token token) = 0;
 
-    static std::unique_ptr<GlobalEventMonitor> createDefault();
 };

@@ -47,6 +47,4 @@ public:
     virtual void close(const QString &path) = 0;
     // Writes one output report synchronously; true when the platform accepted all of it.
     virtual bool setOutputReport(const QString &path, quint8 reportId, const QByteArray &data) = 0;
-
-    static std::unique_ptr<HidManager> createDefault();
 };

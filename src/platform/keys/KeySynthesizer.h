@@ -25,6 +25,4 @@ public:
     // then the modifiers come up, so no key is ever left held. False when nothing was posted
     // (unavailable, or a key code without a mapping).
     virtual bool postKeyPress(quint16 macKeyCode, quint64 modifierFlags = 0) = 0;
-
-    static std::unique_ptr<KeySynthesizer> createDefault();
 };

@@ -11,6 +11,4 @@ class PreferredLanguages
 public:
     virtual ~PreferredLanguages() = default;
     virtual QStringList preferredLanguages() const = 0;
-
-    static std::unique_ptr<PreferredLanguages> createDefault();
 };

@@ -24,6 +24,4 @@ public:
     virtual bool isHelperRunning() const = 0;
     // Asks a running helper to quit.
     virtual void postTerminateHelper() = 0;
-
-    static std::unique_ptr<LoginItems> createDefault();
 };

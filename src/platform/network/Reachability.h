@@ -19,8 +19,6 @@ public:
     // harmless.
     virtual void startMonitoring() = 0;
 
-    static std::unique_ptr<Reachability> createDefault();
-
 Q_SIGNALS:
     void statusChanged(Reachability::Status status);
 };

@@ -29,6 +29,4 @@ public:
 
     // Opens a system-settings address (a URL). An empty address does nothing.
     virtual void openSettingsAddress(const QString &address) = 0;
-
-    static std::unique_ptr<PermissionBackend> createDefault();
 };

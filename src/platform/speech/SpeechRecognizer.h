@@ -42,5 +42,4 @@ public:
     // Stops the task at once; it reports nothing more.
     virtual void cancelTask(TaskId task) = 0;
 
-    static std::unique_ptr<SpeechRecognizer> createDefault();
 };

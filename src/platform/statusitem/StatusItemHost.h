@@ -31,6 +31,4 @@ public:
     virtual std::unique_ptr<StatusItem> addItem(const QIcon &icon, const QString &toolTip,
                                                 std::function<void()> activated,
                                                 const QList<MenuEntry> &menu) = 0;
-
-    static std::unique_ptr<StatusItemHost> createDefault();
 };

@@ -16,6 +16,4 @@ public:
     virtual bool openURL(const QByteArray &encodedAddress) = 0;
     // Opens a local file or folder with the application the desktop associates with it.
     virtual bool openFile(const QString &path) = 0;
-
-    static std::unique_ptr<Workspace> createDefault();
 };

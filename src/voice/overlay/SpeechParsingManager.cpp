@@ -122,8 +122,8 @@ void SpeechParsingManager::requestTranslation(const QString &text,
             self->m_translatedSource = done.source;
             self->setReText(*translation);
         }
-        for (const auto &waiter : done.waiters)
-            waiter(translation.value_or(QString()));
+        for (const auto &notify : done.waiters)
+            notify(translation.value_or(QString()));
     };
     m_translator(
         text, [finish](const QString &translation) { finish(translation); },

@@ -1,7 +1,7 @@
 #include "voice/overlay/XVPartialZoomViewShow.h"
 
 #include "foundation/HLMLocalizedString.h"
-#include "foundation/XVAlertViewManager.h"
+#include "foundation/ui/XVAlertViewManager.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVSettingsPanes.h"
 #include "foundation/XVUserInfoData.h"

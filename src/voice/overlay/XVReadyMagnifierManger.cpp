@@ -1,6 +1,6 @@
 #include "voice/overlay/XVReadyMagnifierManger.h"
 
-#include "foundation/XVTextFiledCenter.h"
+#include "foundation/ui/XVTextFiledCenter.h"
 #include "platform/ScreenGeometry.h"
 
 #include <QWidget>

@@ -1,5 +1,7 @@
 #include "voice/overlay/XVSpeechViewShow.h"
 
+#include "device/XVKeyEventCodes.h"
+#include "foundation/NSFontMM.h"
 #include "platform/ScreenGeometry.h"
 #include "voice/XVWebViewWindowController.h"
 
@@ -13,6 +15,8 @@
 #include <QWidget>
 
 namespace {
+namespace Usb = XVKeyEventCode::Usb;
+namespace Ble = XVKeyEventCode::Ble;
 const int kWindowWidth = 190;
 const int kWindowHeight = 40;
 
@@ -69,9 +73,7 @@ void XVSpeechViewShow::buildWindow()
     // The text field sits 9 points above the bottom edge; Qt counts from the top.
     m_tipTextView->setGeometry(55, kWindowHeight - 9 - 18, 150, 18);
     m_tipTextView->setTextFormat(Qt::PlainText);
-    QFont font = QApplication::font();
-    font.setPointSize(16);
-    m_tipTextView->setFont(font);
+    m_tipTextView->setFont(mm_fontOfSize(16, QApplication::font()));
     QPalette textPal = m_tipTextView->palette();
     textPal.setColor(QPalette::WindowText, QColor(10, 10, 10));
     m_tipTextView->setPalette(textPal);
@@ -143,13 +145,15 @@ void XVSpeechViewShow::showSpeechView(const QString &text, qint64 type, qint32 b
         m_isShow = true;
         invalidateTimer();
         speechWindow();
-        if (type == 33 || type == 30 || type == 81 || bleEvent == 21 || bleEvent == 51) {
+        if (type == Usb::TypingDown || type == Usb::SwitchToTyping || type == Usb::TypingPrompt ||
+            bleEvent == Ble::TypingDown || bleEvent == Ble::TypingPrompt) {
             setTipImage(QStringLiteral("SpeechLeft"));
-        } else if (type == 35 || bleEvent == 23) {
+        } else if (type == Usb::CommandDown || bleEvent == Ble::CommandDown) {
             const bool aiModel =
                 XVWebViewWindowController::sharedXVWebViewWindowController()->isGPTModelDevice();
             setTipImage(aiModel ? QStringLiteral("SpeechLeft") : QStringLiteral("SpeechLeft1"));
-        } else if (type == 37 || type == 31 || bleEvent == 25) {
+        } else if (type == Usb::TranslationDown || type == Usb::SwitchToTranslation ||
+                   bleEvent == Ble::TranslationDown) {
             setTipImage(QStringLiteral("SpeechLeft2"));
         }
         m_tipTextView->setText(text);
@@ -163,11 +167,11 @@ void XVSpeechViewShow::changePromptImgByType(qint64 type)
 {
     onMain([this, type] {
         speechWindow();
-        if (type == 33 || type == 30)
+        if (type == Usb::TypingDown || type == Usb::SwitchToTyping)
             setTipImage(QStringLiteral("SpeechLeft"));
-        else if (type == 35)
+        else if (type == Usb::CommandDown)
             setTipImage(QStringLiteral("SpeechLeft1"));
-        else if (type == 37 || type == 31)
+        else if (type == Usb::TranslationDown || type == Usb::SwitchToTranslation)
             setTipImage(QStringLiteral("SpeechLeft2"));
     });
 }

@@ -1,8 +1,8 @@
-// lumora-test-labels: services
 // The system audio input (Qt Multimedia) against a real PulseAudio server whose default source is
 // a pipe at 16 kHz mono: what goes into the pipe must come out of the queue's buffers, byte for
 // byte, cut as the queue promises.
 #include "platform/audio/AudioInput.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/PulseServer.h"
 #include "support/ServiceProcess.h"
 
@@ -62,7 +62,7 @@ void tst_QtAudioInput::initTestCase()
     m_server = std::make_unique<PulseServer>();
     QVERIFY(m_server->start());
     // Qt Multimedia finds the server on first use, after PULSE_SERVER points at ours.
-    m_input = AudioInput::createDefault();
+    m_input = createLinuxAudioInput();
 }
 
 void tst_QtAudioInput::spokenWordsComeBackByteForByte()

@@ -1,4 +1,3 @@
-// lumora-test-labels: services
 // The BlueZ central against python3-dbusmock's bluez5 template on a private system bus: which
 // connected mouse it finds over BlueZ's D-Bus objects, how it follows the adapter, and what it
 // does when BlueZ goes away. The GATT connection itself needs a radio (Qt Bluetooth talks to the

@@ -1,4 +1,3 @@
-// lumora-test-labels: x11
 #include "platform/events/LocalEventMonitors.h"
 #include "platform/events/linux/XInput2GlobalEventMonitor.h"
 

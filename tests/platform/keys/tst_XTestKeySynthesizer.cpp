@@ -1,4 +1,3 @@
-// lumora-test-labels: x11
 #include "platform/keys/linux/XTestKeySynthesizer.h"
 
 #include <QApplication>

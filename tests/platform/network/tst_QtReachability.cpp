@@ -1,8 +1,8 @@
-// lumora-test-labels: services
 // Network reachability from Qt's NetworkManager backend against python3-dbusmock's
 // networkmanager template on a private system bus: NetworkManager's global state, as it changes,
 // becomes the app's reachability.
 #include "platform/network/Reachability.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/DBusMock.h"
 #include "support/PrivateDBus.h"
 #include "support/ScopedEnv.h"
@@ -55,7 +55,7 @@ void tst_QtReachability::initTestCase()
 void tst_QtReachability::followsNetworkManager()
 {
     using S = Reachability::Status;
-    std::unique_ptr<Reachability> reachability = Reachability::createDefault();
+    std::unique_ptr<Reachability> reachability = createLinuxReachability();
     QCOMPARE(reachability->status(), S::Unknown); // not watching yet
     QSignalSpy changes(reachability.get(), &Reachability::statusChanged);
     reachability->startMonitoring();

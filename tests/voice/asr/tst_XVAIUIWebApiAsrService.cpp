@@ -8,6 +8,7 @@
 #include "support/FakeAudioInput.h"
 #include "support/FakeClock.h"
 #include "support/FakeHidManager.h"
+#include "support/ScopedHook.h"
 #include "support/SilentTestPeer.h"
 #include "support/TestEnvironment.h"
 #include "voice/asr/XVAIUIWebApiAsrService.h"
@@ -81,14 +82,15 @@ struct Fixture
         const quint16 port = peer.start();
         env.defaults()->setString(QStringLiteral("127.0.0.1"), XVAIUIWebApiAsrService::kHostKey);
         env.defaults()->setInteger(port, XVAIUIWebApiAsrService::kPortKey);
-        XVWebSocketAsrEngine::setBluetoothPcmInstaller([this](XVWebSocketAsrEngine::PcmBlock b) {
-            ++hookCalls;
-            mouse = std::move(b);
-        });
+        pcmHook.emplace(&XVWebSocketAsrEngine::setBluetoothPcmInstaller,
+                        [this](XVWebSocketAsrEngine::PcmBlock b) {
+                            ++hookCalls;
+                            mouse = std::move(b);
+                        });
         engine =
             std::make_unique<XVAIUIWebApiAsrService>(&userInfo, env.defaults(), &receiver, audio);
     }
-    ~Fixture() { XVWebSocketAsrEngine::setBluetoothPcmInstaller({}); }
+    std::optional<ScopedHook<XVWebSocketAsrEngine::BluetoothPcmInstaller>> pcmHook;
 
     void begin(Source from, const QString &language = QStringLiteral("main"))
     {

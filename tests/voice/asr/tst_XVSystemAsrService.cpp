@@ -1,4 +1,5 @@
 #include "device/XVHidapiManager.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
 #include "support/FakeAudioInput.h"
@@ -85,7 +86,7 @@ void tst_XVSystemAsrService::unavailableRecogniserEndsTheSession_data()
 void tst_XVSystemAsrService::unavailableRecogniserEndsTheSession()
 {
     QFETCH(bool, linuxBackend);
-    const std::unique_ptr<SpeechRecognizer> system = SpeechRecognizer::createDefault();
+    const std::unique_ptr<SpeechRecognizer> system = createLinuxSpeechRecognizer();
     Fixture f(linuxBackend ? system.get() : nullptr);
     f.recognizer->setAvailable(false);
     QVERIFY(!system->isAvailable(QStringLiteral("ja-JP")));

@@ -1,9 +1,9 @@
-// lumora-test-labels: services
 // Voice typing from the system input, end to end on a real sound server: the receiver family's
 // microphone is the default input of a PulseAudio server whose source is a pipe, the audio backend
 // is the real one, and the AIUI service is the local peer. Spoken words written into the pipe must
 // reach the peer byte for byte, and the recognised text is pasted.
 #include "foundation/XVUserInfoData.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
 #include "platform/audio/AudioInput.h"
@@ -57,7 +57,7 @@ void tst_e2e_systemInputVoiceSession::spokenWordsReachThePeerAndArePasted()
     VoiceSessionRig rig;
     rig.liveEngine = &engine;
     // The real system input, and a receiver family whose microphone is one of its devices.
-    Platform::install<AudioInput>(AudioInput::createDefault());
+    Platform::install<AudioInput>(createLinuxAudioInput());
     XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->setDevieType(3);
     QSignalSpy finished(&engine, &XVWebSocketAsrEngine::sessionFinished);
 

@@ -1,4 +1,4 @@
-#include "foundation/XVTextFiledCenter.h"
+#include "foundation/ui/XVTextFiledCenter.h"
 #include "platform/ScreenGeometry.h"
 #include "voice/overlay/ASMagnifierManger.h"
 #include "voice/overlay/XVReadyMagnifierManger.h"

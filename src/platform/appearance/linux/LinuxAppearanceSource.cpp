@@ -1,5 +1,7 @@
 #include "platform/appearance/linux/LinuxAppearanceSource.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -25,7 +27,7 @@ QVariant unwrap(QVariant value)
 }
 } // namespace
 
-std::unique_ptr<AppearanceSource> AppearanceSource::createDefault()
+std::unique_ptr<AppearanceSource> createLinuxAppearanceSource()
 {
     return std::make_unique<LinuxAppearanceSource>();
 }

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioInput.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
@@ -203,7 +205,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<AudioInput> AudioInput::createDefault()
+std::unique_ptr<AudioInput> createLinuxAudioInput()
 {
     return std::make_unique<QtAudioInput>();
 }

@@ -1,5 +1,8 @@
 #include "platform/ble/linux/LinuxBleCentral.h"
 
+#include "platform/ble/linux/BlueZObjects.h"
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothDeviceInfo>
@@ -47,7 +50,7 @@ QStringList stringListOf(const QVariant &value)
 }
 } // namespace
 
-std::unique_ptr<BleCentral> BleCentral::createDefault()
+std::unique_ptr<BleCentral> createLinuxBleCentral()
 {
     return std::make_unique<LinuxBleCentral>();
 }
@@ -140,8 +143,6 @@ void LinuxBleCentral::updateState()
 
 QList<BlePeripheral> LinuxBleCentral::retrieveConnectedPeripherals(const QString &serviceUuid)
 {
-    QList<BlePeripheral> found;
-    const QString wanted = uuidText(serviceUuid);
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.bluez"), QStringLiteral("/"),
         QStringLiteral("org.freedesktop.DBus.ObjectManager"), QStringLiteral("GetManagedObjects"));
@@ -149,27 +150,22 @@ QList<BlePeripheral> LinuxBleCentral::retrieveConnectedPeripherals(const QString
         QDBusConnection::systemBus().call(call, QDBus::Block, kDBusTimeoutMs);
     if (!reply.isValid()) {
         qDebug().noquote() << "BlueZ devices not readable:" << reply.error().message();
-        return found;
+        return {};
     }
-    const DBusManagedObjects objects = reply.value();
-    for (auto it = objects.cbegin(); it != objects.cend(); ++it) {
-        const auto device = it.value().constFind(QStringLiteral("org.bluez.Device1"));
-        if (device == it.value().cend())
-            continue;
-        const QVariantMap &props = device.value();
-        if (!props.value(QStringLiteral("Connected")).toBool())
-            continue;
-        bool offers = false;
-        for (const QString &uuid : stringListOf(props.value(QStringLiteral("UUIDs"))))
-            offers = offers || uuidText(uuid) == wanted;
-        if (!offers)
-            continue;
-        QString name = props.value(QStringLiteral("Name")).toString();
-        if (name.isEmpty())
-            name = props.value(QStringLiteral("Alias")).toString();
-        found.append(BlePeripheral{props.value(QStringLiteral("Address")).toString(), name});
+    // The property maps arrive with D-Bus arguments inside; give the parser plain values.
+    BlueZObjects objects;
+    const DBusManagedObjects managed = reply.value();
+    for (auto it = managed.cbegin(); it != managed.cend(); ++it) {
+        BlueZInterfaces &interfaces = objects[it.key().path()];
+        for (auto iface = it.value().cbegin(); iface != it.value().cend(); ++iface) {
+            QVariantMap props = iface.value();
+            if (props.contains(QStringLiteral("UUIDs")))
+                props.insert(QStringLiteral("UUIDs"),
+                             stringListOf(props.value(QStringLiteral("UUIDs"))));
+            interfaces.insert(iface.key(), props);
+        }
     }
-    return found;
+    return connectedPeripheralsOffering(objects, serviceUuid);
 }
 
 LinuxBleCentral::Link *LinuxBleCentral::linkFor(const QString &identifier)

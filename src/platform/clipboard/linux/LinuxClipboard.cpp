@@ -1,5 +1,7 @@
 #include "platform/clipboard/Clipboard.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -83,7 +85,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Clipboard> Clipboard::createDefault()
+std::unique_ptr<Clipboard> createLinuxClipboard()
 {
     return std::make_unique<LinuxClipboard>();
 }

@@ -1,4 +1,5 @@
 #include "platform/events/linux/XInput2GlobalEventMonitor.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -282,7 +283,7 @@ QPoint XInput2GlobalEventMonitor::toQtGlobal(int x, int y) const
     return native;
 }
 
-std::unique_ptr<GlobalEventMonitor> GlobalEventMonitor::createDefault()
+std::unique_ptr<GlobalEventMonitor> createLinuxGlobalEventMonitor()
 {
     return std::make_unique<XInput2GlobalEventMonitor>();
 }

@@ -1,5 +1,8 @@
 #include "platform/hid/linux/LinuxHidManager.h"
 
+#include "platform/hid/linux/HidEnumeration.h"
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QDebug>
 #include <QMetaObject>
 
@@ -8,7 +11,6 @@
 namespace {
 constexpr int kEnumerateIntervalMs = 1000;
 constexpr int kReadTimeoutMs = 200;
-constexpr quint16 kPreferredUsagePage = 0xFF03;
 
 QString fromWide(const wchar_t *s)
 {
@@ -16,7 +18,7 @@ QString fromWide(const wchar_t *s)
 }
 } // namespace
 
-std::unique_ptr<HidManager> HidManager::createDefault()
+std::unique_ptr<HidManager> createLinuxHidManager()
 {
     return std::make_unique<LinuxHidManager>();
 }
@@ -51,46 +53,33 @@ void LinuxHidManager::start()
 
 void LinuxHidManager::enumerate()
 {
-    // One interface may be listed once per top-level usage; keep one entry per node, preferring
-    // the vendor-defined usage page the receiver talks on.
-    QHash<QString, HidDeviceInfo> present;
+    // One interface may be listed once per top-level usage (see hidDevicesPresent).
+    QList<HidDeviceInfo> listed;
     hid_device_info *list = hid_enumerate(0, 0);
     for (hid_device_info *d = list; d; d = d->next) {
-        const QString manufacturer = fromWide(d->manufacturer_string);
-        if (!m_manufacturer.isEmpty() && manufacturer != m_manufacturer)
-            continue;
-        const QString path = QString::fromLocal8Bit(d->path);
-        auto it = present.find(path);
-        if (it != present.end() && it->primaryUsagePage == kPreferredUsagePage)
-            continue;
-        if (it != present.end() && d->usage_page != kPreferredUsagePage)
-            continue;
         HidDeviceInfo info;
-        info.path = path;
+        info.path = QString::fromLocal8Bit(d->path);
         info.vendorId = d->vendor_id;
         info.productId = d->product_id;
         info.primaryUsagePage = d->usage_page;
-        info.manufacturer = manufacturer;
+        info.manufacturer = fromWide(d->manufacturer_string);
         info.product = fromWide(d->product_string);
-        present.insert(path, info);
+        listed.append(info);
     }
     hid_free_enumeration(list);
 
-    const QList<QString> known = m_known.keys();
-    for (const QString &path : known) {
-        if (present.contains(path))
-            continue;
-        const HidDeviceInfo info = m_known.take(path);
-        close(path);
+    const QHash<QString, HidDeviceInfo> present = hidDevicesPresent(listed, m_manufacturer);
+    const HidEnumerationChanges changes = hidEnumerationChanges(m_known, present);
+    for (const HidDeviceInfo &info : changes.removed) {
+        m_known.remove(info.path);
+        close(info.path);
         if (m_removed)
             m_removed(info);
     }
-    for (auto it = present.cbegin(); it != present.cend(); ++it) {
-        if (m_known.contains(it.key()))
-            continue;
-        m_known.insert(it.key(), it.value());
+    for (const HidDeviceInfo &info : changes.attached) {
+        m_known.insert(info.path, info);
         if (m_matched)
-            m_matched(it.value());
+            m_matched(info);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/keys/linux/XTestKeySynthesizer.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHash>
@@ -131,7 +133,7 @@ bool XTestKeySynthesizer::postKeyPress(quint16 macKeyCode, quint64 modifierFlags
     return true;
 }
 
-std::unique_ptr<KeySynthesizer> KeySynthesizer::createDefault()
+std::unique_ptr<KeySynthesizer> createLinuxKeySynthesizer()
 {
     return std::make_unique<XTestKeySynthesizer>();
 }

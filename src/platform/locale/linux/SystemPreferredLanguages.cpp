@@ -1,5 +1,7 @@
 #include "platform/locale/PreferredLanguages.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QLocale>
 
 namespace {
@@ -37,7 +39,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<PreferredLanguages> PreferredLanguages::createDefault()
+std::unique_ptr<PreferredLanguages> createLinuxPreferredLanguages()
 {
     return std::make_unique<SystemPreferredLanguages>();
 }

@@ -1,5 +1,7 @@
 #include "platform/login/linux/XdgAutostart.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -97,7 +99,7 @@ bool XdgAutostart::startAtLogin() const
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-std::unique_ptr<LoginItems> LoginItems::createDefault()
+std::unique_ptr<LoginItems> createLinuxLoginItems()
 {
     return std::make_unique<XdgAutostart>();
 }

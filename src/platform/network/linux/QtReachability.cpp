@@ -1,5 +1,7 @@
 #include "platform/network/Reachability.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QCoreApplication>
 #include <QNetworkInformation>
 #include <QtDebug>
@@ -65,7 +67,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<Reachability> Reachability::createDefault()
+std::unique_ptr<Reachability> createLinuxReachability()
 {
     return std::make_unique<QtReachability>();
 }

@@ -1,5 +1,7 @@
 #include "platform/permissions/PermissionBackend.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDebug>
@@ -93,7 +95,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<PermissionBackend> PermissionBackend::createDefault()
+std::unique_ptr<PermissionBackend> createLinuxPermissionBackend()
 {
     return std::make_unique<LinuxPermissionBackend>();
 }

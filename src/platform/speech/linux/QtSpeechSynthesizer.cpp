@@ -1,4 +1,5 @@
 #include "platform/speech/SpeechSynthesizer.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QLocale>
 #include <QTextToSpeech>
@@ -93,7 +94,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SpeechSynthesizer> SpeechSynthesizer::createDefault()
+std::unique_ptr<SpeechSynthesizer> createLinuxSpeechSynthesizer()
 {
     return std::make_unique<QtSpeechSynthesizer>();
 }

@@ -1,4 +1,5 @@
 #include "platform/speech/SpeechRecognizer.h"
+#include "platform/linux/LinuxPlatform.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -42,7 +43,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<SpeechRecognizer> SpeechRecognizer::createDefault()
+std::unique_ptr<SpeechRecognizer> createLinuxSpeechRecognizer()
 {
     return std::make_unique<UnavailableSpeechRecognizer>();
 }

@@ -1,5 +1,7 @@
 #include "platform/statusitem/StatusItemHost.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -54,7 +56,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<StatusItemHost> StatusItemHost::createDefault()
+std::unique_ptr<StatusItemHost> createLinuxStatusItemHost()
 {
     return std::make_unique<TrayStatusItemHost>();
 }

@@ -1,5 +1,7 @@
 #include "platform/workspace/Workspace.h"
 
+#include "platform/linux/LinuxPlatform.h"
+
 #include <QDebug>
 #include <QDesktopServices>
 #include <QUrl>
@@ -34,7 +36,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<Workspace> Workspace::createDefault()
+std::unique_ptr<Workspace> createLinuxWorkspace()
 {
     return std::make_unique<DesktopWorkspace>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/MMFrameAccessors.h"
+#include "foundation/ui/MMFrameAccessors.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,8 +1,10 @@
+#pragma once
+
 #include "platform/Clock.h"
 
 #include <QElapsedTimer>
 
-namespace {
+// The real clock (portable Qt, so it lives beside the seam, not with the Linux backends).
 class SystemClock final : public Clock
 {
 public:
@@ -13,9 +15,3 @@ public:
 private:
     QElapsedTimer m_timer;
 };
-} // namespace
-
-std::unique_ptr<Clock> Clock::createDefault()
-{
-    return std::make_unique<SystemClock>();
-}

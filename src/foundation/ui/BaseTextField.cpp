@@ -1,4 +1,4 @@
-#include "foundation/BaseTextField.h"
+#include "foundation/ui/BaseTextField.h"
 
 QColor BaseTextField::textColor() const
 {

@@ -1,4 +1,4 @@
-#include "foundation/XVTextFiledCenter.h"
+#include "foundation/ui/XVTextFiledCenter.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

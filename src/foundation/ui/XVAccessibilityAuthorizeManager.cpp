@@ -1,8 +1,8 @@
-#include "foundation/XVAccessibilityAuthorizeManager.h"
+#include "foundation/ui/XVAccessibilityAuthorizeManager.h"
 
 #include "foundation/HLMLocalizedString.h"
-#include "foundation/XVAlertViewManager.h"
 #include "foundation/XVSettingsPanes.h"
+#include "foundation/ui/XVAlertViewManager.h"
 #include "platform/Platform.h"
 #include "platform/permissions/PermissionBackend.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/NSWindowMM.h"
+#include "foundation/ui/NSWindowMM.h"
 
 #include "platform/ScreenGeometry.h"
 

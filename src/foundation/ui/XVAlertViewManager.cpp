@@ -1,4 +1,4 @@
-#include "foundation/XVAlertViewManager.h"
+#include "foundation/ui/XVAlertViewManager.h"
 
 #include <QApplication>
 #include <QMessageBox>

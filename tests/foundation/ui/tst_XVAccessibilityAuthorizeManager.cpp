@@ -1,6 +1,6 @@
-#include "foundation/XVAccessibilityAuthorizeManager.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVSettingsPanes.h"
+#include "foundation/ui/XVAccessibilityAuthorizeManager.h"
 #include "platform/UserDefaults.h"
 #include "support/AlertProbe.h"
 #include "support/FakePermissionBackend.h"

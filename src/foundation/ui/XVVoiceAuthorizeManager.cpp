@@ -1,8 +1,8 @@
-#include "foundation/XVVoiceAuthorizeManager.h"
+#include "foundation/ui/XVVoiceAuthorizeManager.h"
 
 #include "foundation/HLMLocalizedString.h"
-#include "foundation/XVAlertViewManager.h"
 #include "foundation/XVSettingsPanes.h"
+#include "foundation/ui/XVAlertViewManager.h"
 #include "platform/Platform.h"
 #include "platform/permissions/PermissionBackend.h"
 

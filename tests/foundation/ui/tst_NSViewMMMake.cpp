@@ -1,7 +1,7 @@
-#include "foundation/FlippedView.h"
 #include "foundation/NSObjectMMMake.h"
-#include "foundation/NSViewMMMake.h"
-#include "foundation/NSWindowMM.h"
+#include "foundation/ui/FlippedView.h"
+#include "foundation/ui/NSViewMMMake.h"
+#include "foundation/ui/NSWindowMM.h"
 #include "platform/ScreenGeometry.h"
 
 #include <QCheckBox>

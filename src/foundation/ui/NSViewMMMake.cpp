@@ -1,4 +1,4 @@
-#include "foundation/NSViewMMMake.h"
+#include "foundation/ui/NSViewMMMake.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QThread>
+#include <QtGlobal>
+#include <utility>
+
+// What both voice-session controllers (USB and Bluetooth LE) share about a session: the press
+// debounce on the injected clock, the session counter, the delivery of engine reports on the
+// controller's thread with reports of an earlier session dropped, and the session's end. Each
+// controller keeps its own code table, prompt texts and link steps.
+class XVSessionGate
+{
+public:
+    // Presses closer than a second are refused, and a refused press restarts the second.
+    // Returns false for a refused press; otherwise starts the next session.
+    bool tryBegin();
+    // Ends the session (its later reports still arrive; the controller decides what they do).
+    void end() { m_active = false; }
+
+    bool isActive() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
+    quint64 session() const { return m_session; }
+    // Seconds since the epoch of the last press (0: none yet).
+    double startTime() const { return m_startTime; }
+    void setStartTime(double seconds) { m_startTime = seconds; }
+
+    // Wraps `report` so that it runs on `owner`'s thread while `owner` lives, and only while
+    // `session` is still the gate's current session (`gate` is read on the owner's thread).
+    template <class Owner, class Report>
+    static auto deliverer(Owner *owner, const XVSessionGate Owner::*gate, quint64 session,
+                          Report report)
+    {
+        QPointer<Owner> self(owner);
+        return [self, gate, session, report](auto &&...args) {
+            if (!self)
+                return;
+            auto deliver = [self, gate, session, report, args...] {
+                if (self && ((*self).*gate).session() == session)
+                    report(self.data(), args...);
+            };
+            if (QThread::currentThread() == self->thread())
+                deliver();
+            else
+                QMetaObject::invokeMethod(self.data(), deliver, Qt::QueuedConnection);
+        };
+    }
+
+private:
+    bool m_active = false;
+    double m_startTime = 0;
+    quint64 m_session = 0;
+};
