@@ -3,10 +3,10 @@
 #include "device/XVBleLinkState.h"
 #include "device/XVHidapiManager.h"
 #include "foundation/NSStringEncryption.h"
-#include "foundation/ui/XVAlertViewManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"
+#include "foundation/ui/XVAlertViewManager.h"
 #include "voice/XVWebPage.h"
 #include "voice/XVWebPageLoader.h"
 

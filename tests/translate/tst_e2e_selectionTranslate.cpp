@@ -2,10 +2,10 @@
 // it with a real synthesised Ctrl+C through the real pasteboard, asks the local Baidu peer and
 // shows the translation.
 #include "platform/Platform.h"
-#include "platform/linux/LinuxPlatform.h"
 #include "platform/UserDefaults.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/keys/linux/XTestKeySynthesizer.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/FakeGlobalEventMonitor.h"
 #include "support/FakeWorkspace.h"
 #include "support/HttpTestPeer.h"

@@ -27,5 +27,4 @@ public:
     virtual Token addMonitor(quint64 mask, Handler handler) = 0;
     // Removing 0 or a token already removed does nothing.
     virtual void removeMonitor(Token token) = 0;
-
 };

@@ -41,5 +41,4 @@ public:
     virtual void endAudio(TaskId task) = 0;
     // Stops the task at once; it reports nothing more.
     virtual void cancelTask(TaskId task) = 0;
-
 };

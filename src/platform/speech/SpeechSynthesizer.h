@@ -25,7 +25,6 @@ public:
     // Stops at once; cancelled() follows when something was being spoken.
     virtual void stop() = 0;
 
-
 Q_SIGNALS:
     void started();
     void finished();

@@ -1,10 +1,10 @@
 #include "voice/overlay/XVPartialZoomViewShow.h"
 
 #include "foundation/HLMLocalizedString.h"
-#include "foundation/ui/XVAlertViewManager.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVSettingsPanes.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/ui/XVAlertViewManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"

@@ -1,8 +1,8 @@
 // Network reachability from Qt's NetworkManager backend against python3-dbusmock's
 // networkmanager template on a private system bus: NetworkManager's global state, as it changes,
 // becomes the app's reachability.
-#include "platform/network/Reachability.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/network/Reachability.h"
 #include "support/DBusMock.h"
 #include "support/PrivateDBus.h"
 #include "support/ScopedEnv.h"

@@ -1,7 +1,7 @@
 #include "device/XVHidapiManager.h"
-#include "platform/linux/LinuxPlatform.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/FakeAudioInput.h"
 #include "support/FakeHidManager.h"
 #include "support/FakeSpeechRecognizer.h"

@@ -3,10 +3,10 @@
 // is the real one, and the AIUI service is the local peer. Spoken words written into the pipe must
 // reach the peer byte for byte, and the recognised text is pasted.
 #include "foundation/XVUserInfoData.h"
-#include "platform/linux/LinuxPlatform.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
 #include "platform/audio/AudioInput.h"
+#include "platform/linux/LinuxPlatform.h"
 #include "support/AIUIPeer.h"
 #include "support/FakeClipboard.h"
 #include "support/PulseServer.h"

@@ -1,5 +1,5 @@
-#include "platform/speech/SpeechSynthesizer.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/speech/SpeechSynthesizer.h"
 
 #include <QLocale>
 #include <QTextToSpeech>

@@ -1,5 +1,5 @@
-#include "platform/speech/SpeechRecognizer.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/speech/SpeechRecognizer.h"
 
 #include <QCoreApplication>
 #include <QDebug>
