@@ -1,10 +1,17 @@
 #include "device/ota/FRICallback.h"
 
-FRICallback::FRICallback()
+namespace {
+
+// Peripherals without a name are of no interest to the kit.
+bool hasName(const QString &name, const QVariantMap &, int)
 {
-    const PeripheralFilter named = [](const QString &name, const QVariantMap &, int) {
-        return !name.isEmpty();
-    };
-    filterOnDiscoverPeripherals = named;
-    filterOnconnectToPeripherals = named;
+    return !name.isEmpty();
+}
+
+} // namespace
+
+FRICallback::FRICallback()
+    : filterOnDiscoverPeripherals(&hasName)
+    , filterOnconnectToPeripherals(&hasName)
+{
 }
