@@ -1,6 +1,7 @@
 #include "foundation/XVLanguageManager.h"
 #include "foundation/net/XVHttpRequestManager.h"
 #include "platform/UserDefaults.h"
+#include "support/FakeReachability.h"
 #include "support/HttpTestPeer.h"
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
@@ -112,7 +113,8 @@ void tst_XVMicrosoftTransNetScene::engineTranslatesThroughTheScene()
     XVLanguageManager languages(env.defaults());
     languages.setAudioLanguageIndex(0);
     languages.setAsrLanguageType(1); // the voice source must not leak into a panel request
-    XVHttpRequestManager manager;
+    FakeReachability reachability;
+    XVHttpRequestManager manager(&reachability);
     MicrosoftTranslate engine(&manager, &languages);
 
     LogRecorder log;
@@ -181,7 +183,8 @@ void tst_XVMicrosoftTransNetScene::engineReplies()
     peer.setReply(kPath, reply);
     useService(peer);
     XVLanguageManager languages(env.defaults());
-    XVHttpRequestManager manager;
+    FakeReachability reachability;
+    XVHttpRequestManager manager(&reachability);
     MicrosoftTranslate engine(&manager, &languages);
     Outcome outcome;
     engine.translate(QStringLiteral("text"), 0, to, [&](auto r, auto e) {

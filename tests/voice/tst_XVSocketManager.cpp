@@ -3,7 +3,9 @@
 #include "platform/NotificationCenter.h"
 #include "support/ClosedPort.h"
 #include "support/TestEnvironment.h"
+
 #include "voice/XVSocketManager.h"
+#include <memory>
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -74,11 +76,16 @@ class tst_XVSocketManager : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The data tables look texts up, which needs the seams of a test environment.
+    void initTestCase() { m_env = std::make_unique<TestEnvironment>(); }
     void endReplies_data();
     void endReplies();
     void beginSendsZeroTerminatedTextAndOpeningTheEndClosesIt();
     void nothingIsSentWithoutAConnection();
     void noListenerReportsNotConnected();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
 };
 
 void tst_XVSocketManager::endReplies_data()

@@ -6,8 +6,10 @@
 #include "support/FakeReachability.h"
 #include "support/HttpTestPeer.h"
 #include "support/TestEnvironment.h"
+
 #include "voice/asr/XVBaiduAsrService.h"
 #include "voice/asr/XVSpeechService.h"
+#include <memory>
 
 #include <QTest>
 
@@ -40,9 +42,14 @@ class tst_XVBaiduAsrService : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The data tables look texts up, which needs the seams of a test environment.
+    void initTestCase() { m_env = std::make_unique<TestEnvironment>(); }
     void failureStages_data();
     void failureStages();
     void recognitionRequest();
+
+private:
+    std::unique_ptr<TestEnvironment> m_env;
 };
 
 void tst_XVBaiduAsrService::failureStages_data()
