@@ -3,6 +3,7 @@
 #include "device/XVHidapiManager.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/net/XVReplyCode.h"
 #include "platform/UserDefaults.h"
 #include "voice/asr/XVAudioObjectManager.h"
 #include "voice/asr/XVAudioQueueCapture.h"
@@ -10,6 +11,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <limits>
 
 namespace {
 // What a URL query may hold as it is; every other byte is percent-encoded.
@@ -30,7 +32,8 @@ QByteArray urlQueryEncoded(const QString &text)
     return out;
 }
 
-// "code" arrives as a number or as a text; nothing when it is neither.
+// "code" arrives as a number or as a text; nothing when it is neither or is no exact integer
+// (0.4 or 1e300 must never read as the success code 0).
 std::optional<qint64> integerCode(const QVariant &value)
 {
     bool ok = false;
@@ -42,10 +45,14 @@ std::optional<qint64> integerCode(const QVariant &value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
         code = value.toLongLong(&ok);
         break;
+    case QMetaType::ULongLong:
+        ok = value.toULongLong() <= quint64(std::numeric_limits<qint64>::max());
+        code = qint64(value.toULongLong());
+        break;
+    case QMetaType::Double:
+        return xv_exactInteger(value.toDouble());
     default:
         break;
     }
@@ -142,9 +149,11 @@ QList<XVAsrReport> XVAIUIWebApiAsrService::reportsForMessage(const QVariantMap &
                                                              const QString &language, bool *finish)
 {
     *finish = false;
-    const std::optional<qint64> code = integerCode(message.value(QStringLiteral("code")));
+    const QVariant codeValue = message.value(QStringLiteral("code"));
+    const std::optional<qint64> code = integerCode(codeValue);
     if (!code) {
-        qWarning().noquote() << "AIUI reply without a readable \"code\"; ignored";
+        qWarning().noquote() << "AIUI reply without an integer \"code\"" << codeValue.toString()
+                             << "; ignored";
         return {};
     }
     const QString action = message.value(QStringLiteral("action")).toString();

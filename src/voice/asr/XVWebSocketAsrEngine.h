@@ -33,6 +33,9 @@ public:
     using BluetoothPcmInstaller = std::function<void(PcmBlock block)>;
     static void setBluetoothPcmInstaller(BluetoothPcmInstaller installer);
 
+    // A larger incoming message (or frame) closes the connection and fails the session.
+    static constexpr quint64 kMaximumIncomingMessageSize = 4 * 1024 * 1024;
+
     ~XVWebSocketAsrEngine() override;
 
     // YES from open until the failure or close of the session's connection.
