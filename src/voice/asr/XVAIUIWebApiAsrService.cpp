@@ -3,15 +3,14 @@
 #include "device/XVHidapiManager.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
-#include "foundation/net/XVReplyCode.h"
 #include "platform/UserDefaults.h"
+#include "voice/asr/XVAsrWire.h"
 #include "voice/asr/XVAudioObjectManager.h"
 #include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <limits>
 
 namespace {
 // What a URL query may hold as it is; every other byte is percent-encoded.
@@ -30,33 +29,6 @@ QByteArray urlQueryEncoded(const QString &text)
         }
     }
     return out;
-}
-
-// "code" arrives as a number or as a text; nothing when it is neither or is no exact integer
-// (0.4 or 1e300 must never read as the success code 0).
-std::optional<qint64> integerCode(const QVariant &value)
-{
-    bool ok = false;
-    qint64 code = 0;
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        code = value.toString().trimmed().toLongLong(&ok);
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-        code = value.toLongLong(&ok);
-        break;
-    case QMetaType::ULongLong:
-        ok = value.toULongLong() <= quint64(std::numeric_limits<qint64>::max());
-        code = qint64(value.toULongLong());
-        break;
-    case QMetaType::Double:
-        return xv_exactInteger(value.toDouble());
-    default:
-        break;
-    }
-    return ok ? std::optional<qint64>(code) : std::nullopt;
 }
 
 int defaultPortOf(const QString &scheme)
@@ -150,7 +122,7 @@ QList<XVAsrReport> XVAIUIWebApiAsrService::reportsForMessage(const QVariantMap &
 {
     *finish = false;
     const QVariant codeValue = message.value(QStringLiteral("code"));
-    const std::optional<qint64> code = integerCode(codeValue);
+    const std::optional<qint64> code = XVAsrWire::integerCode(codeValue);
     if (!code) {
         qWarning().noquote() << "AIUI reply without an integer \"code\"" << codeValue.toString()
                              << "; ignored";
