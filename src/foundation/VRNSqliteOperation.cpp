@@ -146,6 +146,25 @@ QList<QVariantMap> VRNSqliteOperation::query(const QString &statement,
     return rows;
 }
 
+bool VRNSqliteOperation::knownColumns(const QString &tableName, const QStringList &columns,
+                                      QString *error)
+{
+    // SQLite reads an unknown double-quoted name as a text literal, so a condition on a column
+    // that does not exist would match nothing and still succeed. A missing table is left to the
+    // statement, which fails with its own error.
+    const QSqlRecord record = dataBase().record(tableName);
+    if (record.isEmpty())
+        return true;
+    for (const QString &column : columns) {
+        if (!record.contains(column)) {
+            if (error)
+                *error = QStringLiteral("no such column: %1").arg(column);
+            return false;
+        }
+    }
+    return true;
+}
+
 void VRNSqliteOperation::report(const Completion &completed, bool ok, const QString &error)
 {
     if (completed)
@@ -200,7 +219,8 @@ void VRNSqliteOperation::delectDataBaseWithtableName(const QString &tableName,
                                                      const Completion &completed)
 {
     QString error;
-    const bool ok = run(QStringLiteral("delete from %1 where %2 = ?")
+    const bool ok = knownColumns(tableName, {fieldName}, &error) &&
+                    run(QStringLiteral("delete from %1 where %2 = ?")
                             .arg(quotedIdentifier(tableName), quotedIdentifier(fieldName)),
                         {fieldNameValue}, &error);
     report(completed, ok, error);
@@ -223,6 +243,11 @@ void VRNSqliteOperation::delectDataBaseWithtableName(const QString &tableName,
                                                      const QVariantMap &byParameter,
                                                      qint64 selectType, const Completion &completed)
 {
+    QString error;
+    if (!knownColumns(tableName, byParameter.keys(), &error)) {
+        report(completed, false, error);
+        return;
+    }
     QVariantList bindValues;
     const QString condition = conditionFor(byParameter, selectType, &bindValues);
     delectDataBaseWithtableName(tableName, condition, bindValues, completed);
@@ -262,7 +287,8 @@ void VRNSqliteOperation::updataTableWithtableName(const QString &tableName,
     }
     bindValues << values.value(fieldName);
     QString error;
-    const bool ok = run(QStringLiteral("update %1 set %2 where %3 = ?")
+    const bool ok = knownColumns(tableName, QStringList(values.keys()) << fieldName, &error) &&
+                    run(QStringLiteral("update %1 set %2 where %3 = ?")
                             .arg(quotedIdentifier(tableName), assignments.join(QLatin1Char(',')),
                                  quotedIdentifier(fieldName)),
                         bindValues, &error);
@@ -277,6 +303,11 @@ QList<QVariantMap> VRNSqliteOperation::selectAllDataBaseWithtableName(const QStr
 QList<QVariantMap> VRNSqliteOperation::selectAllDataBaseWithtableName(
     const QString &tableName, const QVariantMap &byParameter, qint64 selectType)
 {
+    QString error;
+    if (!knownColumns(tableName, byParameter.keys(), &error)) {
+        qWarning().noquote() << "Select from" << tableName << "refused:" << error;
+        return {};
+    }
     QVariantList bindValues;
     const QString condition = conditionFor(byParameter, selectType, &bindValues);
     return query(

@@ -16,8 +16,9 @@
 // are stored as text and read back as text, a NULL column as a null text.
 //
 // Every value travels as a bound parameter and every table and column name is quoted, so no text
-// can change what a statement does. Completions run before the operation returns. Main thread
-// only (one connection per instance, opened on first use and kept open).
+// can change what a statement does. A delete, update or select that names a column the table does
+// not have fails (a select gives no rows). Completions run before the operation returns. Main
+// thread only (one connection per instance, opened on first use and kept open).
 class VRNSqliteOperation
 {
 public:
@@ -178,6 +179,8 @@ private:
         BulkLock &operator=(const BulkLock &) = delete;
     };
 
+    // False (with the error text) when the table exists and lacks one of the columns.
+    bool knownColumns(const QString &tableName, const QStringList &columns, QString *error);
     bool run(const QString &statement, const QVariantList &bindValues, QString *error);
     QList<QVariantMap> query(const QString &statement, const QVariantList &bindValues);
     // The "a = ? and b = ?" condition of a parameter dictionary, with its values.

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void deleteAndSelectByParameter();
     void conditionTextTakesBoundValues();
     void updateOneAndMany();
+    void unknownColumnIsRefused_data();
+    void unknownColumnIsRefused();
     void failuresReportTheDatabaseError();
     void transactionRollsBackOnFailure();
 
@@ -297,6 +299,54 @@ void tst_VRNSqliteOperation::updateOneAndMany()
                                         });
     QCOMPARE(failed->size(), 1);
     QVERIFY(error.contains(QStringLiteral("missing")));
+}
+
+void tst_VRNSqliteOperation::unknownColumnIsRefused_data()
+{
+    QTest::addColumn<int>("operation"); // 0 delete by field, 1 by parameters, 2 update, 3 select
+    QTest::newRow("delete by field") << 0;
+    QTest::newRow("delete by parameters") << 1;
+    QTest::newRow("update") << 2;
+    QTest::newRow("select by parameters") << 3;
+}
+
+void tst_VRNSqliteOperation::unknownColumnIsRefused()
+{
+    QFETCH(int, operation);
+    const QString table = QStringLiteral("t");
+    QVERIFY(m_db->createTableWithtableName(table, Row{}));
+    m_db->insertDataBaseWithtableName(table, row("a", "nosuch"));
+    m_db->insertDataBaseWithtableName(table, row("b", "nosuch"));
+    // SQLite would read "nosuch" as the text 'nosuch': equal to the value, so every row matches.
+    const QString column = QStringLiteral("nosuch");
+    bool ok = true;
+    QString error;
+    const auto done = [&](bool success, const QString &text) {
+        ok = success;
+        error = text;
+    };
+    switch (operation) {
+    case 0:
+        m_db->delectDataBaseWithtableName(table, column, QVariant(column), done);
+        break;
+    case 1:
+        m_db->delectDataBaseWithtableName(table, QVariantMap{{column, column}}, 0, done);
+        break;
+    case 2:
+        m_db->updataTableWithtableName(table, column, QVariantMap{{"note", "x"}}, done);
+        break;
+    case 3:
+        QVERIFY(m_db->selectAllDataBaseWithtableName(table, QVariantMap{{column, column}}, 0)
+                    .isEmpty());
+        error = QStringLiteral("no such column");
+        ok = false;
+        break;
+    }
+    QVERIFY(!ok);
+    QVERIFY2(error.contains(QStringLiteral("no such column")), qPrintable(error));
+    const QList<Row> rows = m_db->selectAllDataBaseWithtableName<Row>(table);
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[1].note, QStringLiteral("nosuch"));
 }
 
 void tst_VRNSqliteOperation::failuresReportTheDatabaseError()

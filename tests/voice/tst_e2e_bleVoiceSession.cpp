@@ -13,6 +13,8 @@
 #include "support/AIUIPeer.h"
 #include "support/FakeBleCentral.h"
 #include "support/FakeClipboard.h"
+#include "support/LogRecorder.h"
+#include "support/RecognisableSecrets.h"
 #include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVActionManager.h"
@@ -38,6 +40,8 @@ private Q_SLOTS:
 void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
 {
     TestEnvironment env;
+    LogRecorder log;
+    RecognisableSecrets secrets(env.defaults());
     auto *clipboard = static_cast<FakeClipboard *>(
         Platform::install<Clipboard>(std::make_unique<FakeClipboard>()));
     XVUserInfoData *info = XVUserInfoData::sharedXVUserInfoData();
@@ -49,6 +53,8 @@ void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
     UserDefaults *d = UserDefaults::standardUserDefaults();
     d->setString(QStringLiteral("127.0.0.1"), XVAIUIWebApiAsrService::kHostKey);
     d->setInteger(peer.start(), XVAIUIWebApiAsrService::kPortKey);
+    peer.setExpectedAppId(RecognisableSecrets::kAiuiAppId);
+    peer.setExpectedApiKey(RecognisableSecrets::kAiuiApiKey);
     peer.addReply(AIUIPeer::When::OnOpen, AIUIPeer::started());
     peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"你好"}, false), 0, 1);
     peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"你好", "世界"}, false),
@@ -81,7 +87,7 @@ void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
     QTRY_VERIFY(controller.hadStart());
     XVAIUIWebApiAsrService *engine = XVAIUIWebApiAsrService::sharedXVAIUIWebApiAsrService();
     QTRY_VERIFY(engine->isConnected());
-    QCOMPARE(peer.queryValue(QStringLiteral("appid")), QStringLiteral("5d3a0e71"));
+    QCOMPARE(peer.queryValue(QStringLiteral("appid")), RecognisableSecrets::kAiuiAppId);
     QVERIFY(peer.signatureValid());
     QCOMPARE(peer.param().value(QStringLiteral("auth_id")).toString(),
              QStringLiteral("0000000000000000zerva100c3d408f6"));
@@ -106,6 +112,11 @@ void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
     QCOMPARE(clipboard->string(), QStringLiteral("你好世界"));
     QCOMPARE(peer.audioFrames().size(), 3);
     QCOMPARE(peer.framesAfterEndMarker(), 0);
+
+    // The whole session's log names no key, secret or app id, nor the signed address.
+    QVERIFY(log.messages().size() > 0);
+    const QStringList leaks = RecognisableSecrets::leaks(log.messages());
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_e2e_bleVoiceSession)

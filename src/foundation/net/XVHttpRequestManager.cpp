@@ -4,6 +4,7 @@
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVNetSceneInterface.h"
+#include "foundation/net/XVReplyCode.h"
 #include "foundation/net/XVServerSettings.h"
 #include "foundation/net/XVStatisticalEventModel.h"
 #include "platform/Platform.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtDebug>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -30,14 +33,17 @@ namespace {
 constexpr int kNoReply = -2;         // empty reply ("系统错误")
 constexpr int kUnexpectedShape = -3; // JSON of another shape than the reply type reads
 constexpr int kUnknownReplyType = -4;
+constexpr int kUnreadableCode = -5; // a code that is no exact integer within int
 constexpr int kUnacceptableContentType = -1016;
 constexpr int kNotJson = -1017;
 constexpr int kTimedOut = -1001;
 constexpr int kBadAddress = -1000;
+constexpr int kReplyTooLarge = -1103;
 
 constexpr int kDirectTimeoutSeconds = 60; // Baidu and feedback: the usual default of HTTP clients
 
 const char kTimedOutProperty[] = "xvTimedOut";
+const char kTooLargeProperty[] = "xvTooLarge";
 
 // The one place the manager's own user-visible texts are looked up.
 QString localized(const char *source)
@@ -77,6 +83,12 @@ XVError transportError(QNetworkReply *reply)
 {
     if (reply->property(kTimedOutProperty).toBool())
         return {QStringLiteral("The request timed out."), kTimedOut, {}};
+    if (reply->property(kTooLargeProperty).toBool() ||
+        reply->bytesAvailable() > XVHttpRequestManager::kMaximumReplySize)
+        return {QStringLiteral("The reply is larger than %1 bytes.")
+                    .arg(XVHttpRequestManager::kMaximumReplySize),
+                kReplyTooLarge,
+                {}};
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 0 && (status < 200 || status > 299)) {
         const QString phrase =
@@ -125,23 +137,61 @@ QString jsonTypeName(const QJsonValue &value)
     return QStringLiteral("undefined");
 }
 
-// The integer value of a code field as the server may send it: a number, or text whose leading
-// digits count ("0", " 12abc"); anything else is 0.
-qint64 integerValue(const QJsonValue &value)
+// The integer value of a code field as the server may send it: a whole number, or text whose
+// leading digits count ("0", " 12abc"); a missing or null field and text without digits read 0.
+// Nothing for anything that is no exact integer: a fraction, a number or digits beyond qint64, an
+// object or an array. Such a code is never taken for success.
+std::optional<qint64> integerValue(const QJsonValue &value)
 {
-    if (value.isDouble())
-        return qint64(value.toDouble());
-    if (value.isBool())
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return xv_exactInteger(value.toDouble());
+    case QJsonValue::Bool:
         return value.toBool() ? 1 : 0;
-    if (!value.isString())
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
         return 0;
+    case QJsonValue::Object:
+    case QJsonValue::Array:
+        return std::nullopt;
+    case QJsonValue::String:
+        break;
+    }
     const QString text = value.toString().trimmed();
     qsizetype end = 0;
     if (end < text.size() && (text[end] == QLatin1Char('-') || text[end] == QLatin1Char('+')))
         ++end;
+    const qsizetype digitsStart = end;
     while (end < text.size() && text[end].isDigit())
         ++end;
-    return text.left(end).toLongLong();
+    if (end == digitsStart)
+        return 0;
+    bool ok = false;
+    const qint64 code = text.left(end).toLongLong(&ok);
+    return ok ? std::optional<qint64>(code) : std::nullopt;
+}
+
+// The code as the text the server sent, for a failure whose code has no int of its own.
+QString codeText(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 17);
+    if (value.isString())
+        return value.toString();
+    return jsonTypeName(value);
+}
+
+// A failure for a non-zero or unreadable code: the reply's message is the reason; the error code is
+// the reply's own when it fits an int, else kUnreadableCode with the code's text as the detail.
+XVError codeError(const QJsonValue &codeValue, std::optional<qint64> code, const QString &message)
+{
+    XVError error{message, kUnreadableCode, {}};
+    if (code && *code >= std::numeric_limits<int>::min() &&
+        *code <= std::numeric_limits<int>::max())
+        error.code = int(*code);
+    if (error.code == kUnreadableCode || error.domain.isEmpty())
+        error.message = QStringLiteral("Server reply code %1").arg(codeText(codeValue));
+    return error;
 }
 
 struct Outcome
@@ -196,13 +246,11 @@ Outcome readReply(const XVNetSceneInterface &scene, const QJsonValue &reply)
     }
     const QJsonObject object = reply.toObject();
     if (!codeField.isEmpty()) {
-        const qint64 code = integerValue(object.value(codeField));
+        const QJsonValue codeValue = object.value(codeField);
+        const std::optional<qint64> code = integerValue(codeValue);
         if (code != 0) {
             const QJsonValue msg = object.value(scene.resultMessageParsingField());
-            XVError error{msg.isString() ? msg.toString() : QString(), int(code), {}};
-            if (error.domain.isEmpty())
-                error.message = QStringLiteral("Server reply code %1").arg(code);
-            return failed(error);
+            return failed(codeError(codeValue, code, msg.isString() ? msg.toString() : QString()));
         }
     }
 
@@ -234,17 +282,14 @@ Outcome readReply(const XVNetSceneInterface &scene, const QJsonValue &reply)
     return {true, p.first().toObject().value(QLatin1String("value")).toVariant()};
 }
 
-// Transport, status, content type and JSON checks of a scene reply, then the reply type.
-Outcome parseSceneReply(const XVNetSceneInterface &scene, QNetworkReply *reply)
+// Content type and JSON checks of a scene reply's body, then the reply type.
+Outcome parseSceneBody(const XVNetSceneInterface &scene, const QString &mime,
+                       const QByteArray &body)
 {
-    if (hasTransportError(reply))
-        return failed(transportError(reply));
-    const QByteArray body = reply->readAll();
     static const QStringList accepted = {QStringLiteral("application/json"),
                                          QStringLiteral("text/json"), QStringLiteral("text/plain"),
                                          QStringLiteral("text/html")};
     // Only a reply with a body has a content type worth checking; an empty one is "no reply".
-    const QString mime = mimeTypeOf(reply);
     if (!body.isEmpty() && !accepted.contains(mime)) {
         return failed({QStringLiteral("Request failed: unacceptable content-type: %1").arg(mime),
                        kUnacceptableContentType,
@@ -261,6 +306,14 @@ Outcome parseSceneReply(const XVNetSceneInterface &scene, QNetworkReply *reply)
     }
     const QJsonValue value = doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
     return readReply(scene, value);
+}
+
+// Transport and status checks of a scene reply, then its body.
+Outcome parseSceneReply(const XVNetSceneInterface &scene, QNetworkReply *reply)
+{
+    if (hasTransportError(reply))
+        return failed(transportError(reply));
+    return parseSceneBody(scene, mimeTypeOf(reply), reply->readAll());
 }
 
 } // namespace
@@ -318,6 +371,14 @@ void XVHttpRequestManager::armTimeout(QNetworkReply *reply, int seconds)
     connect(reply, &QNetworkReply::uploadProgress, timer, restart);
     connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
     timer->start();
+
+    // A reply past the limit is dropped while it arrives, not read whole and parsed.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > kMaximumReplySize || total > kMaximumReplySize) {
+            reply->setProperty(kTooLargeProperty, true);
+            reply->abort();
+        }
+    });
 }
 
 QString XVHttpRequestManager::failureReason(const QVariant &value)
@@ -397,6 +458,50 @@ void XVHttpRequestManager::runScene(std::shared_ptr<XVNetSceneInterface> scene,
     });
 }
 
+std::pair<bool, QVariant> XVHttpRequestManager::readSceneReply(const XVNetSceneInterface &scene,
+                                                               const QString &contentType,
+                                                               const QByteArray &body)
+{
+    const Outcome outcome = parseSceneBody(scene, contentType, body);
+    return {outcome.success, outcome.value};
+}
+
+bool XVHttpRequestManager::readBaiduTranslateReply(const QByteArray &body, QString *text,
+                                                   XVError *error)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (!doc.isObject()) {
+        *error = {QStringLiteral("The translation reply is not a JSON object."), kNotJson, {}};
+        return false;
+    }
+    const QJsonObject object = doc.object();
+    if (object.contains(QLatin1String("trans_result"))) {
+        const QJsonValue results = object.value(QLatin1String("trans_result"));
+        if (!results.isArray()) {
+            *error = {QStringLiteral("Unexpected reply: \"trans_result\" is not an array"),
+                      kUnexpectedShape,
+                      {}};
+            return false;
+        }
+        QStringList lines;
+        for (const QJsonValue &item : results.toArray())
+            lines << item.toObject().value(QLatin1String("dst")).toString();
+        *text = lines.join(QLatin1Char('\n'));
+        return true;
+    }
+    if (object.contains(QLatin1String("error_code"))) {
+        const QJsonValue code = object.value(QLatin1String("error_code"));
+        *error =
+            codeError(code, integerValue(code), QStringLiteral("Error: %1").arg(codeText(code)));
+        error->message = object.value(QLatin1String("error_msg")).toString();
+        return false;
+    }
+    *error = {QStringLiteral("Unexpected reply: neither \"trans_result\" nor \"error_code\""),
+              kUnexpectedShape,
+              {}};
+    return false;
+}
+
 void XVHttpRequestManager::networkReachabilityManager()
 {
     onOwnThread([this] {
@@ -443,7 +548,8 @@ QString XVHttpRequestManager::generateSignWithBaiduDict(const QString &appId, co
                                                         const QString &salt,
                                                         const QString &secretKey)
 {
-    return xv_md5(appId + q + salt + secretKey);
+    // Over every byte: a text holding a zero character must not drop the salt and the secret.
+    return get32BitMD5String(appId + q + salt + secretKey);
 }
 
 void XVHttpRequestManager::httpBaiduTranslateRequestWithQ(const QString &q, const QString &from,
@@ -491,38 +597,14 @@ void XVHttpRequestManager::runBaiduTranslate(const QString &q, const QString &fr
             fail(transportError(reply));
             return;
         }
-        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
-        if (!doc.isObject()) {
-            fail({QStringLiteral("The translation reply is not a JSON object."), kNotJson, {}});
-            return;
-        }
-        const QJsonObject object = doc.object();
-        if (object.contains(QLatin1String("trans_result"))) {
-            const QJsonValue results = object.value(QLatin1String("trans_result"));
-            if (!results.isArray()) {
-                fail({QStringLiteral("Unexpected reply: \"trans_result\" is not an array"),
-                      kUnexpectedShape,
-                      {}});
-                return;
-            }
-            QStringList lines;
-            for (const QJsonValue &item : results.toArray())
-                lines << item.toObject().value(QLatin1String("dst")).toString();
+        QString text;
+        XVError error;
+        if (readBaiduTranslateReply(reply->readAll(), &text, &error)) {
             if (success)
-                success(lines.join(QLatin1Char('\n')));
-            return;
+                success(text);
+        } else {
+            fail(error);
         }
-        if (object.contains(QLatin1String("error_code"))) {
-            const QJsonValue code = object.value(QLatin1String("error_code"));
-            const QString codeText =
-                code.isString() ? code.toString() : QString::number(code.toInteger());
-            fail({QStringLiteral("Error: %1").arg(codeText), int(integerValue(code)),
-                  object.value(QLatin1String("error_msg")).toString()});
-            return;
-        }
-        fail({QStringLiteral("Unexpected reply: neither \"trans_result\" nor \"error_code\""),
-              kUnexpectedShape,
-              {}});
     });
 }
 

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -28,14 +29,19 @@ public:
     // number, ...). success false: an XVError (use failureReason()) or, when the network is
     // known to be unreachable, the localised text "请检查网络".
     // Error codes: the reply's own code (its message is the domain); -2 empty reply ("系统错误");
-    // -3 reply of another shape than the reply type reads; -4 unknown reply type; -1000 bad
-    // address; -1001 time-out; -1016 unacceptable content type; -1017 not JSON; the HTTP status
-    // for a status outside 200-299; otherwise the QNetworkReply::NetworkError of the transport.
+    // -3 reply of another shape than the reply type reads; -4 unknown reply type; -5 a reply code
+    // that is not an exact integer within int (its text is the detail); -1000 bad
+    // address; -1001 time-out; -1103 reply larger than kMaximumReplySize; -1016 unacceptable
+    // content type; -1017 not JSON; the HTTP status for a status outside 200-299; otherwise the
+    // QNetworkReply::NetworkError of the transport.
     using SceneCallback = std::function<void(bool success, const QVariant &value)>;
     using NetworkStatusCallback = std::function<void(int status)>;
     using TranslateSuccess = std::function<void(const QString &text)>;
     using ReplySuccess = std::function<void(const QVariant &reply)>;
     using Failure = std::function<void(const XVError &error)>;
+
+    // Replies are read whole on the main thread, so a larger one is refused as it arrives.
+    static constexpr qint64 kMaximumReplySize = 4 * 1024 * 1024;
 
     static XVHttpRequestManager *sharedXVHttpRequestManager();
 
@@ -64,7 +70,8 @@ public:
     // other outcome (transport error, error code of the service, unreadable reply) is a failure.
     void httpBaiduTranslateRequestWithQ(const QString &q, const QString &from, const QString &to,
                                         TranslateSuccess success, Failure failure);
-    // MD5 sign of a Baidu request: app id, text, salt and secret joined, as lower-case hex.
+    // MD5 sign of a Baidu request over all UTF-8 bytes of app id, text, salt and secret joined,
+    // as lower-case hex.
     static QString generateSignWithBaiduDict(const QString &appId, const QString &q,
                                              const QString &salt, const QString &secretKey);
 
@@ -73,6 +80,14 @@ public:
     // outside 200-299 or a reply that is not JSON is a failure.
     void httpSendFeedbackWithParameters(const QVariantMap &parameters, ReplySuccess Success,
                                         Failure failure);
+
+    // What a scene's callback gets for a reply body of `contentType` (its media type, lower
+    // case) that arrived with a good status: the content type, JSON and reply-type reading.
+    static std::pair<bool, QVariant> readSceneReply(const XVNetSceneInterface &scene,
+                                                    const QString &contentType,
+                                                    const QByteArray &body);
+    // A Baidu translation reply: true with the translated lines, else false with the error.
+    static bool readBaiduTranslateReply(const QByteArray &body, QString *text, XVError *error);
 
     // The text to show for a failure value of a scene callback.
     static QString failureReason(const QVariant &value);
@@ -86,7 +101,7 @@ private:
     void runFeedback(const QVariantMap &parameters, ReplySuccess success, Failure failure);
     // Runs `work` on the manager's thread: at once when already there, else queued.
     void onOwnThread(std::function<void()> work);
-    // Aborts `reply` when nothing arrives for `seconds`.
+    // Aborts `reply` when nothing arrives for `seconds`, or when it grows past kMaximumReplySize.
     void armTimeout(QNetworkReply *reply, int seconds);
 
     mutable Reachability *m_reachability = nullptr;

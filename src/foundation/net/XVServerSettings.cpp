@@ -74,7 +74,18 @@ QString XVServerSettings::maskedForLog(const QString &address)
     const QSet<QString> secretValues = {baiduAppId(), baiduSecretKey(), semanticEngineId()};
     const QString mask = QStringLiteral("***");
 
-    QUrl url(address);
+    // A configured secret is masked wherever it stands (path, fragment, user name, host), as it
+    // is and percent-encoded; named query items are masked below.
+    QString masked = address;
+    for (const QString &secret : secretValues) {
+        if (secret.isEmpty())
+            continue;
+        masked.replace(secret, mask);
+        masked.replace(QString::fromLatin1(QUrl::toPercentEncoding(secret)), mask,
+                       Qt::CaseInsensitive);
+    }
+
+    QUrl url(masked);
     if (!url.isValid())
         return mask;
     if (!url.password().isEmpty())

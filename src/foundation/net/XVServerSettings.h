@@ -23,8 +23,8 @@ public:
     // The text setting "server/<name>", or `fallback` when it is missing, empty or not text.
     static QString value(const QString &name, const QString &fallback);
 
-    // The address for a log line: the values of secret-looking query items (sign, key, token,
-    // authorization, appid, checksum, ...), of any query item equal to a built-in key, and any
+    // The address for a log line: the configured keys wherever they appear, the values of
+    // secret-looking query items (sign, key, token, authorization, appid, checksum, ...) and any
     // user-info password are replaced by "***".
     static QString maskedForLog(const QString &address);
 };

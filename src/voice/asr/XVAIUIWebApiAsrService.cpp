@@ -4,6 +4,7 @@
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
+#include "voice/asr/XVAsrWire.h"
 #include "voice/asr/XVAudioObjectManager.h"
 #include "voice/asr/XVAudioQueueCapture.h"
 
@@ -28,28 +29,6 @@ QByteArray urlQueryEncoded(const QString &text)
         }
     }
     return out;
-}
-
-// "code" arrives as a number or as a text; nothing when it is neither.
-std::optional<qint64> integerCode(const QVariant &value)
-{
-    bool ok = false;
-    qint64 code = 0;
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        code = value.toString().trimmed().toLongLong(&ok);
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        code = value.toLongLong(&ok);
-        break;
-    default:
-        break;
-    }
-    return ok ? std::optional<qint64>(code) : std::nullopt;
 }
 
 int defaultPortOf(const QString &scheme)
@@ -142,9 +121,11 @@ QList<XVAsrReport> XVAIUIWebApiAsrService::reportsForMessage(const QVariantMap &
                                                              const QString &language, bool *finish)
 {
     *finish = false;
-    const std::optional<qint64> code = integerCode(message.value(QStringLiteral("code")));
+    const QVariant codeValue = message.value(QStringLiteral("code"));
+    const std::optional<qint64> code = XVAsrWire::integerCode(codeValue);
     if (!code) {
-        qWarning().noquote() << "AIUI reply without a readable \"code\"; ignored";
+        qWarning().noquote() << "AIUI reply without an integer \"code\"" << codeValue.toString()
+                             << "; ignored";
         return {};
     }
     const QString action = message.value(QStringLiteral("action")).toString();

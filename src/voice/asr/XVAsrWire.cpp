@@ -1,6 +1,9 @@
 #include "voice/asr/XVAsrWire.h"
 
 #include "device/BLEModel.h"
+#include "foundation/net/XVReplyCode.h"
+
+#include <limits>
 
 namespace XVAsrWire {
 
@@ -41,10 +44,15 @@ std::optional<qint64> integerCode(const QVariant &value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
         code = value.toLongLong(&ok);
         break;
+    case QMetaType::ULongLong:
+        ok = value.toULongLong() <= quint64(std::numeric_limits<qint64>::max());
+        code = qint64(value.toULongLong());
+        break;
+    case QMetaType::Double:
+        // Never rounded or wrapped: 0.4 or 1e300 must not read as the success code 0.
+        return xv_exactInteger(value.toDouble());
     default:
         break;
     }

@@ -17,7 +17,8 @@ QByteArray urlQueryEncoded(const QString &text);
 // "lmz" that it contains, else "mandarin".
 QString accentOf(const QString &languageCode);
 
-// A reply's code field as a number or as a text holding one; nothing when it is neither.
+// A reply's code field as a number or as a text holding one; nothing when it is neither or is no
+// exact integer (a fraction, or beyond qint64).
 std::optional<qint64> integerCode(const QVariant &value);
 
 // The Bluetooth LE name of the connected mouse ("" when none). Engines that take the system input

@@ -68,6 +68,9 @@ void XVWebSocketAsrEngine::openConnection(const QUrl &url, int openTimeoutMs)
     m_ended = false;
 
     m_socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // Past the limit the socket closes with "too much data"; onDisconnected reports the failure.
+    m_socket->setMaxAllowedIncomingMessageSize(kMaximumIncomingMessageSize);
+    m_socket->setMaxAllowedIncomingFrameSize(kMaximumIncomingMessageSize);
     connect(m_socket, &QWebSocket::connected, this, &XVWebSocketAsrEngine::onConnected);
     connect(m_socket, &QWebSocket::disconnected, this, &XVWebSocketAsrEngine::onDisconnected);
     connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
@@ -140,8 +143,14 @@ void XVWebSocketAsrEngine::onConnected()
 
 void XVWebSocketAsrEngine::onDisconnected()
 {
-    // Closed before it ever opened is a failed connection.
-    finish(!m_connected);
+    // Closed before it ever opened is a failed connection; so is a message past the size limit,
+    // whose words must not reach the session as if it had ended normally.
+    const bool tooLarge =
+        m_socket && m_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData;
+    if (tooLarge)
+        qWarning().noquote() << "Recognition reply larger than" << kMaximumIncomingMessageSize
+                             << "bytes; the session fails";
+    finish(!m_connected || tooLarge);
 }
 
 void XVWebSocketAsrEngine::onErrorOccurred()

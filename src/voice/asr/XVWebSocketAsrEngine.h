@@ -35,6 +35,9 @@ public:
     // Hands `block` to the Bluetooth LE parser through the installed hook (any engine may).
     static void attachBluetoothPcm(PcmBlock block);
 
+    // A larger incoming message (or frame) closes the connection and fails the session.
+    static constexpr quint64 kMaximumIncomingMessageSize = 4 * 1024 * 1024;
+
     ~XVWebSocketAsrEngine() override;
 
     // YES from open until the failure or close of the session's connection.

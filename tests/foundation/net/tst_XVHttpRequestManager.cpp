@@ -75,6 +75,9 @@ private Q_SLOTS:
     void loggedAddressHidesSecrets_data();
     void loggedAddressHidesSecrets();
     void baiduSignMatchesKnownDigest();
+    void baiduSignCoversEveryByte();
+    void oversizedRepliesFail_data();
+    void oversizedRepliesFail();
     void baiduRequestIsSignedAndFormEncoded();
     void baiduReplies_data();
     void baiduReplies();
@@ -206,6 +209,28 @@ void tst_XVHttpRequestManager::replyIsReadByType_data()
     QTest::newRow("4 code first") << 4 << "rc"
                                   << "" << json << QByteArray(R"({"rc":3,"msg":"m"})") << false
                                   << QVariant("m") << 3;
+    // Only an exact integer 0 is success; a code without an int of its own fails with -5 and
+    // names the code it got.
+    QTest::newRow("code past 64 bits")
+        << 1 << "rc"
+        << "" << json << QByteArray(R"({"rc":99999999999999999999999})") << false
+        << QVariant("Server reply code 9.9999999999999992e+22") << -5;
+    QTest::newRow("code past 64 bits as text")
+        << 1 << "rc"
+        << "" << json << QByteArray(R"({"rc":"99999999999999999999999"})") << false
+        << QVariant("Server reply code 99999999999999999999999") << -5;
+    QTest::newRow("fractional code") << 2 << "rc"
+                                     << "" << json << QByteArray(R"({"rc":0.5,"data":1})") << false
+                                     << QVariant("Server reply code 0.5") << -5;
+    QTest::newRow("code 1e300") << 4 << "rc"
+                                << "" << json << QByteArray(R"({"rc":1e300,"msg":"m"})") << false
+                                << QVariant("m") << -5;
+    QTest::newRow("code past int") << 1 << "rc"
+                                   << "" << json << QByteArray(R"({"rc":4294967296})") << false
+                                   << QVariant("Server reply code 4294967296") << -5;
+    QTest::newRow("code as an object")
+        << 1 << "rc"
+        << "" << json << QByteArray(R"({"rc":{}})") << false << anyReason << -5;
     QTest::newRow("unknown type 7")
         << 7 << "rc"
         << "" << json << QByteArray(R"({"rc":0})") << false << anyReason << -4;
@@ -390,6 +415,10 @@ void tst_XVHttpRequestManager::loggedAddressHidesSecrets_data()
                                   << "http://h/p?appid=***&Sign=***&checksum=***&x=4";
     QTest::newRow("built-in secret under another name") << "http://h/p?q=Hx2LwQ9vTn5RkP0sYd3M"
                                                         << "http://h/p?q=***";
+    QTest::newRow("built-in secret in the path") << "http://h/v1/Hx2LwQ9vTn5RkP0sYd3M/x?a=1"
+                                                 << "http://h/v1/***/x?a=1";
+    QTest::newRow("built-in app id in the fragment") << "http://h/p#id=66959150641110208"
+                                                     << "http://h/p#id=***";
     QTest::newRow("password") << "http://u:pw@h/p"
                               << "http://u:***@h/p";
 }
@@ -406,6 +435,52 @@ void tst_XVHttpRequestManager::baiduSignMatchesKnownDigest()
     QCOMPARE(XVHttpRequestManager::generateSignWithBaiduDict(
                  kAppId, QStringLiteral("你好 世界 hello world"), QStringLiteral("777"), kSecret),
              QStringLiteral("6d02746352d22807836940db015c9b22"));
+}
+
+void tst_XVHttpRequestManager::baiduSignCoversEveryByte()
+{
+    // A zero character must not cut the salt and the secret out of the sign.
+    const QString q = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    QCOMPARE(
+        XVHttpRequestManager::generateSignWithBaiduDict(kAppId, q, QStringLiteral("777"), kSecret),
+        QString::fromLatin1(QCryptographicHash::hash(kAppId.toUtf8() + QByteArray("a\0b", 3) +
+                                                         "777" + kSecret.toUtf8(),
+                                                     QCryptographicHash::Md5)
+                                .toHex()));
+}
+
+void tst_XVHttpRequestManager::oversizedRepliesFail_data()
+{
+    QTest::addColumn<bool>("baidu");
+    QTest::newRow("scene") << false;
+    QTest::newRow("translation") << true;
+}
+
+void tst_XVHttpRequestManager::oversizedRepliesFail()
+{
+    QFETCH(bool, baidu);
+    // Valid JSON one byte past the limit.
+    QByteArray body = R"({"rc":0,"data":")";
+    body += QByteArray(XVHttpRequestManager::kMaximumReplySize - body.size() - 1, 'a') + "\"}";
+    QCOMPARE(body.size(), XVHttpRequestManager::kMaximumReplySize + 1);
+    int code = 0;
+    bool succeeded = false;
+    if (baidu) {
+        m_peer->setReply({200, "application/json", body, 0});
+        m_manager->httpBaiduTranslateRequestWithQ(
+            QStringLiteral("x"), QStringLiteral("auto"), QStringLiteral("en"),
+            [&](const QString &) { succeeded = true; }, [&](const XVError &e) { code = e.code; });
+    } else {
+        QList<Call> calls;
+        m_manager->httpRequestWithScene(scene(2, {200, "application/json", body, 0}),
+                                        recorder(calls));
+        QTRY_COMPARE(calls.size(), 1);
+        succeeded = calls[0].ok;
+        code = calls[0].value.value<XVError>().code;
+    }
+    QTRY_VERIFY(succeeded || code != 0);
+    QVERIFY(!succeeded);
+    QCOMPARE(code, -1103);
 }
 
 void tst_XVHttpRequestManager::baiduRequestIsSignedAndFormEncoded()

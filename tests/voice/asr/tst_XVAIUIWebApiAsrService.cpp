@@ -159,6 +159,7 @@ private Q_SLOTS:
     void releaseBeforeOpenSendsOnlyTheEndMarker();
     void badInputEndsTheSessionOnce_data();
     void badInputEndsTheSessionOnce();
+    void oversizedReplyFailsTheSession();
 };
 
 void tst_XVAIUIWebApiAsrService::signedAddress_data()
@@ -270,6 +271,13 @@ void tst_XVAIUIWebApiAsrService::replyMapping_data()
         << result("rpl", true, "10019") << "main" << QList<XVAsrReport>{} << false;
     QTest::newRow("code as number, not 0")
         << result("rpl", true, 10019) << "main" << QList<XVAsrReport>{} << false;
+    // Only an exact integer 0 is success: no rounding, no wrap-around of a huge number.
+    QTest::newRow("fractional code")
+        << result("rpl", true, 0.4) << "main" << QList<XVAsrReport>{} << false;
+    QTest::newRow("code 1e300") << result("rpl", true, 1e300) << "main" << QList<XVAsrReport>{}
+                                << false;
+    QTest::newRow("code past 64 bits as text") << result("rpl", true, "99999999999999999999999")
+                                               << "main" << QList<XVAsrReport>{} << false;
     QTest::newRow("started") << AIUIPeer::started() << "main" << QList<XVAsrReport>{} << false;
     QTest::newRow("error") << AIUIPeer::error("10105") << "main" << QList<XVAsrReport>{} << false;
     QTest::newRow("no code") << R"({"action":"result","data":{"is_finish":true}})"
@@ -485,6 +493,20 @@ void tst_XVAIUIWebApiAsrService::badInputEndsTheSessionOnce()
     // No second report comes later (a late disconnect or time-out).
     QCoreApplication::processEvents();
     QCOMPARE(f.reports.statuses().count(4), 1);
+}
+
+void tst_XVAIUIWebApiAsrService::oversizedReplyFailsTheSession()
+{
+    Fixture f;
+    // A well-formed final result whose words are larger than any reply may be.
+    const QString huge(int(XVWebSocketAsrEngine::kMaximumIncomingMessageSize), QLatin1Char('a'));
+    f.peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {huge}, true), 0, 1);
+    f.beginBluetooth();
+    QTRY_VERIFY(f.sourceReady());
+    f.speak(pcm(1));
+    QTRY_VERIFY(f.reports.ended());
+    QCOMPARE(f.reports.statuses(), QList<qint64>{4});
+    QCOMPARE(f.reports.list.last().text, failureText());
 }
 
 QTEST_MAIN(tst_XVAIUIWebApiAsrService)

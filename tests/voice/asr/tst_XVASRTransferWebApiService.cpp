@@ -143,6 +143,9 @@ void tst_XVASRTransferWebApiService::replyTable_data()
     QTest::newRow("status as text")
         << QByteArray(R"({"status":"1003","recognizeText":"好"})")
         << QList<XVAsrReport>{{true, "好", true, 1}, {true, "好", true, 3}} << true;
+    // A status is an exact integer: 1002.6 is not rounded to the final 1003.
+    QTest::newRow("fractional status")
+        << QByteArray(R"({"status":1002.6,"recognizeText":"好"})") << QList<XVAsrReport>{} << false;
     QTest::newRow("other status") << RelayPeer::reply(1001, "x").toUtf8() << QList<XVAsrReport>{}
                                   << false;
     QTest::newRow("not JSON") << QByteArray("busy") << QList<XVAsrReport>{} << false;

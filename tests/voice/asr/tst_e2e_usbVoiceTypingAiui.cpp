@@ -13,6 +13,8 @@
 #include "support/FakeClock.h"
 #include "support/FakeHidManager.h"
 #include "support/FakePermissionBackend.h"
+#include "support/LogRecorder.h"
+#include "support/RecognisableSecrets.h"
 #include "support/SbcTestEncoder.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVAudioMonitorService.h"
@@ -86,6 +88,9 @@ void tst_e2e_usbVoiceTypingAiui::init()
 {
     m_peer = std::make_unique<AIUIPeer>();
     UserDefaults *d = UserDefaults::standardUserDefaults();
+    RecognisableSecrets secrets(d);
+    m_peer->setExpectedAppId(RecognisableSecrets::kAiuiAppId);
+    m_peer->setExpectedApiKey(RecognisableSecrets::kAiuiApiKey);
     d->setString(QStringLiteral("127.0.0.1"), XVAIUIWebApiAsrService::kHostKey);
     d->setInteger(m_peer->start(), XVAIUIWebApiAsrService::kPortKey);
     m_hid->clearWrites();
@@ -96,6 +101,7 @@ void tst_e2e_usbVoiceTypingAiui::init()
 
 void tst_e2e_usbVoiceTypingAiui::pressSpeakReleasePastesTheText()
 {
+    LogRecorder log;
     AIUIPeer &peer = *m_peer;
     peer.addReply(AIUIPeer::When::OnOpen, AIUIPeer::started());
     peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"今天"}, false), 0, 1);
@@ -138,6 +144,11 @@ void tst_e2e_usbVoiceTypingAiui::pressSpeakReleasePastesTheText()
     QVERIFY(!engine->isConnected());
     for (int i = queuesBefore; i < m_audio->queueCount(); ++i)
         QVERIFY(m_audio->queue(i)->stopped);
+
+    // The whole session's log names no key, secret or app id, nor the signed address.
+    QVERIFY(log.messages().size() > 0);
+    const QStringList leaks = RecognisableSecrets::leaks(log.messages());
+    QVERIFY2(leaks.isEmpty(), qPrintable(leaks.join(QLatin1Char('\n'))));
 }
 
 void tst_e2e_usbVoiceTypingAiui::releaseBeforeTheConnectionOpensLeavesNoMicrophoneRunning()

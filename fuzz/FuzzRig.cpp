@@ -1,0 +1,43 @@
+#include "FuzzRig.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+namespace {
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+} // namespace
+
+TestEnvironment *FuzzRig::environment()
+{
+    static TestEnvironment *env = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "lumora-fuzz";
+        static char *argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+        if (qEnvironmentVariableIsEmpty("LUMORA_FUZZ_LOG"))
+            qInstallMessageHandler(dropMessage);
+        QStandardPaths::setTestModeEnabled(true);
+        return new TestEnvironment();
+    }();
+    return env;
+}
+
+QByteArray FuzzRig::bytes(const uint8_t *data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+QList<QByteArray> FuzzRig::messages(const QByteArray &input)
+{
+    QList<QByteArray> out;
+    qsizetype at = 0;
+    while (at < input.size()) {
+        const qsizetype length = static_cast<quint8>(input.at(at++));
+        out.append(input.mid(at, length));
+        at += length;
+    }
+    return out;
+}
