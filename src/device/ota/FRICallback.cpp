@@ -13,5 +13,4 @@ bool hasName(const QString &name, const QVariantMap &, int)
 FRICallback::FRICallback()
     : filterOnDiscoverPeripherals(&hasName)
     , filterOnconnectToPeripherals(&hasName)
-{
-}
+{}

@@ -314,8 +314,8 @@ void tst_XViFlyWebApiAsrService::replyTable_data()
     QTest::newRow("error code") << IFlyPeer::result({"好"}, true, 10165).toUtf8()
                                 << QList<XVAsrReport>{} << false;
     // Only an exact integer 0 is success: a fraction is not rounded to it.
-    QTest::newRow("fractional code") << IFlyPeer::result({"好"}, true, 0.4).toUtf8()
-                                     << QList<XVAsrReport>{} << false;
+    QTest::newRow("fractional code")
+        << IFlyPeer::result({"好"}, true, 0.4).toUtf8() << QList<XVAsrReport>{} << false;
     QTest::newRow("error without data")
         << IFlyPeer::error(10005).toUtf8() << QList<XVAsrReport>{} << false;
     QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << QList<XVAsrReport>{} << false;
