@@ -1,0 +1,51 @@
+#include "app/XVPageHooks.h"
+
+#include <QDebug>
+
+namespace XVPageHooks {
+
+namespace {
+SelectionTranslate &selectionHook()
+{
+    static SelectionTranslate hook;
+    return hook;
+}
+
+ShowToast &toastHook()
+{
+    static ShowToast hook;
+    return hook;
+}
+} // namespace
+
+void selectionTranslate()
+{
+    if (const SelectionTranslate &hook = selectionHook()) {
+        hook();
+        return;
+    }
+    // Wired once the translation panel is part of the build.
+    qInfo().noquote() << "Selection translation: the translation panel is not available";
+}
+
+void showToast(const QString &text)
+{
+    if (const ShowToast &hook = toastHook()) {
+        hook(text);
+        return;
+    }
+    // Wired once the toast window is part of the build.
+    qInfo().noquote() << "Toast:" << text;
+}
+
+SelectionTranslate setSelectionTranslate(SelectionTranslate hook)
+{
+    return std::exchange(selectionHook(), std::move(hook));
+}
+
+ShowToast setShowToast(ShowToast hook)
+{
+    return std::exchange(toastHook(), std::move(hook));
+}
+
+} // namespace XVPageHooks

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// The two calls of the main window's pages into parts that are built elsewhere: the translation
+// panel of the selected text and the toast window. Each goes through one replaceable function;
+// until the part is wired, the default only logs. Main thread only.
+namespace XVPageHooks {
+using SelectionTranslate = std::function<void()>;
+using ShowToast = std::function<void(const QString &text)>;
+
+// Copies the selection of the frontmost application and translates it in the floating panel.
+void selectionTranslate();
+// Shows a short text in the toast window.
+void showToast(const QString &text);
+
+// A null function restores the default. Returns the function that was installed before.
+SelectionTranslate setSelectionTranslate(SelectionTranslate hook);
+ShowToast setShowToast(ShowToast hook);
+} // namespace XVPageHooks
