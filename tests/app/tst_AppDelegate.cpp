@@ -11,6 +11,7 @@
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
+#include "support/ShellPageFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ private Q_SLOTS:
 void tst_AppDelegate::launchRunsItsStepsInOrder()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     QStringList journal;
     FakeShellServices services(&journal);
     FakeStatusItemHost tray;
@@ -104,6 +106,8 @@ void tst_AppDelegate::launchRunsItsStepsInOrder()
         "createAudioMonitorService",
         // The window is shown: the page appears.
         "checkVersion",
+        // The device page's status check counts the microphone.
+        "statistics(42)",
         "createBLEModel",
         "addItem",
         "networkReachabilityManager",
@@ -142,6 +146,7 @@ void tst_AppDelegate::helperRegistration()
     QFETCH(QStringList, calls);
     QFETCH(QStringList, logged);
     TestEnvironment env;
+    ShellPageFakes fakes;
     QTemporaryDir dir;
     FakeShellServices services;
     FakeStatusItemHost tray;
@@ -163,6 +168,7 @@ void tst_AppDelegate::helperRegistration()
 void tst_AppDelegate::statusItemIsReplacedNotAdded()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     FakeStatusItemHost tray;
     FakeShellServices services;
     FakeLoginItems login;
@@ -186,6 +192,7 @@ void tst_AppDelegate::statusItemIsReplacedNotAdded()
 void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     FakeStatusItemHost tray;
     FakeShellServices services;
     FakeLoginItems login;
@@ -200,7 +207,8 @@ void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
     tray.liveItems().first().activated();
     QVERIFY(delegate.window()->isVisible());
     // Each appearance checks for updates again; the BLE link is asked for (created only once).
-    QCOMPARE(services.journal(), (QStringList{"checkVersion", "createBLEModel", "showWebView"}));
+    QCOMPARE(services.journal(),
+             (QStringList{"checkVersion", "statistics(42)", "createBLEModel", "showWebView"}));
 
     // The page's own close button closes the window like its title bar does.
     QTest::mouseClick(delegate.homeVC()->ui()->closeBtn, Qt::LeftButton);
@@ -210,6 +218,7 @@ void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
 void tst_AppDelegate::withoutTrayClosingMinimises()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     FakeStatusItemHost tray;
     tray.available = false;
     FakeShellServices services;
@@ -225,6 +234,7 @@ void tst_AppDelegate::withoutTrayClosingMinimises()
 void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     const QDateTime t(QDate(2024, 3, 3), QTime(9, 5, 7));
     const QString path = AppDelegate::prepareLogFile(t);
     QCOMPARE(path, env.dataPath() + "/Log/2024-03-03 09:05:07.log");

@@ -7,6 +7,7 @@
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
+#include "support/ShellPageFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -84,11 +85,13 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<ShellPageFakes> m_fakes;
 };
 
 void tst_XVNewHomeViewController::init()
 {
     m_env = std::make_unique<TestEnvironment>();
+    m_fakes = std::make_unique<ShellPageFakes>();
     setUiLanguage(kZhHans);
 }
 
@@ -195,7 +198,8 @@ void tst_XVNewHomeViewController::pasteCommandLosesItsThirdItemOnce()
     XVNewHomeViewController vc(&services);
     vc.view();
     QComboBox *paste = vc.ui()->baseSetCopyCmdBtn;
-    const QStringList items{"Command + V", "Control + V"};
+    // The key sent is Control on Linux: the title that named Command says Ctrl.
+    const QStringList items{"Ctrl + V", "Control + V"};
     auto texts = [paste] {
         QStringList t;
         for (int i = 0; i < paste->count(); ++i)
@@ -215,7 +219,7 @@ void tst_XVNewHomeViewController::appearanceShowsUpdateButtonWhenANewVersionIsKn
     view->show();
     QVERIFY(vc.ui()->checkVersionBtn->isHidden());
     QCOMPARE(services.journal().mid(services.journal().indexOf("checkVersion")),
-             (QStringList{"checkVersion", "createBLEModel"}));
+             (QStringList{"checkVersion", "statistics(42)", "createBLEModel"}));
 
     // An earlier check found a newer version: the next appearance shows the button at once.
     view->hide();
