@@ -95,6 +95,11 @@ XVNewHomeViewController::~XVNewHomeViewController()
     delete m_view;
 }
 
+void XVNewHomeViewController::setAppDelegate(AppDelegate *delegate)
+{
+    m_delegate = delegate;
+}
+
 QWidget *XVNewHomeViewController::view()
 {
     if (!m_view) {

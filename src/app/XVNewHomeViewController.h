@@ -73,7 +73,7 @@ public:
     void setPageParts(const XVHomePageParts &parts) { m_parts = parts; }
 
     // The delegate whose status item follows the interface language.
-    void setAppDelegate(AppDelegate *delegate) { m_delegate = delegate; }
+    void setAppDelegate(AppDelegate *delegate);
 
     void viewDidLoad();
     void viewWillAppear();

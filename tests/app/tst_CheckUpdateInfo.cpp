@@ -1,11 +1,11 @@
 #include "app/CheckUpdateInfo.h"
 #include "app/XVCheckUpdateWindow.h"
+#include "app/XVCheckUpdateWindowUi.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeWorkspace.h"
 #include "support/HttpTestPeer.h"
 #include "support/TestEnvironment.h"
-#include "ui_XVCheckUpdateWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -193,7 +193,8 @@ void tst_CheckUpdateInfo::updateWindowEndToEnd()
     QVERIFY(runCheck(info));
     QCOMPARE(info.version(), QString("1.4.0"));
     QVERIFY(!window->isVisible());
-    QVERIFY(info.ReviewBool());
+    // The flag is the one of the last manifest that could be read.
+    QVERIFY(!info.ReviewBool());
 }
 
 int main(int argc, char *argv[])

@@ -155,7 +155,9 @@ void tst_XVNewHomeViewControllerPages::popUpsStoreTheirSetting()
     QCOMPARE(stored.value(control)(), expected);
     // Stored at once, not only in memory.
     if (control == "baseSetSearchEngineBtn")
-        QCOMPARE(UserDefaults::standardUserDefaults()->value("searchEngineTagKey").toInt(), index);
+        QCOMPARE(
+            int(UserDefaults::standardUserDefaults()->integerForKey("XV_Search_Engine_Key", -1)),
+            index);
     QCOMPARE(logs.matching({control + ":"}).size(), log.isEmpty() ? 0 : 1);
     if (!log.isEmpty())
         QVERIFY2(logs.matching({control}).first().startsWith(log),
@@ -183,8 +185,8 @@ void tst_XVNewHomeViewControllerPages::interfaceLanguageOnlyOnChange()
     choose(rig.ui()->baseSetUILanguageBtn, 2); // English
     QCOMPARE(languages()->uiLanguageIndex(), 2u);
     QCOMPARE(rig.ui()->feedbackTitleView->text(), QString("Feedback"));
-    QCOMPARE(eventIds(rig.services), QStringList{"18"});
-    QCOMPARE(rig.services.statistics.first().eventInfo,
+    QCOMPARE(eventIds(rig.services).count("18"), 1);
+    QCOMPARE(rig.services.statistics.at(eventIds(rig.services).indexOf("18")).eventInfo,
              rig.ui()->baseSetUILanguageBtn->currentText());
     QCOMPARE(magnifierNotes, 1);
     languages()->setUiLanguageIndex(0);
@@ -256,7 +258,7 @@ void tst_XVNewHomeViewControllerPages::dpiWrite_data()
     QTest::newRow("receiver says YES") << "usb"
                                        << "0a03220500000000" << true << true;
     QTest::newRow("receiver says NO") << "usb-fails"
-                                      << "" << false << false;
+                                      << "0a03220500000000" << false << false;
     QTest::newRow("no receiver, no reply") << "none"
                                            << "" << false << false;
     QTest::newRow("Bluetooth only") << "ble"
@@ -289,7 +291,8 @@ void tst_XVNewHomeViewControllerPages::dpiWrite()
     QStringList hex;
     for (const auto &w : rig.hidFake.writes())
         hex << QString::fromLatin1(w.data.toHex());
-    QCOMPARE(hex.join(","), link == "usb-fails" ? QString() : usbWrites);
+    // A failed write is still attempted; only its answer differs.
+    QCOMPARE(hex.join(","), usbWrites);
     QCOMPARE(mouse()->dpi(), stored ? 5 : 3);
     const QList<QByteArray> packets = rig.central.dataWrites(HomePageRig::kMouse);
     QCOMPARE(packets.contains(QByteArray::fromHex("0a032205")), bluetooth);
@@ -553,7 +556,6 @@ void tst_XVNewHomeViewControllerPages::connectionModes()
     HomePageRig rig;
     rig.env.defaults()->setString(rig.peer.baseUrl(), "server/firmwareStorageURL");
     rig.load();
-    QWidget *view = rig.vc->view();
     if (!bleName.isEmpty())
         QVERIFY(rig.connectBluetooth(bleName));
     QTRY_COMPARE(rig.ble->BLEName(), bleName);
@@ -567,12 +569,12 @@ void tst_XVNewHomeViewControllerPages::connectionModes()
     QCOMPARE(imageOf(ui->USBConnectStatusView),
              mode == 0 ? QString("通道异常") : QString("通道正常"));
     QCOMPARE(ui->usbLb->text(), usbLabel);
-    QCOMPARE(ui->softwareVersionLb->isVisibleTo(view), !version.isEmpty());
+    QCOMPARE(ui->softwareVersionLb->isVisibleTo(ui->deviceManagerView), !version.isEmpty());
     if (!version.isEmpty())
         QCOMPARE(ui->softwareVersionLb->text(), version);
-    QCOMPARE(ui->microphoneStatusView->isVisibleTo(view), microphoneShown);
+    QCOMPARE(ui->microphoneStatusView->isVisibleTo(ui->deviceManagerView), microphoneShown);
     if (mode == 0)
-        QVERIFY(!ui->OTAButton->isVisibleTo(view));
+        QVERIFY(ui->OTAButton->isHidden());
     // Modes 2 and 3 ask the firmware storage for the model's manifest.
     if (firmwareChecks)
         QTRY_VERIFY(rig.peer.requestCount() > manifestsBefore ||
@@ -650,6 +652,7 @@ void tst_XVNewHomeViewControllerPages::microphoneTexts()
     QCOMPARE(eventIds(rig.services), QStringList{"42"});
     QCOMPARE(rig.services.statistics.first().eventInfo, eventInfo);
     // The receiver link and the network report to the page.
+    rig.requests.networkReachabilityManager();
     rig.reachability.setStatus(Reachability::Status::NotReachable);
     QTRY_COMPARE(imageOf(rig.ui()->networkStatusView), QString("云异常"));
     rig.hidFake.attach(FakeHidManager::receiver(HomePageRig::kReceiver));

@@ -1,5 +1,6 @@
 #include "support/HomePageRig.h"
 
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
@@ -12,10 +13,15 @@ HomePageRig::HomePageRig()
 {
     env.defaults()->setString(peer.baseUrl(), QStringLiteral("server/apiBaseURL"));
     env.defaults()->setString(QStringLiteral("xv-none0"), QStringLiteral("macAddressInterfaceKey"));
-    global = Platform::install(std::make_unique<FakeGlobalEventMonitor>());
-    login = Platform::install(std::make_unique<FakeLoginItems>());
+    auto monitor = std::make_unique<FakeGlobalEventMonitor>();
+    global = monitor.get();
+    Platform::install<GlobalEventMonitor>(std::move(monitor));
+    auto loginItems = std::make_unique<FakeLoginItems>();
+    login = loginItems.get();
+    Platform::install<LoginItems>(std::move(loginItems));
     Platform::install<Workspace>(std::make_unique<FakeWorkspace>());
     // The shared stores outlive a test: start each one from a fresh device record and switches.
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0);
     XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
     settings->setMouseInfoItem(std::make_unique<XVMouseInfoItem>());
     settings->setDpiArray(std::nullopt);
