@@ -34,4 +34,9 @@ function(lumora_add_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS "${ARG_LABELS}" TIMEOUT 300
     ENVIRONMENT "${_env};QT_LOGGING_RULES=qt.qpa.*=false;LC_ALL=C.UTF-8")
+  if("x11" IN_LIST ARG_LABELS)
+    # One X server for all of them: its keyboard focus and clipboard are shared, so they take
+    # turns.
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11_session)
+  endif()
 endfunction()

@@ -24,6 +24,12 @@
 #
 # A message with an empty <translation type="unfinished"></translation> is left out of the table,
 # so its source text is shown. Escape &, < and > in texts as XML requires.
+#
+# scripts/check-translations (run by scripts/test) keeps the tables complete: every area has all 19
+# tables with the same texts, every entry is finished and keeps the placeholders and line breaks
+# of its source, and every text looked up in src/ has an entry. Looked-up texts are the literals
+# given to the lookup or to a helper of the same file that passes its parameter on, and the
+# shown texts of .ui files unless marked notr="true" (mark the ones the code never looks up).
 file(GLOB _lumora_ts CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/translations/*_*.ts")
 if(_lumora_ts)
   qt_add_lrelease(lumora_resources

@@ -255,5 +255,13 @@
         <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
         <translation>If you meet any problem while using Lumora, contact us in the ways below; we are glad to help.</translation>
     </message>
+    <message>
+        <source>eKoraCloud</source>
+        <translation>eKoraCloud</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Tel*</translation>
+    </message>
 </context>
 </TS>

@@ -255,5 +255,13 @@
         <source>如果您在使用过程中遇到任何问题，都可以通过以下方式咨询我们，竭诚为您服务。</source>
         <translation>如果您在使用過程中遇到任何問題，都可以透過以下方式諮詢我們，竭誠為您服務。</translation>
     </message>
+    <message>
+        <source>eKoraCloud</source>
+        <translation>eKoraCloud</translation>
+    </message>
+    <message>
+        <source>Tel*</source>
+        <translation>Tel*</translation>
+    </message>
 </context>
 </TS>

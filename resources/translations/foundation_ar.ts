@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، جهازك لا يدعم التعرّف على الكلام!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، لا يُسمح لـ Lumora باستخدام التعرّف على الكلام، لذا لن يعمل الإدخال الصوتي!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى العثور على Lumora ضمن إعدادات النظام - الأمان والخصوصية - التعرّف على الكلام وتحديده لمنح الإذن</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، لا يُسمح لـ Lumora باستخدام الميكروفون، لذا لن يعمل الإدخال الصوتي!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى العثور على Lumora ضمن إعدادات النظام - الأمان والخصوصية - الميكروفون وتحديده لمنح الإذن</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>عذرًا، لا يُسمح لـ Lumora باستخدام ميزات تسهيلات الاستخدام</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى العثور على Lumora ضمن إعدادات النظام - الأمان والخصوصية - تسهيلات الاستخدام وتحديده لمنح الإذن</translation>
     </message>
 </context>
 </TS>

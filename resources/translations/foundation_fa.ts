@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>متأسفیم، دستگاه شما از تشخیص گفتار پشتیبانی نمی‌کند!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>متأسفیم، Lumora اجازهٔ استفاده از تشخیص گفتار را ندارد، بنابراین ورودی صوتی کار نخواهد کرد!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً Lumora را در تنظیمات سیستم - امنیت و حریم خصوصی - تشخیص گفتار پیدا کنید و برای اعطای دسترسی آن را تیک بزنید</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>متأسفیم، Lumora اجازهٔ استفاده از میکروفون را ندارد، بنابراین ورودی صوتی کار نخواهد کرد!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً Lumora را در تنظیمات سیستم - امنیت و حریم خصوصی - میکروفون پیدا کنید و برای اعطای دسترسی آن را تیک بزنید</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>متأسفیم، Lumora اجازهٔ استفاده از قابلیت‌های دسترس‌پذیری را ندارد</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً Lumora را در تنظیمات سیستم - امنیت و حریم خصوصی - دسترس‌پذیری پیدا کنید و برای اعطای دسترسی آن را تیک بزنید</translation>
     </message>
 </context>
 </TS>

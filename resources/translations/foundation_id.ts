@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaf, perangkat Anda tidak mendukung pengenalan ucapan!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaf, Lumora tidak diizinkan menggunakan pengenalan ucapan, sehingga input suara tidak akan berfungsi!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Temukan Lumora di Pengaturan Sistem - Keamanan &amp; Privasi - Pengenalan Ucapan, lalu centang untuk memberikan izin</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaf, Lumora tidak diizinkan menggunakan mikrofon, sehingga input suara tidak akan berfungsi!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Temukan Lumora di Pengaturan Sistem - Keamanan &amp; Privasi - Mikrofon, lalu centang untuk memberikan izin</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Maaf, Lumora tidak diizinkan menggunakan fitur aksesibilitas</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Temukan Lumora di Pengaturan Sistem - Keamanan &amp; Privasi - Aksesibilitas, lalu centang untuk memberikan izin</translation>
     </message>
 </context>
 </TS>

@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety Twoje urządzenie nie obsługuje rozpoznawania mowy!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety Lumora nie ma zgody na rozpoznawanie mowy, więc wprowadzanie głosowe nie będzie działać!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź Lumora w Ustawieniach systemowych - Ochrona i prywatność - Rozpoznawanie mowy i zaznacz, aby udzielić dostępu</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety Lumora nie ma dostępu do mikrofonu, więc wprowadzanie głosowe nie będzie działać!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź Lumora w Ustawieniach systemowych - Ochrona i prywatność - Mikrofon i zaznacz, aby udzielić dostępu</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Niestety Lumora nie ma zgody na korzystanie z funkcji dostępności</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź Lumora w Ustawieniach systemowych - Ochrona i prywatność - Dostępność i zaznacz, aby udzielić dostępu</translation>
     </message>
 </context>
 </TS>

@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>ขออภัย อุปกรณ์ของคุณไม่รองรับการรู้จำเสียงพูด!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>ขออภัย Lumora ไม่ได้รับอนุญาตให้ใช้การรู้จำเสียงพูด จึงใช้การป้อนข้อมูลด้วยเสียงไม่ได้!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดค้นหา Lumora ใน การตั้งค่าระบบ - ความปลอดภัยและความเป็นส่วนตัว - การรู้จำเสียงพูด แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>ขออภัย Lumora ไม่ได้รับอนุญาตให้ใช้ไมโครโฟน จึงใช้การป้อนข้อมูลด้วยเสียงไม่ได้!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดค้นหา Lumora ใน การตั้งค่าระบบ - ความปลอดภัยและความเป็นส่วนตัว - ไมโครโฟน แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>ขออภัย Lumora ไม่ได้รับอนุญาตให้ใช้คุณสมบัติการช่วยการเข้าถึง</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดค้นหา Lumora ใน การตั้งค่าระบบ - ความปลอดภัยและความเป็นส่วนตัว - การช่วยการเข้าถึง แล้วทำเครื่องหมายเพื่ออนุญาต</translation>
     </message>
 </context>
 </TS>

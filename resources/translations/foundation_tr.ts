@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzgünüz, cihazınız konuşma tanımayı desteklemiyor!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzgünüz, Lumora'nın konuşma tanımayı kullanma izni yok; bu nedenle sesle giriş çalışmayacak!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen Sistem Ayarları - Güvenlik ve Gizlilik - Konuşma Tanıma bölümünde Lumora'yı bulup işaretleyerek izin verin</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzgünüz, Lumora'nın mikrofonu kullanma izni yok; bu nedenle sesle giriş çalışmayacak!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen Sistem Ayarları - Güvenlik ve Gizlilik - Mikrofon bölümünde Lumora'yı bulup işaretleyerek izin verin</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzgünüz, Lumora'nın erişilebilirlik özelliklerini kullanma izni yok</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen Sistem Ayarları - Güvenlik ve Gizlilik - Erişilebilirlik bölümünde Lumora'yı bulup işaretleyerek izin verin</translation>
     </message>
 </context>
 </TS>

@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>На жаль, ваш пристрій не підтримує розпізнавання мовлення!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>На жаль, Lumora не має дозволу на розпізнавання мовлення, тому голосове введення не працюватиме!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдіть Lumora в розділі Системні параметри - Безпека та приватність - Розпізнавання мовлення та позначте його, щоб надати дозвіл</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>На жаль, Lumora не має доступу до мікрофона, тому голосове введення не працюватиме!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдіть Lumora в розділі Системні параметри - Безпека та приватність - Мікрофон та позначте його, щоб надати дозвіл</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>На жаль, Lumora не має дозволу на використання функцій доступності</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдіть Lumora в розділі Системні параметри - Безпека та приватність - Доступність та позначте його, щоб надати дозвіл</translation>
     </message>
 </context>
 </TS>

@@ -173,31 +173,31 @@
     </message>
     <message>
         <source>抱歉，我们检测到您设备不支持语音识别功能！</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất tiếc, thiết bị của bạn không hỗ trợ nhận dạng giọng nói!</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权语音识别权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất tiếc, Lumora chưa được phép dùng tính năng nhận dạng giọng nói nên không thể nhập bằng giọng nói!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-语音识别权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng tìm Lumora trong Cài đặt hệ thống - Bảo mật &amp; Quyền riêng tư - Nhận dạng giọng nói và đánh dấu chọn để cấp quyền</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权麦克风使用权限，语言识别功能将不能使用！</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất tiếc, Lumora chưa được phép dùng micrô nên không thể nhập bằng giọng nói!</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-麦克风权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng tìm Lumora trong Cài đặt hệ thống - Bảo mật &amp; Quyền riêng tư - Micrô và đánh dấu chọn để cấp quyền</translation>
     </message>
     <message>
         <source>抱歉，我们检测到您未授权辅助功能权限</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất tiếc, Lumora chưa được phép dùng các tính năng trợ năng</translation>
     </message>
     <message>
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng tìm Lumora trong Cài đặt hệ thống - Bảo mật &amp; Quyền riêng tư - Trợ năng và đánh dấu chọn để cấp quyền</translation>
     </message>
 </context>
 </TS>

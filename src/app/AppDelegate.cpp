@@ -2,6 +2,7 @@
 
 #include "app/XVNewHomeViewController.h"
 #include "app/XVShellServices.h"
+#include "capture/Snip.h"
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVAlertViewManager.h"
 #include "foundation/XVUserInfoData.h"
@@ -10,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/login/LoginItems.h"
 #include "platform/statusitem/StatusItemHost.h"
+#include "translate/TranslateWindowController.h"
 #include "voice/XVActionManager.h"
 
 #include <QAction>
@@ -96,6 +98,9 @@ void AppDelegate::applicationDidFinishLaunching()
 {
     // The search key of a mouse without a product page brings the main window forward.
     XVActionManager::setOpenAppHandler([this] { openApp(); });
+    // The translation panel leaves a selection alone while a screen-area capture runs.
+    TranslateWindowController::setSnapshottingProbe(
+        [] { return Snip::shared()->isSnapshotting(); });
     m_services->setAsrLanguageType(3);
     m_services->setIsInternational(false);
     initUI();

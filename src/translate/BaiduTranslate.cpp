@@ -3,6 +3,24 @@
 #include "foundation/net/XVHttpRequestManager.h"
 
 #include <QDebug>
+#include <QStringView>
+
+namespace {
+// The service refuses an empty target, so the automatic target is chosen here: Chinese text goes
+// to English, everything else to Chinese. "Mostly" is more than half of the letters.
+QString automaticTargetCode(const QString &text)
+{
+    int letters = 0, han = 0;
+    for (const char32_t c : QStringView(text).toUcs4()) {
+        if (!QChar::isLetter(c))
+            continue;
+        ++letters;
+        if (QChar::script(c) == QChar::Script_Han)
+            ++han;
+    }
+    return han * 2 > letters ? QStringLiteral("en") : QStringLiteral("zh");
+}
+} // namespace
 
 BaiduTranslate::BaiduTranslate(XVHttpRequestManager *manager)
     : m_manager(manager)
@@ -39,7 +57,7 @@ void BaiduTranslate::translate(const QString &text, TranslateLanguage from, Tran
                                                                QStringLiteral("翻译的文本为空")));
         return;
     }
-    const std::optional<QString> toCode = languageStringFromEnum(to);
+    std::optional<QString> toCode = languageStringFromEnum(to);
     if (!toCode) {
         // The menus only offer the table's languages; anything else is refused before sending.
         completion(std::nullopt,
@@ -48,6 +66,8 @@ void BaiduTranslate::translate(const QString &text, TranslateLanguage from, Tran
                        TranslateLanguageDisplayName(to).value_or(QString::number(to))));
         return;
     }
+    if (to == TranslateLanguageAuto)
+        toCode = automaticTargetCode(text);
     manager()->httpBaiduTranslateRequestWithQ(
         text, QStringLiteral("auto"), *toCode,
         [text, from, to, completion](const QString &translated) {

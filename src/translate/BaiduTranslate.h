@@ -17,7 +17,8 @@ public:
     QString link() const override { return QStringLiteral("https://fanyi.baidu.com"); }
     LanguageTable supportLanguagesDictionary() const override;
 
-    // The service always detects the source itself: "auto" is sent whatever `from` is.
+    // The service always detects the source itself: "auto" is sent whatever `from` is. The
+    // automatic target is English for text that is mostly Chinese, Chinese otherwise.
     void translate(const QString &text, TranslateLanguage from, TranslateLanguage to,
                    TranslateCompletion completion) override;
     void detect(const QString &text, DetectCompletion completion) override;

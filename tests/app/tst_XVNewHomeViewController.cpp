@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,8 @@ private Q_SLOTS:
     void sideListShowsOnePage_data();
     void sideListShowsOnePage();
     void everyTextIsLocalised();
+    void everyInterfaceLanguageTranslatesTheWindow_data();
+    void everyInterfaceLanguageTranslatesTheWindow();
     void languageChangeKeepsPageAndOneStatusItem();
     void pasteCommandLosesItsThirdItemOnce();
     void appearanceShowsUpdateButtonWhenANewVersionIsKnown();
@@ -166,6 +169,65 @@ void tst_XVNewHomeViewController::everyTextIsLocalised()
         QVERIFY2(!it.value().contains(kHan), qPrintable(it.key() + ": " + it.value()));
         // Every text shown in Chinese is shown in English too.
         QVERIFY2(zh.value(it.key()).isEmpty() == it.value().isEmpty(), qPrintable(it.key()));
+    }
+}
+
+void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow_data()
+{
+    QTest::addColumn<uint>("index");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("aboutTitle");
+    // In the order of the interface-language list: the position is the index the user picks.
+    const std::pair<const char *, const char *> rows[] = {
+        {"zh-Hans", "关于我们"},      {"zh-Hant", "關於我們"},
+        {"en", "About Us"},           {"fr", "À propos"},
+        {"ja", "このアプリについて"}, {"ar", "حول"},
+        {"de", "Über uns"},           {"id", "Tentang Kami"},
+        {"it", "Informazioni"},       {"ko", "정보"},
+        {"fa", "درباره ما"},          {"pl", "O nas"},
+        {"pt", "Sobre nós"},          {"ru", "О нас"},
+        {"es", "Acerca de"},          {"th", "เกี่ยวกับเรา"},
+        {"tr", "Hakkımızda"},         {"uk", "Про нас"},
+        {"vi", "Giới thiệu"},
+    };
+    uint index = 0;
+    for (const auto &[code, aboutTitle] : rows)
+        QTest::newRow(code) << index++ << QString::fromUtf8(code) << QString::fromUtf8(aboutTitle);
+}
+
+void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow()
+{
+    QFETCH(uint, index);
+    QFETCH(QString, code);
+    QFETCH(QString, aboutTitle);
+    FakeShellServices services;
+    XVNewHomeViewController vc(&services);
+    vc.view();
+    // One window switched through the languages, as the settings page does it.
+    setUiLanguage(index);
+    vc.refreshUIData();
+    QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode(), code);
+    QCOMPARE(vc.ui()->aboutUsTitleView->text(), aboutTitle);
+
+    const QStringList sources{"智能语音", "语音控制", "设备管理",
+                              "通用设置", "意见反馈", "关于我们"};
+    const QList<QLabel *> titles{vc.ui()->smartVoiceTitleView,    vc.ui()->voiceControlTitleView,
+                                 vc.ui()->deviceManagerTitleView, vc.ui()->settingTitleView,
+                                 vc.ui()->feedbackTitleView,      vc.ui()->aboutUsTitleView};
+    for (int i = 0; i < titles.size(); ++i) {
+        // Only the source language shows the source text.
+        QVERIFY2((titles.at(i)->text() == sources.at(i)) == (code == "zh-Hans"),
+                 qPrintable(titles.at(i)->objectName() + ": " + titles.at(i)->text()));
+    }
+
+    // Languages not written in Han characters show none, in any text of the window.
+    if (code == "zh-Hans" || code == "zh-Hant" || code == "ja")
+        return;
+    const QMap<QString, QString> shown = shownTexts(vc);
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (it.key() == "deviceSnTextView")
+            continue;
+        QVERIFY2(!it.value().contains(kHan), qPrintable(it.key() + ": " + it.value()));
     }
 }
 

@@ -73,10 +73,9 @@ void tst_HLMLocalizedString::lookupByCode_data()
     QTest::newRow("ja") << "ja"
                         << "语音打字"
                         << "音声入力";
-    QTest::newRow("partial table falls back to the source")
-        << "vi"
-        << "抱歉，我们检测到您未授权辅助功能权限"
-        << "抱歉，我们检测到您未授权辅助功能权限";
+    QTest::newRow("vi") << "vi"
+                        << "抱歉，我们检测到您未授权辅助功能权限"
+                        << "Rất tiếc, Lumora chưa được phép dùng các tính năng trợ năng";
     QTest::newRow("missing key") << "en"
                                  << "不存在的文字"
                                  << "不存在的文字";

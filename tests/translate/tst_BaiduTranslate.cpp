@@ -71,8 +71,15 @@ void tst_BaiduTranslate::requestIsSignedAndSendsAuto_data()
     QTest::addColumn<TranslateLanguage>("from");
     QTest::addColumn<TranslateLanguage>("to");
     QTest::addColumn<QString>("toCode");
-    QTest::newRow("automatic target")
-        << QStringLiteral("hello") << TranslateLanguage(0) << TranslateLanguage(0) << QString("");
+    // The service refuses an empty target: the automatic one is picked from the text.
+    QTest::newRow("automatic target of english")
+        << QStringLiteral("hello") << TranslateLanguage(0) << TranslateLanguage(0) << QString("zh");
+    QTest::newRow("automatic target of chinese")
+        << QStringLiteral("你好世界, hi") << TranslateLanguage(0) << TranslateLanguage(0)
+        << QString("en");
+    QTest::newRow("automatic target of mostly english")
+        << QStringLiteral("the 中 word") << TranslateLanguage(1) << TranslateLanguage(0)
+        << QString("zh");
     QTest::newRow("chinese to english") << QStringLiteral("你好 世界 & co") << TranslateLanguage(1)
                                         << TranslateLanguage(5) << QString("en");
 }

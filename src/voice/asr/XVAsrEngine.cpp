@@ -1,13 +1,19 @@
 #include "voice/asr/XVAsrEngine.h"
 
 #include "voice/asr/XVAIUIWebApiAsrService.h"
+#include "voice/asr/XVASRTransferWebApiService.h"
+#include "voice/asr/XVSystemAsrService.h"
+#include "voice/asr/XViFlyWebApiAsrService.h"
 
 XVAsrEngine *XVAsrEngine::engineWithNumber(qint64 number)
 {
-    // Each engine class adds its accessor here as it lands:
-    //   0 XVSystemAsrService, 1 XViFlyWebApiAsrService, 2 XVASRTransferWebApiService,
-    //   3 and 4 XVAIUIWebApiAsrService.
     switch (number) {
+    case 0:
+        return XVSystemAsrService::sharedXVSystemAsrService();
+    case 1:
+        return XViFlyWebApiAsrService::sharedXViFlyWebApiAsrService();
+    case 2:
+        return XVASRTransferWebApiService::sharedXVASRTransferWebApiService();
     case 3:
     case 4:
         return XVAIUIWebApiAsrService::sharedXVAIUIWebApiAsrService();

@@ -38,16 +38,18 @@ XVAudioQueueCapture::~XVAudioQueueCapture()
     m_retiredQueue.reset();
 }
 
-void XVAudioQueueCapture::startRecordWithBlock(PcmBlock block)
+bool XVAudioQueueCapture::startRecordWithBlock(PcmBlock block)
 {
     if (!m_queue)
-        return; // stopped captures are not started again
+        return false; // stopped captures are not started again
     m_block = std::move(block);
-    if (!m_queue->start())
+    const bool started = m_queue->start();
+    if (!started)
         qWarning().noquote() << "audio capture: the input did not start; no audio this session";
     s_running = true;
     m_isRecording = true;
     s_afterStopCount = 0;
+    return started;
 }
 
 void XVAudioQueueCapture::stopRecord()

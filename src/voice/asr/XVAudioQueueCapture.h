@@ -31,7 +31,8 @@ public:
 
     bool isRecording() const { return m_isRecording; }
 
-    void startRecordWithBlock(PcmBlock block);
+    // False when the input could not be started (no audio will come).
+    bool startRecordWithBlock(PcmBlock block);
     // Only while recording; a second call does nothing.
     void stopRecord();
 

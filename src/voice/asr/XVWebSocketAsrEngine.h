@@ -32,6 +32,8 @@ public:
     // so in the log.
     using BluetoothPcmInstaller = std::function<void(PcmBlock block)>;
     static void setBluetoothPcmInstaller(BluetoothPcmInstaller installer);
+    // Hands `block` to the Bluetooth LE parser through the installed hook (any engine may).
+    static void attachBluetoothPcm(PcmBlock block);
 
     ~XVWebSocketAsrEngine() override;
 
@@ -60,9 +62,6 @@ protected:
     // after `waitMs` at the latest.
     void closeAfterFinalResult(int waitMs);
     void markEnded() { m_ended = true; }
-    // Hands `block` to the Bluetooth LE parser through the installed hook.
-    static void attachBluetoothPcm(PcmBlock block);
-
     void setResultCallback(ResultCallback callback) { m_callback = std::move(callback); }
     bool hasResultCallback() const { return bool(m_callback); }
     void report(bool ok, const QString &text, bool isLast, qint64 status);

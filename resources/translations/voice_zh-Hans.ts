@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hans">
+<context>
+    <name>Lumora</name>
+    <message>
+        <source>请说话······</source>
+        <translation>请说话······</translation>
+    </message>
+    <message>
+        <source>处理中...</source>
+        <translation>处理中...</translation>
+    </message>
+    <message>
+        <source>点击太快了</source>
+        <translation>点击太快了</translation>
+    </message>
+    <message>
+        <source>打开失败</source>
+        <translation>打开失败</translation>
+    </message>
+    <message>
+        <source>切换到打字模式</source>
+        <translation>切换到打字模式</translation>
+    </message>
+    <message>
+        <source>切换到翻译模式</source>
+        <translation>切换到翻译模式</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>播报</source>
+        <translation>播报</translation>
+    </message>
+    <message>
+        <source>译文</source>
+        <translation>译文</translation>
+    </message>
+</context>
+</TS>

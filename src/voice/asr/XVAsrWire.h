@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+// Small pieces the streaming engines share when they build addresses and frames and read replies.
+namespace XVAsrWire {
+
+// The address with every byte outside letters, digits and "-._~!$&'()*+,;=:@/?" percent-encoded,
+// so Base64 "+", "/" and "=" go as they are and spaces become %20.
+QByteArray urlQueryEncoded(const QString &text);
+
+// The dialect a language code names: the first of "cantonese", "shanghainese", "minnanese" and
+// "lmz" that it contains, else "mandarin".
+QString accentOf(const QString &languageCode);
+
+// A reply's code field as a number or as a text holding one; nothing when it is neither.
+std::optional<qint64> integerCode(const QVariant &value);
+
+// The Bluetooth LE name of the connected mouse ("" when none). Engines that take the system input
+// for some mice ask it when a Bluetooth LE session starts.
+using MouseNameSource = std::function<QString()>;
+QString connectedMouseName();
+
+} // namespace XVAsrWire
