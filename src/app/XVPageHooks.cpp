@@ -1,5 +1,7 @@
 #include "app/XVPageHooks.h"
 
+#include "translate/TranslateWindowController.h"
+
 #include <QDebug>
 
 namespace XVPageHooks {
@@ -24,8 +26,7 @@ void selectionTranslate()
         hook();
         return;
     }
-    // Wired once the translation panel is part of the build.
-    qInfo().noquote() << "Selection translation: the translation panel is not available";
+    TranslateWindowController::shared()->selectionTranslate();
 }
 
 void showToast(const QString &text)

@@ -4,8 +4,9 @@
 #include <functional>
 
 // The two calls of the main window's pages into parts that are built elsewhere: the translation
-// panel of the selected text and the toast window. Each goes through one replaceable function;
-// until the part is wired, the default only logs. Main thread only.
+// panel of the selected text and the toast window. Each goes through one replaceable function
+// (tests record the calls); the toast's default only logs until the toast window is built.
+// Main thread only.
 namespace XVPageHooks {
 using SelectionTranslate = std::function<void()>;
 using ShowToast = std::function<void(const QString &text)>;
