@@ -145,6 +145,9 @@ void tst_XVNewHomeViewController::everyTextIsLocalised()
 {
     FakeShellServices services;
     XVNewHomeViewController vc(&services);
+    vc.view();
+    // The device page's status texts come from its status check, as on every appearance.
+    vc.getMouseConnectStatus();
     const QMap<QString, QString> zh = shownTexts(vc);
     QCOMPARE(sideTitles(vc),
              (QStringList{"智能语音", "语音控制", "设备管理", "M键设置", "意见反馈", "关于我们"}));
