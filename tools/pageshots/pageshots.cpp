@@ -9,6 +9,7 @@
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
 #include "support/HomePageRig.h"
 
 #include <QApplication>
