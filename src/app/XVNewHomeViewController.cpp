@@ -1,18 +1,29 @@
 #include "app/XVNewHomeViewController.h"
 
 #include "app/AppDelegate.h"
+#include "app/XVColorWell.h"
 #include "app/XVNewHomeViewControllerOTA.h"
 #include "app/XVShellServices.h"
 #include "app/XVUsageEvents.h"
+#include "device/BLEModel.h"
+#include "device/XVHidapiManager.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/MMEventMonitor.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/net/XVHttpRequestManager.h"
 #include "foundation/ui/MMFontSizes.h"
+#include "foundation/ui/XVAccessibilityAuthorizeManager.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Platform.h"
+#include "platform/audiodevices/AudioDevices.h"
 #include "ui_XVNewHomeViewController.h"
+#include "voice/XVCmdService.h"
+#include "voice/XVHomeViewModel.h"
 
 #include <QAbstractButton>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
@@ -21,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace {
@@ -80,7 +92,13 @@ XVNewHomeViewController::XVNewHomeViewController(XVShellServices *services, QObj
 XVNewHomeViewController::~XVNewHomeViewController()
 {
     NotificationCenter::defaultCenter()->removeObserver(this);
+    m_globalEventMonitor.reset();
     delete m_view;
+}
+
+void XVNewHomeViewController::setAppDelegate(AppDelegate *delegate)
+{
+    m_delegate = delegate;
 }
 
 QWidget *XVNewHomeViewController::view()
@@ -120,8 +138,95 @@ void XVNewHomeViewController::loadView()
             [this] { tableViewSelectionDidChange(m_ui->leftMenuTableView); });
     m_firmwareUpdate =
         new XVNewHomeViewControllerOTA(m_ui->OTAButton, m_ui->OTAProgressIndicator, {}, this);
-    // Closing only hides the window: the application goes on in the status bar.
-    connect(m_ui->closeBtn, &QAbstractButton::clicked, this, [this] { m_view->window()->close(); });
+    connectControls();
+}
+
+void XVNewHomeViewController::connectControls()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->baseSetBootUpSwitchBtn),
+                               static_cast<QAbstractButton *>(ui->baseSetLightEffectSwitchBtn),
+                               static_cast<QAbstractButton *>(ui->translateOriginalBtn),
+                               static_cast<QAbstractButton *>(ui->wordInputSwitchBtn),
+                               static_cast<QAbstractButton *>(ui->sprtPuncBtn),
+                               static_cast<QAbstractButton *>(ui->sprtLanguageBtn)}) {
+        connect(b, &QAbstractButton::clicked, this, [this, b] { doSelectSwitch(b); });
+    }
+    for (QComboBox *box :
+         {ui->baseSetUILanguageBtn, ui->baseSetDPISetBtn, ui->baseSetSearchEngineBtn,
+          ui->mKeyFuctionSetBtn, ui->typePopUpBtn, ui->languageSetVoiceInputBtn,
+          ui->baseSetCopyCmdBtn, ui->languageSetVoiceOutputBtn, ui->laserPenEnlargeSetBtn}) {
+        // Only a choice of the user: the lists are refilled with their signals blocked.
+        connect(box, &QComboBox::activated, this, [this, box] { doSelectPopUpButton(box); });
+    }
+    for (XVColorWell *well : {ui->laserPenColorWell, ui->laserPenCaptionColorWell}) {
+        connect(well, &QAbstractButton::clicked, this, [this, well] {
+            auto *dialog = new QColorDialog(well->color(), m_view->window());
+            dialog->setObjectName(QStringLiteral("colorWellDialog"));
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->setWindowModality(Qt::WindowModal);
+            connect(dialog, &QColorDialog::colorSelected, well, [this, well](const QColor &c) {
+                well->setColor(c);
+                doSelectColorWell(well);
+            });
+            dialog->open();
+        });
+    }
+    for (QRadioButton *radio : {ui->boyBtn, ui->girlBtn})
+        connect(radio, &QAbstractButton::clicked, this,
+                [this, radio] { doRadioBtnClicked(radio); });
+    connect(ui->magnifierSwitch, &QAbstractButton::clicked, this,
+            [this] { magnifierShowNoMoreAction(m_ui->magnifierSwitch); });
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->commandPathBtn),
+                               static_cast<QAbstractButton *>(ui->commandCreateBtn),
+                               static_cast<QAbstractButton *>(ui->submitBtn),
+                               static_cast<QAbstractButton *>(ui->checkVersionBtn),
+                               static_cast<QAbstractButton *>(ui->closeBtn)}) {
+        connect(b, &QAbstractButton::clicked, this, [this, b] { doSelectDefaultButton(b); });
+    }
+    connect(ui->checkOnceBtn, &QAbstractButton::clicked, this,
+            &XVNewHomeViewController::clickToCheckMouseStatus);
+    connect(ui->OneClickAdaptation, &QAbstractButton::clicked, this,
+            &XVNewHomeViewController::addMyAppsCommand);
+    connect(ui->commandTableView, &QTableWidget::itemSelectionChanged, this,
+            [this] { tableViewSelectionDidChange(m_ui->commandTableView); });
+}
+
+XVHidapiManager *XVNewHomeViewController::hid() const
+{
+    return m_parts.hid ? m_parts.hid : XVHidapiManager::sharedXVHidapiManager();
+}
+
+BLEModel *XVNewHomeViewController::ble() const
+{
+    return m_parts.ble ? m_parts.ble : BLEModel::sharedManager();
+}
+
+XVHomeViewModel *XVNewHomeViewController::model() const
+{
+    return m_parts.model ? m_parts.model : XVHomeViewModel::sharedXVHomeViewModel();
+}
+
+XVCmdService *XVNewHomeViewController::cmd() const
+{
+    return m_parts.cmd ? m_parts.cmd : XVCmdService::sharedXVCmdService();
+}
+
+XVAccessibilityAuthorizeManager *XVNewHomeViewController::accessibility() const
+{
+    return m_parts.accessibility
+               ? m_parts.accessibility
+               : XVAccessibilityAuthorizeManager::sharedXVAccessibilityAuthorizeManager();
+}
+
+AudioDevices *XVNewHomeViewController::audio() const
+{
+    return m_parts.audio ? m_parts.audio : Platform::get<AudioDevices>();
+}
+
+XVHttpRequestManager *XVNewHomeViewController::requests() const
+{
+    return m_parts.requests ? m_parts.requests : XVHttpRequestManager::sharedXVHttpRequestManager();
 }
 
 void XVNewHomeViewController::viewDidLoad()
@@ -302,6 +407,15 @@ void XVNewHomeViewController::fillPopUpButtons()
         const QSignalBlocker block(ui->baseSetCopyCmdBtn);
         if (ui->baseSetCopyCmdBtn->count() > 2)
             ui->baseSetCopyCmdBtn->removeItem(2);
+#ifndef Q_OS_MACOS
+        // The key sent is Control here: the titles say so.
+        for (int i = 0; i < ui->baseSetCopyCmdBtn->count(); ++i) {
+            QString title = ui->baseSetCopyCmdBtn->itemText(i);
+            title.replace(QLatin1String("Command"), QLatin1String("Ctrl"));
+            title.replace(QStringLiteral("⌘"), QLatin1String("Ctrl"));
+            ui->baseSetCopyCmdBtn->setItemText(i, title);
+        }
+#endif
     }
     selectIndex(ui->baseSetCopyCmdBtn, int(languages->copyCmdIndex()));
 
@@ -403,14 +517,6 @@ int XVNewHomeViewController::selectedPage() const
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-int XVNewHomeViewController::numberOfRowsInTableView(QTableWidget *tableView) const
-{
-    if (m_ui && tableView == m_ui->leftMenuTableView)
-        return int(m_leftMenuDataList.size());
-    // The command table's rows come with the custom-command page.
-    return 0;
-}
-
 void XVNewHomeViewController::reloadLeftMenu()
 {
     QTableWidget *table = m_ui->leftMenuTableView;
@@ -434,54 +540,6 @@ void XVNewHomeViewController::reloadLeftMenu()
         table->selectRow(selected);
 }
 
-void XVNewHomeViewController::tableViewSelectionDidChange(QTableWidget *tableView)
-{
-    if (!m_ui || tableView != m_ui->leftMenuTableView)
-        return;
-    const int row = selectedPage();
-    if (row < 0)
-        return;
-    const QList<QWidget *> pages = pageViews();
-    for (int i = 0; i < pages.size(); ++i)
-        pages.at(i)->setVisible(i == row);
-}
-
-void XVNewHomeViewController::addMyAppsCommand()
-{
-    m_services->cleanLocalMyAppsCmdList();
-    // The installed-application query comes with the my-apps page.
-}
-
-void XVNewHomeViewController::initMyAppCollectionView()
-{
-    // Filled in by the my-apps page.
-}
-
-void XVNewHomeViewController::getSystemIpFromSercvice()
-{
-    m_services->requestSystemIp([](bool ok, const QVariant &reply) {
-        if (!ok)
-            return;
-        const QVariant msg = reply.toMap().value(QStringLiteral("msg"));
-        if (msg.typeId() == QMetaType::QString)
-            XVUserInfoData::sharedXVUserInfoData()->setNetIPAddress(msg.toString());
-    });
-}
-
-void XVNewHomeViewController::getMouseConnectStatus()
-{
-    // Filled in by the device page.
-}
-
-void XVNewHomeViewController::wordInputSwitchStatus()
-{
-    // The drag monitor comes with the settings controls; the switch shows the stored state.
-    setButtonImageName(m_ui->wordInputSwitchBtn,
-                       XVUserInfoData::sharedXVUserInfoData()->wordInputSwitch()
-                           ? QStringLiteral("check_sel")
-                           : QStringLiteral("check_nor"));
-}
-
 void XVNewHomeViewController::eventStatisticsReportWithParamModel(
     const XVStatisticalEventModel &model)
 {
@@ -493,18 +551,6 @@ void XVNewHomeViewController::checkIfFirmwareVersionShouldUpdate()
     if (m_firmwareUpdate)
         m_firmwareUpdate->checkIfFirmwareVersionShouldUpdate();
 }
-
-void XVNewHomeViewController::hadUSBVidInfoNotification(const QVariant &, const QVariantMap &) {}
-
-void XVNewHomeViewController::hadUSBDpiInfoNotification(const QVariant &, const QVariantMap &) {}
-
-void XVNewHomeViewController::hadDeviceSnInfoNotification(const QVariant &, const QVariantMap &) {}
-
-void XVNewHomeViewController::hadMKeyDpiChangeNotification(const QVariant &, const QVariantMap &) {}
-
-void XVNewHomeViewController::HadMagnifierSwitchChangeNotifation(const QVariant &,
-                                                                 const QVariantMap &)
-{}
 
 void XVNewHomeViewController::setButtonImageName(QAbstractButton *button, const QString &imageName)
 {

@@ -6,17 +6,46 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
 
+#include "app/XVDesktopApplications.h"
+#include "voice/XVVoiceCommandItem.h"
+
 class AppDelegate;
+class AudioDevices;
+class BLEModel;
+class MMEventMonitor;
 class QAbstractButton;
+class QComboBox;
 class QTableWidget;
 class QWidget;
+class XVAccessibilityAuthorizeManager;
+class XVCmdService;
+class XVColorWell;
+class XVHidapiManager;
+class XVHomeViewModel;
+class XVHttpRequestManager;
 class XVShellServices;
 class XVNewHomeViewControllerOTA;
 class XVStatisticalEventModel;
+
+// Collaborators of the pages; null ones are the shared instances (and installed seams), taken on
+// first use.
+struct XVHomePageParts
+{
+    XVHidapiManager *hid = nullptr;
+    BLEModel *ble = nullptr;
+    XVHomeViewModel *model = nullptr;
+    XVCmdService *cmd = nullptr;
+    XVAccessibilityAuthorizeManager *accessibility = nullptr;
+    AudioDevices *audio = nullptr;
+    XVHttpRequestManager *requests = nullptr;
+    // Where installed applications are looked for; empty: the XDG data folders.
+    QStringList applicationFolders;
+};
 
 namespace Ui {
 class XVNewHomeViewController;
@@ -40,8 +69,11 @@ public:
     bool isViewLoaded() const { return m_view != nullptr; }
     Ui::XVNewHomeViewController *ui() const { return m_ui.get(); }
 
+    // Set before the view is loaded.
+    void setPageParts(const XVHomePageParts &parts) { m_parts = parts; }
+
     // The delegate whose status item follows the interface language.
-    void setAppDelegate(AppDelegate *delegate) { m_delegate = delegate; }
+    void setAppDelegate(AppDelegate *delegate);
 
     void viewDidLoad();
     void viewWillAppear();
@@ -73,6 +105,44 @@ public:
     void checkIfFirmwareVersionShouldUpdate();
     XVNewHomeViewControllerOTA *firmwareUpdate() const { return m_firmwareUpdate; }
 
+    // Settings controls: one action per kind of control; the sender picks the branch.
+    void doSelectSwitch(QAbstractButton *sender);
+    void doSelectPopUpButton(QComboBox *sender);
+    void doSelectColorWell(XVColorWell *sender);
+    void doRadioBtnClicked(QAbstractButton *sender);
+    void magnifierShowNoMoreAction(QAbstractButton *sender);
+    // Writes the DPI of entry `index` of the current list to the mouse.
+    void dpiSetByIndex(int index);
+    void setLightEffectSwitch(bool on);
+    void beginGlobalEventMonitor();
+    void showTranslateWindow();
+    // The running drag monitor of the selection-translation switch, or null.
+    MMEventMonitor *globalEventMonitor() const { return m_globalEventMonitor.get(); }
+
+    // Custom commands, feedback and the about page's buttons.
+    void doSelectDefaultButton(QAbstractButton *sender);
+    void requestCreateCustomizeCmd(const XVVoiceCommandItem &item);
+    void doDeleteVoiceCommand(QAbstractButton *sender);
+    void requestDeleteCustomizeCmd(const XVVoiceCommandItem &item);
+    void showErrorMsg(const QString &msg, const QString &domain);
+    void clearText();
+    void reloadCommandTable();
+    // My apps.
+    void doAQuery();
+    void queryDidFinishGathering(const QList<XVDesktopApplication> &results);
+    void getMyAppsCommand();
+    const QList<XVVoiceCommandItem> &myAppList() const { return m_myAppList; }
+    // True when a character of the text lies in U+0800..U+FFFF (three UTF-8 bytes).
+    static bool isHasChineseChar(const QString &text);
+
+    // Device status.
+    void clickToCheckMouseStatus();
+    void microphoneDeviceCheck();
+    QString getDefaultMicrophone();
+    void showMousePower();
+    // The battery image for a level of 0 to 100 ("power1" .. "power5").
+    static QString powerImageName(double power);
+
     // Notification handlers.
     void hadUSBVidInfoNotification(const QVariant &object, const QVariantMap &userInfo);
     void hadUSBDpiInfoNotification(const QVariant &object, const QVariantMap &userInfo);
@@ -86,11 +156,27 @@ public:
     static QString buttonImageName(const QAbstractButton *button);
     static QString versionText(const QString &shortVersion, const QString &build);
 
+Q_SIGNALS:
+    // The installed-application query finished and the my-apps commands were rebuilt.
+    void myAppsGathered();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void loadView();
+    void connectControls();
+    void applyConnectionMode();
+    void chooseCommandPath();
+    void submitFeedback();
+    QString failureText(const QVariant &value) const;
+    XVHidapiManager *hid() const;
+    BLEModel *ble() const;
+    XVHomeViewModel *model() const;
+    XVCmdService *cmd() const;
+    XVAccessibilityAuthorizeManager *accessibility() const;
+    AudioDevices *audio() const;
+    XVHttpRequestManager *requests() const;
     void reloadLeftMenu();
     void applyTexts();
     void fillPopUpButtons();
@@ -101,4 +187,9 @@ private:
     QPointer<QWidget> m_view;
     QList<XVTableListItem> m_leftMenuDataList;
     XVNewHomeViewControllerOTA *m_firmwareUpdate = nullptr;
+    XVHomePageParts m_parts;
+    std::unique_ptr<MMEventMonitor> m_globalEventMonitor;
+    QObject *m_translateDelay = nullptr; // context of the pending showTranslateWindow
+    QList<XVVoiceCommandItem> m_myAppList;
+    quint64 m_query = 0; // number of the latest installed-application query
 };

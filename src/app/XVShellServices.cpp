@@ -1,5 +1,6 @@
 #include "app/XVShellServices.h"
 
+#include "app/CheckUpdateInfo.h"
 #include "device/BLEModel.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/net/XVGetSystemIpScene.h"
@@ -70,10 +71,12 @@ public:
         }();
         Q_UNUSED(installed)
     }
-    // Not wired yet: CheckUpdateInfo::sharedManager()->checkVersion() and its two flags.
-    void checkVersion() override {}
-    bool getNewVersion() const override { return false; }
-    bool ReviewBool() const override { return false; }
+    void checkVersion() override { CheckUpdateInfo::sharedManager()->checkVersion(); }
+    bool getNewVersion() const override
+    {
+        return CheckUpdateInfo::sharedManager()->getNewVersion();
+    }
+    bool ReviewBool() const override { return CheckUpdateInfo::sharedManager()->ReviewBool(); }
 };
 
 } // namespace

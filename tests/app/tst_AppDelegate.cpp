@@ -12,6 +12,7 @@
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
+#include "support/ShellPageFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ private Q_SLOTS:
 void tst_AppDelegate::launchRunsItsStepsInOrder()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     QStringList journal;
     FakeShellServices services(&journal);
     FakeStatusItemHost tray;
@@ -106,6 +108,8 @@ void tst_AppDelegate::launchRunsItsStepsInOrder()
         "createAudioMonitorService",
         // The window is shown: the page appears.
         "checkVersion",
+        // The device page's status check counts the microphone.
+        "statistics(42)",
         "createBLEModel",
         "addItem",
         "networkReachabilityManager",
@@ -144,6 +148,7 @@ void tst_AppDelegate::helperRegistration()
     QFETCH(QStringList, calls);
     QFETCH(QStringList, logged);
     TestEnvironment env;
+    ShellPageFakes fakes;
     QTemporaryDir dir;
     FakeShellServices services;
     FakeStatusItemHost tray;
@@ -165,6 +170,7 @@ void tst_AppDelegate::helperRegistration()
 void tst_AppDelegate::statusItemIsReplacedNotAdded()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     FakeStatusItemHost tray;
     FakeShellServices services;
     FakeLoginItems login;
@@ -188,6 +194,7 @@ void tst_AppDelegate::statusItemIsReplacedNotAdded()
 void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     FakeStatusItemHost tray;
     FakeShellServices services;
     FakeLoginItems login;
@@ -202,7 +209,8 @@ void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
     tray.liveItems().first().activated();
     QVERIFY(delegate.window()->isVisible());
     // Each appearance checks for updates again; the BLE link is asked for (created only once).
-    QCOMPARE(services.journal(), (QStringList{"checkVersion", "createBLEModel", "showWebView"}));
+    QCOMPARE(services.journal(),
+             (QStringList{"checkVersion", "statistics(42)", "createBLEModel", "showWebView"}));
 
     // The page's own close button closes the window like its title bar does.
     QTest::mouseClick(delegate.homeVC()->ui()->closeBtn, Qt::LeftButton);
@@ -212,6 +220,7 @@ void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
 void tst_AppDelegate::withoutTrayClosingMinimises()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     FakeStatusItemHost tray;
     tray.available = false;
     FakeShellServices services;
@@ -227,6 +236,7 @@ void tst_AppDelegate::withoutTrayClosingMinimises()
 void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
 {
     TestEnvironment env;
+    ShellPageFakes fakes;
     const QDateTime t(QDate(2024, 3, 3), QTime(9, 5, 7));
     const QString path = AppDelegate::prepareLogFile(t);
     QCOMPARE(path, env.dataPath() + "/Log/2024-03-03 09:05:07.log");

@@ -7,6 +7,7 @@
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
+#include "support/ShellPageFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
@@ -87,11 +88,13 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<ShellPageFakes> m_fakes;
 };
 
 void tst_XVNewHomeViewController::init()
 {
     m_env = std::make_unique<TestEnvironment>();
+    m_fakes = std::make_unique<ShellPageFakes>();
     setUiLanguage(kZhHans);
 }
 
@@ -142,6 +145,9 @@ void tst_XVNewHomeViewController::everyTextIsLocalised()
 {
     FakeShellServices services;
     XVNewHomeViewController vc(&services);
+    vc.view();
+    // The device page's status texts come from its status check, as on every appearance.
+    vc.getMouseConnectStatus();
     const QMap<QString, QString> zh = shownTexts(vc);
     QCOMPARE(sideTitles(vc),
              (QStringList{"智能语音", "语音控制", "设备管理", "M键设置", "意见反馈", "关于我们"}));
@@ -257,7 +263,8 @@ void tst_XVNewHomeViewController::pasteCommandLosesItsThirdItemOnce()
     XVNewHomeViewController vc(&services);
     vc.view();
     QComboBox *paste = vc.ui()->baseSetCopyCmdBtn;
-    const QStringList items{"Command + V", "Control + V"};
+    // The key sent is Control on Linux: the title that named Command says Ctrl.
+    const QStringList items{"Ctrl + V", "Control + V"};
     auto texts = [paste] {
         QStringList t;
         for (int i = 0; i < paste->count(); ++i)
@@ -277,7 +284,7 @@ void tst_XVNewHomeViewController::appearanceShowsUpdateButtonWhenANewVersionIsKn
     view->show();
     QVERIFY(vc.ui()->checkVersionBtn->isHidden());
     QCOMPARE(services.journal().mid(services.journal().indexOf("checkVersion")),
-             (QStringList{"checkVersion", "createBLEModel"}));
+             (QStringList{"checkVersion", "statistics(42)", "createBLEModel"}));
 
     // An earlier check found a newer version: the next appearance shows the button at once.
     view->hide();

@@ -4,6 +4,7 @@
 #include "platform/SystemClock.h"
 #include "platform/appearance/AppearanceSource.h"
 #include "platform/audio/AudioInput.h"
+#include "platform/audiodevices/AudioDevices.h"
 #include "platform/ble/BleCentral.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/events/GlobalEventMonitor.h"
@@ -22,6 +23,7 @@ void installLinuxPlatform()
 {
     Platform::registerDefault<Clock>([] { return std::make_unique<SystemClock>(); });
     Platform::registerDefault<AppearanceSource>(&createLinuxAppearanceSource);
+    Platform::registerDefault<AudioDevices>(&createLinuxAudioDevices);
     Platform::registerDefault<AudioInput>(&createLinuxAudioInput);
     Platform::registerDefault<BleCentral>(&createLinuxBleCentral);
     Platform::registerDefault<Clipboard>(&createLinuxClipboard);

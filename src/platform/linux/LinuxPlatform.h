@@ -3,6 +3,7 @@
 #include <memory>
 
 class AppearanceSource;
+class AudioDevices;
 class AudioInput;
 class BleCentral;
 class Clipboard;
@@ -25,6 +26,7 @@ void installLinuxPlatform();
 // The backends, one per folder src/platform/<service>/linux/ (a backend's own test may build one
 // directly).
 std::unique_ptr<AppearanceSource> createLinuxAppearanceSource();
+std::unique_ptr<AudioDevices> createLinuxAudioDevices();
 std::unique_ptr<AudioInput> createLinuxAudioInput();
 std::unique_ptr<BleCentral> createLinuxBleCentral();
 std::unique_ptr<Clipboard> createLinuxClipboard();

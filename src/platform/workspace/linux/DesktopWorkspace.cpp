@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QUrl>
 
 namespace {
@@ -22,9 +23,24 @@ public:
         return open(url);
     }
 
-    bool openFile(const QString &path) override { return open(QUrl::fromLocalFile(path)); }
+    bool openFile(const QString &path) override
+    {
+        // An application's desktop entry is started, as the menus do, not opened as a text.
+        if (path.endsWith(QLatin1String(".desktop")))
+            return launch(path);
+        return open(QUrl::fromLocalFile(path));
+    }
 
 private:
+    static bool launch(const QString &desktopEntry)
+    {
+        if (QProcess::startDetached(QStringLiteral("gio"),
+                                    {QStringLiteral("launch"), desktopEntry}))
+            return true;
+        qWarning().noquote() << "The desktop could not start" << desktopEntry;
+        return false;
+    }
+
     static bool open(const QUrl &url)
     {
         if (QDesktopServices::openUrl(url))

@@ -1,0 +1,127 @@
+// Draws page states of the main window that need a mouse, a newer release or a filled form, on
+// the simulated devices and local servers of the tests, and saves each window as PNG:
+//   device-usb.png, device-bluetooth.png, device-both.png, update-offered.png, feedback-filled.png
+// Usage: pageshots OUTPUT_FOLDER (run on an X server or the offscreen platform).
+#include "app/CheckUpdateInfo.h"
+#include "app/XVCheckUpdateWindow.h"
+#include "app/XVNewHomeViewControllerUi.h"
+#include "foundation/XVMouseInfoItem.h"
+#include "foundation/XVNotifications.h"
+#include "foundation/XVUserInfoData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/HomePageRig.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget *w, const QString &folder, const QString &name)
+{
+    QTest::qWait(300); // let the page paint
+    const QString path = QDir(folder).filePath(name);
+    if (!w->grab().save(path)) {
+        std::fprintf(stderr, "pageshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("screenshots: %s\n", qPrintable(path));
+    return true;
+}
+
+void showDevice(HomePageRig &rig, int mode)
+{
+    XVMouseInfoItem *mouse = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
+    mouse->setDeviceConnectionMode(mode);
+    mouse->setType(5);
+    mouse->setDpi(4);
+    mouse->setLed(1);
+    mouse->setPower(mode == 1 ? 55 : 90);
+    mouse->setSn(QStringLiteral("ZERV00112233"));
+    mouse->setSoftwareVersion(QStringLiteral("7"));
+    NotificationCenter *center = NotificationCenter::defaultCenter();
+    using namespace XVNotifications;
+    center->postNotification(QString::fromLatin1(HadUSBVidInfoNotification));
+    center->postNotification(QString::fromLatin1(HadDeviceSnInfoNotification));
+    center->postNotification(QString::fromLatin1(HadUSBDpiInfoNotification));
+    rig.ui()->leftMenuTableView->selectRow(2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: pageshots OUTPUT_FOLDER\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    bool ok = true;
+
+    struct Link
+    {
+        int mode;
+        const char *file;
+    };
+    for (const Link link :
+         {Link{1, "device-usb.png"}, Link{2, "device-bluetooth.png"}, Link{3, "device-both.png"}}) {
+        HomePageRig rig;
+        rig.env.defaults()->setString(rig.peer.baseUrl(),
+                                      QStringLiteral("server/firmwareStorageURL"));
+        rig.audio.inputs = {QStringLiteral("Built-in Audio"), QStringLiteral("oMira")};
+        rig.audio.defaultMicrophone = QStringLiteral("Built-in Audio");
+        rig.load();
+        QWidget *view = rig.vc->view();
+        view->show();
+        if (link.mode != 1)
+            rig.connectBluetooth();
+        if (link.mode != 2)
+            rig.hidFake.attach(FakeHidManager::receiver(HomePageRig::kReceiver, 0xABC8, 0xCA05));
+        showDevice(rig, link.mode);
+        ok = save(view, out, QString::fromLatin1(link.file)) && ok;
+    }
+
+    {
+        HomePageRig rig;
+        rig.env.defaults()->setString(rig.peer.baseUrl(),
+                                      QStringLiteral("server/appUpdateStorageURL"));
+        rig.peer.setReply(QStringLiteral("/macOS/Lumora/update_release.xml"),
+                          {200, "application/xml",
+                           QStringLiteral("<plist><version>9.0.0</version>"
+                                          "<url>https://example.com/lumora</url>"
+                                          "<Content>修复了若干问题#提升了识别速度</Content>"
+                                          "<underReview>0</underReview></plist>")
+                               .toUtf8()});
+        CheckUpdateInfo info(&rig.workspace);
+        QEventLoop wait;
+        QObject::connect(&info, &CheckUpdateInfo::checkFinished, &wait, &QEventLoop::quit);
+        QTimer::singleShot(20000, &wait, &QEventLoop::quit);
+        info.checkVersion();
+        wait.exec();
+        ok = save(info.checkUpdateWindow(), out, QStringLiteral("update-offered.png")) && ok;
+    }
+
+    {
+        HomePageRig rig;
+        rig.load();
+        QWidget *view = rig.vc->view();
+        view->show();
+        Ui::XVNewHomeViewController *ui = rig.ui();
+        ui->leftMenuTableView->selectRow(4);
+        ui->nameContentTextView->setText(QStringLiteral("张三"));
+        ui->telContentTextView->setText(QStringLiteral("13800000000"));
+        ui->detailContentTextView->setPlainText(
+            QStringLiteral("语音输入很准确，希望增加更多命令。"));
+        ui->boyBtn->setChecked(true);
+        ui->typePopUpBtn->setCurrentIndex(0);
+        ok = save(view, out, QStringLiteral("feedback-filled.png")) && ok;
+    }
+    return ok ? 0 : 1;
+}
