@@ -13,24 +13,6 @@
 #include <QJsonObject>
 
 namespace {
-// What a URL query may hold as it is; every other byte is percent-encoded.
-QByteArray urlQueryEncoded(const QString &text)
-{
-    static const QByteArray kept = QByteArrayLiteral("-._~!$&'()*+,;=:@/?");
-    QByteArray out;
-    for (const char c : text.toUtf8()) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-            kept.contains(c)) {
-            out.append(c);
-        } else {
-            out.append('%');
-            out.append(QByteArray::number(u, 16).rightJustified(2, '0').toUpper());
-        }
-    }
-    return out;
-}
-
 int defaultPortOf(const QString &scheme)
 {
     return scheme == QLatin1String("wss") ? 443 : 80;
@@ -114,7 +96,7 @@ QUrl XVAIUIWebApiAsrService::connectionAddress(const QString &language) const
         QStringLiteral("%1?appid=%2&checksum=%3&curtime=%4&param=%5&signtype=%6")
             .arg(endpoint, c.appId, checksum(c.apiKey, curtime, param), curtime, param,
                  QStringLiteral("sha256"));
-    return QUrl::fromEncoded(urlQueryEncoded(address), QUrl::StrictMode);
+    return QUrl::fromEncoded(XVAsrWire::urlQueryEncoded(address), QUrl::StrictMode);
 }
 
 QList<XVAsrReport> XVAIUIWebApiAsrService::reportsForMessage(const QVariantMap &message,
