@@ -12,13 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace {
-int defaultPortOf(const QString &scheme)
-{
-    return scheme == QLatin1String("wss") ? 443 : 80;
-}
-} // namespace
-
 XVAIUIWebApiAsrService::Config XVAIUIWebApiAsrService::Config::fromDefaults(UserDefaults *d)
 {
     Config c;
@@ -85,10 +78,7 @@ QString XVAIUIWebApiAsrService::checksum(const QString &apiKey, const QString &c
 QUrl XVAIUIWebApiAsrService::connectionAddress(const QString &language) const
 {
     const Config c = config();
-    QString endpoint = c.scheme + QStringLiteral("://") + c.host;
-    if (c.port > 0 && c.port != defaultPortOf(c.scheme))
-        endpoint += QLatin1Char(':') + QString::number(c.port);
-    endpoint += QLatin1String(kPath);
+    const QString endpoint = XVAsrWire::endpoint(c.scheme, c.host, c.port, QLatin1String(kPath));
 
     const QString curtime = xv_getCurrentTimeStamp();
     const QString param = requestParam(language);

@@ -9,13 +9,6 @@
 #include <QJsonDocument>
 #include <QTimer>
 
-namespace {
-int defaultPortOf(const QString &scheme)
-{
-    return scheme == QLatin1String("wss") ? 443 : 80;
-}
-} // namespace
-
 XViFlyWebApiAsrService::Config XViFlyWebApiAsrService::Config::fromDefaults(UserDefaults *d)
 {
     Config c;
@@ -79,10 +72,7 @@ QString XViFlyWebApiAsrService::authorization(const QString &apiKey, const QStri
 QUrl XViFlyWebApiAsrService::connectionAddress() const
 {
     const Config c = config();
-    QString endpoint = c.scheme + QStringLiteral("://") + c.host;
-    if (c.port > 0 && c.port != defaultPortOf(c.scheme))
-        endpoint += QLatin1Char(':') + QString::number(c.port);
-    endpoint += QLatin1String(kPath);
+    const QString endpoint = XVAsrWire::endpoint(c.scheme, c.host, c.port, QLatin1String(kPath));
 
     const QString date = xv_rfc1123String();
     const QString address =
