@@ -3,7 +3,6 @@
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
-#include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -40,8 +39,6 @@ XViFlyWebApiAsrService::XViFlyWebApiAsrService(XVUserInfoData *userInfo, UserDef
     , m_mouseName(mouseName ? std::move(mouseName)
                             : XVAsrWire::MouseNameSource(&XVAsrWire::connectedMouseName))
 {}
-
-XViFlyWebApiAsrService::~XViFlyWebApiAsrService() = default;
 
 XVUserInfoData *XViFlyWebApiAsrService::userInfo() const
 {
@@ -183,8 +180,7 @@ void XViFlyWebApiAsrService::endAsr()
     markEnded();
     if (m_source != Source::SystemInput)
         return; // not open yet (the open ends the stream), or ended by the last-packet flag
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    stopCapture();
     // The capture's last buffer sends the last frame. When none comes, the stream still ends,
     // after the buffers already on their way.
     const quint64 session = sessionId();
@@ -202,31 +198,20 @@ void XViFlyWebApiAsrService::connectionOpened()
         handleBuffer(QByteArray(), true);
         return;
     }
-    const quint64 session = sessionId();
     if (m_byBluetooth && !m_mouseName().contains(QLatin1String("oMira-"))) {
         m_source = Source::Bluetooth;
         qInfo().noquote()
             << QStringLiteral("开始讯飞语音识别BLE（直连）：%1").arg(m_recognizationLanguage);
-        attachBluetoothPcm([this, session](const QByteArray &pcm, bool isLast) {
-            runOnEngineThread([=, this] {
-                if (session == sessionId() && isConnected())
-                    handleBuffer(pcm, isLast);
-            });
-        });
+        attachBluetoothPcm(
+            sessionPcm([this](const QByteArray &pcm, bool isLast) { handleBuffer(pcm, isLast); }));
         return;
     }
     m_source = Source::SystemInput;
     qInfo().noquote()
         << QStringLiteral("开始讯飞语音识别USB（直连）：%1").arg(m_recognizationLanguage);
-    m_audioQueueCapture = std::make_unique<XVAudioQueueCapture>(m_audioInput);
-    XVAudioQueueCapture *capture = m_audioQueueCapture.get();
-    capture->startRecordWithBlock([this, session, capture](const QByteArray &pcm) {
-        // Read where the buffer arrives: it is the capture's last one once it stopped.
-        const bool last = !capture->isRecording();
-        runOnEngineThread([=, this] {
-            if (session == sessionId() && isConnected() && (last || !pcm.isEmpty()))
-                handleBuffer(pcm, last);
-        });
+    startCapture(m_audioInput, [this](const QByteArray &pcm, bool last) {
+        if (last || !pcm.isEmpty())
+            handleBuffer(pcm, last);
     });
 }
 
@@ -234,16 +219,7 @@ void XViFlyWebApiAsrService::textMessageReceived(const QString &message)
 {
     bool finish = false;
     const QList<XVAsrReport> reports = reportsForMessage(message.toUtf8(), &finish);
-    for (const XVAsrReport &r : reports)
-        report(r.ok, r.text, r.isLast, r.status);
-    if (finish)
-        closeConnection();
-}
-
-void XViFlyWebApiAsrService::connectionFinished()
-{
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    reportAll(reports, finish);
 }
 
 void XViFlyWebApiAsrService::handleBuffer(const QByteArray &pcm, bool last)
