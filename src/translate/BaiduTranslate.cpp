@@ -60,10 +60,7 @@ void BaiduTranslate::translate(const QString &text, TranslateLanguage from, Tran
     std::optional<QString> toCode = languageStringFromEnum(to);
     if (!toCode) {
         // The menus only offer the table's languages; anything else is refused before sending.
-        completion(std::nullopt,
-                   TranslateError::errorWithType(
-                       TranslateErrorTypeUnsupportLanguage,
-                       TranslateLanguageDisplayName(to).value_or(QString::number(to))));
+        completion(std::nullopt, unsupportedLanguageError(to));
         return;
     }
     if (to == TranslateLanguageAuto)

@@ -81,10 +81,7 @@ void MicrosoftTranslate::translate(const QString &text, TranslateLanguage from,
     }
     const std::optional<QString> toCode = languageStringFromEnum(to);
     if (!toCode) {
-        completion(std::nullopt,
-                   TranslateError::errorWithType(
-                       TranslateErrorTypeUnsupportLanguage,
-                       TranslateLanguageDisplayName(to).value_or(QString::number(to))));
+        completion(std::nullopt, unsupportedLanguageError(to));
         return;
     }
     auto scene = std::make_shared<EngineScene>(m_languages,

@@ -58,3 +58,10 @@ qsizetype Translate::indexForLanguage(TranslateLanguage language) const
 {
     return langIndexDict().value(language, 0);
 }
+
+TranslateError Translate::unsupportedLanguageError(TranslateLanguage language)
+{
+    return TranslateError::errorWithType(
+        TranslateErrorTypeUnsupportLanguage,
+        TranslateLanguageDisplayName(language).value_or(QString::number(language)));
+}

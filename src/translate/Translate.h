@@ -73,6 +73,11 @@ public:
     // The menu position of a language; 0 (the automatic row) when the engine lacks it.
     qsizetype indexForLanguage(TranslateLanguage language) const;
 
+protected:
+    // The type-3 error of a language the engine lacks, naming it (or its number when it has no
+    // name).
+    static TranslateError unsupportedLanguageError(TranslateLanguage language);
+
 private:
     mutable std::optional<LanguageTable> m_langDict;
     mutable std::optional<QList<TranslateLanguage>> m_languages;

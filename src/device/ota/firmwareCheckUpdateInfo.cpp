@@ -1,5 +1,6 @@
 #include "device/ota/firmwareCheckUpdateInfo.h"
 
+#include "foundation/NSStringEncryption.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"
@@ -44,16 +45,6 @@ QString md5Of(const QByteArray &data)
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
 }
 
-QString md5OfFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString(QLatin1String(""));
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    hash.addData(&file);
-    return QString::fromLatin1(hash.result().toHex());
-}
-
 // Runs on the thread pool: checks the image (downloaded or already there), stores a good
 // download, removes a bad image and the older images. True when the image is ready.
 bool finishImage(const QString &folder, const QString &name, const QString &md5,
@@ -62,7 +53,7 @@ bool finishImage(const QString &folder, const QString &name, const QString &md5,
     const QString path = QDir(folder).filePath(name);
     bool ready = false;
     if (!downloadFailed) {
-        const QString local = downloaded ? md5Of(*downloaded) : md5OfFile(path);
+        const QString local = downloaded ? md5Of(*downloaded) : getFileMD5StrFromPath(path);
         if (local.compare(md5, Qt::CaseInsensitive) == 0) {
             ready = downloaded ? writeAtomically(path, *downloaded) : true;
             if (ready)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -23,6 +24,24 @@ public:
         std::function<void(TaskId task, const QString &text, bool isFinal)> result;
         // The task failed; nothing else follows.
         std::function<void(TaskId task, const QString &message)> error;
+
+        // Handlers that pass the reports to `self`'s member functions while it lives.
+        template <class T>
+        static TaskHandlers boundTo(QPointer<T> self,
+                                    void (T::*onResult)(TaskId, const QString &, bool),
+                                    void (T::*onError)(TaskId, const QString &))
+        {
+            TaskHandlers handlers;
+            handlers.result = [self, onResult](TaskId task, const QString &text, bool isFinal) {
+                if (self)
+                    (self.data()->*onResult)(task, text, isFinal);
+            };
+            handlers.error = [self, onError](TaskId task, const QString &message) {
+                if (self)
+                    (self.data()->*onError)(task, message);
+            };
+            return handlers;
+        }
     };
 
     virtual ~SpeechRecognizer() = default;

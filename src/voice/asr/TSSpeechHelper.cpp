@@ -86,16 +86,9 @@ void TSSpeechHelper::startRecording(const QString &localeIdentifier)
     m_localeIdentifier = localeIdentifier;
 
     QPointer<TSSpeechHelper> self(this);
-    SpeechRecognizer::TaskHandlers handlers;
-    handlers.result = [self](SpeechRecognizer::TaskId task, const QString &text, bool isFinal) {
-        if (self)
-            self->onResult(task, text, isFinal);
-    };
-    handlers.error = [self](SpeechRecognizer::TaskId task, const QString &message) {
-        if (self)
-            self->onError(task, message);
-    };
-    m_task = m_recognizer->startTask(m_localeIdentifier, handlers);
+    m_task = m_recognizer->startTask(
+        m_localeIdentifier, SpeechRecognizer::TaskHandlers::boundTo(self, &TSSpeechHelper::onResult,
+                                                                    &TSSpeechHelper::onError));
     const SpeechRecognizer::TaskId task = m_task;
     auto append = [self, task](const QByteArray &pcm) {
         if (self && task == self->m_task && !pcm.isEmpty())

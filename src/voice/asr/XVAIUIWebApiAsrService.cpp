@@ -6,36 +6,10 @@
 #include "platform/UserDefaults.h"
 #include "voice/asr/XVAsrWire.h"
 #include "voice/asr/XVAudioObjectManager.h"
-#include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-// What a URL query may hold as it is; every other byte is percent-encoded.
-QByteArray urlQueryEncoded(const QString &text)
-{
-    static const QByteArray kept = QByteArrayLiteral("-._~!$&'()*+,;=:@/?");
-    QByteArray out;
-    for (const char c : text.toUtf8()) {
-        const auto u = static_cast<unsigned char>(c);
-        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
-            kept.contains(c)) {
-            out.append(c);
-        } else {
-            out.append('%');
-            out.append(QByteArray::number(u, 16).rightJustified(2, '0').toUpper());
-        }
-    }
-    return out;
-}
-
-int defaultPortOf(const QString &scheme)
-{
-    return scheme == QLatin1String("wss") ? 443 : 80;
-}
-} // namespace
 
 XVAIUIWebApiAsrService::Config XVAIUIWebApiAsrService::Config::fromDefaults(UserDefaults *d)
 {
@@ -65,8 +39,6 @@ XVAIUIWebApiAsrService::XVAIUIWebApiAsrService(XVUserInfoData *userInfo, UserDef
     , m_receiver(receiver)
     , m_audioInput(audioInput)
 {}
-
-XVAIUIWebApiAsrService::~XVAIUIWebApiAsrService() = default;
 
 XVUserInfoData *XVAIUIWebApiAsrService::userInfo() const
 {
@@ -103,10 +75,7 @@ QString XVAIUIWebApiAsrService::checksum(const QString &apiKey, const QString &c
 QUrl XVAIUIWebApiAsrService::connectionAddress(const QString &language) const
 {
     const Config c = config();
-    QString endpoint = c.scheme + QStringLiteral("://") + c.host;
-    if (c.port > 0 && c.port != defaultPortOf(c.scheme))
-        endpoint += QLatin1Char(':') + QString::number(c.port);
-    endpoint += QLatin1String(kPath);
+    const QString endpoint = XVAsrWire::endpoint(c.scheme, c.host, c.port, QLatin1String(kPath));
 
     const QString curtime = xv_getCurrentTimeStamp();
     const QString param = requestParam(language);
@@ -114,7 +83,7 @@ QUrl XVAIUIWebApiAsrService::connectionAddress(const QString &language) const
         QStringLiteral("%1?appid=%2&checksum=%3&curtime=%4&param=%5&signtype=%6")
             .arg(endpoint, c.appId, checksum(c.apiKey, curtime, param), curtime, param,
                  QStringLiteral("sha256"));
-    return QUrl::fromEncoded(urlQueryEncoded(address), QUrl::StrictMode);
+    return QUrl::fromEncoded(XVAsrWire::urlQueryEncoded(address), QUrl::StrictMode);
 }
 
 QList<XVAsrReport> XVAIUIWebApiAsrService::reportsForMessage(const QVariantMap &message,
@@ -194,8 +163,7 @@ void XVAIUIWebApiAsrService::endAsr()
     markEnded();
     if (m_source != Source::SystemInput)
         return; // not open yet (the open ends the stream), or ended by the last-packet flag
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    stopCapture();
     if (isConnected())
         endStream();
 }
@@ -214,9 +182,8 @@ void XVAIUIWebApiAsrService::connectionOpened()
         m_source = Source::Bluetooth;
         qInfo().noquote()
             << QStringLiteral("开始AIUI直连语音识别（蓝牙）: %1").arg(m_recognizationLanguage);
-        attachBluetoothPcm([this, session](const QByteArray &pcm, bool isLast) {
-            runOnEngineThread([=, this] { bluetoothPcm(session, pcm, isLast); });
-        });
+        attachBluetoothPcm(
+            sessionPcm([this](const QByteArray &pcm, bool isLast) { bluetoothPcm(pcm, isLast); }));
         return;
     }
     if (userInfo()->mouseInfoItem()->devieType() == 6) {
@@ -229,13 +196,7 @@ void XVAIUIWebApiAsrService::connectionOpened()
         return;
     }
     m_source = Source::SystemInput;
-    m_audioQueueCapture = std::make_unique<XVAudioQueueCapture>(m_audioInput);
-    XVAudioQueueCapture *capture = m_audioQueueCapture.get();
-    capture->startRecordWithBlock([this, session, capture](const QByteArray &pcm) {
-        // Read where the buffer arrives: it is the capture's last one once it stopped.
-        const bool recording = capture->isRecording();
-        runOnEngineThread([=, this] { capturePcm(session, pcm, recording); });
-    });
+    startCapture(m_audioInput, [this](const QByteArray &pcm, bool last) { capturePcm(pcm, last); });
 }
 
 void XVAIUIWebApiAsrService::textMessageReceived(const QString &message)
@@ -249,17 +210,7 @@ void XVAIUIWebApiAsrService::textMessageReceived(const QString &message)
         return;
     bool finish = false;
     const QList<XVAsrReport> reports = reportsForMessage(*parsed, m_recognizationLanguage, &finish);
-    for (const XVAsrReport &r : reports)
-        report(r.ok, r.text, r.isLast, r.status);
-    if (finish)
-        closeConnection();
-}
-
-void XVAIUIWebApiAsrService::connectionFinished()
-{
-    // No microphone keeps running for a session that is over.
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    reportAll(reports, finish);
 }
 
 void XVAIUIWebApiAsrService::endStream()
@@ -285,10 +236,8 @@ void XVAIUIWebApiAsrService::sendBuffer(const QByteArray &pcm, bool firstFrameLo
     }
 }
 
-void XVAIUIWebApiAsrService::bluetoothPcm(quint64 session, const QByteArray &pcm, bool isLast)
+void XVAIUIWebApiAsrService::bluetoothPcm(const QByteArray &pcm, bool isLast)
 {
-    if (session != sessionId() || !isConnected())
-        return;
     if (isLast)
         m_status = 2;
     sendBuffer(pcm, true);
@@ -304,11 +253,11 @@ void XVAIUIWebApiAsrService::receiverPcm(quint64 session, const QByteArray &pcm,
     sendBuffer(pcm, false);
 }
 
-void XVAIUIWebApiAsrService::capturePcm(quint64 session, const QByteArray &pcm, bool recording)
+void XVAIUIWebApiAsrService::capturePcm(const QByteArray &pcm, bool last)
 {
-    if (pcm.isEmpty() || session != sessionId() || !isConnected())
+    if (pcm.isEmpty())
         return;
-    if (!recording)
+    if (last)
         m_status = 2;
     // With endAsr the end marker already went out and the wait for the final result runs; a
     // capture that stopped by itself ends the stream here.

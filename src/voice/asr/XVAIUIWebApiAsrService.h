@@ -7,11 +7,9 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
-#include <memory>
 
 class AudioInput;
 class UserDefaults;
-class XVAudioQueueCapture;
 class XVHidapiManager;
 class XVUserInfoData;
 
@@ -61,7 +59,6 @@ public:
                                     AudioInput *audioInput = nullptr, QObject *parent = nullptr);
     XVAIUIWebApiAsrService(const XVAIUIWebApiAsrService &) = delete;
     XVAIUIWebApiAsrService &operator=(const XVAIUIWebApiAsrService &) = delete;
-    ~XVAIUIWebApiAsrService() override;
 
     void setByBluetooth(bool byBluetooth) override { m_byBluetooth = byBluetooth; }
     bool byBluetooth() const { return m_byBluetooth; }
@@ -75,8 +72,6 @@ public:
     QString recognizationLanguage() const { return m_recognizationLanguage; }
     // Frame state: 0 first buffer, 1 streaming, 2 end.
     int status() const { return m_status; }
-    // The capture of the last system-input session (null before the first).
-    XVAudioQueueCapture *audioQueueCapture() const { return m_audioQueueCapture.get(); }
 
     // Base64 of the pretty-printed request parameters of a session in `language`.
     QString requestParam(const QString &language) const;
@@ -91,7 +86,6 @@ public:
 protected:
     void connectionOpened() override;
     void textMessageReceived(const QString &message) override;
-    void connectionFinished() override;
 
 private:
     enum class Source { None, Bluetooth, Receiver, SystemInput };
@@ -99,9 +93,9 @@ private:
     Config config() const;
     void endStream();
     void sendBuffer(const QByteArray &pcm, bool firstFrameLog);
-    void bluetoothPcm(quint64 session, const QByteArray &pcm, bool isLast);
+    void bluetoothPcm(const QByteArray &pcm, bool isLast);
     void receiverPcm(quint64 session, const QByteArray &pcm, bool isLast);
-    void capturePcm(quint64 session, const QByteArray &pcm, bool recording);
+    void capturePcm(const QByteArray &pcm, bool last);
 
     XVUserInfoData *userInfo() const;
 
@@ -109,7 +103,6 @@ private:
     UserDefaults *m_defaults;
     XVHidapiManager *m_receiver;
     AudioInput *m_audioInput;
-    std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
     bool m_byBluetooth = false;
     QString m_recognizationLanguage;
     int m_status = 0;

@@ -4,7 +4,6 @@
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
 #include "voice/asr/XVAsrWire.h"
-#include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -35,8 +34,6 @@ XVASRTransferWebApiService::XVASRTransferWebApiService(XVUserInfoData *userInfo,
     , m_defaults(defaults)
     , m_audioInput(audioInput)
 {}
-
-XVASRTransferWebApiService::~XVASRTransferWebApiService() = default;
 
 XVUserInfoData *XVASRTransferWebApiService::userInfo() const
 {
@@ -137,8 +134,7 @@ void XVASRTransferWebApiService::endAsr()
     markEnded();
     if (m_source != Source::SystemInput)
         return;
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    stopCapture();
     // The capture's last buffer sends the last frame; when none comes the stream still ends.
     const quint64 session = sessionId();
     QTimer::singleShot(0, this, [this, session] {
@@ -155,28 +151,18 @@ void XVASRTransferWebApiService::connectionOpened()
         handleBuffer(QByteArray(), true);
         return;
     }
-    const quint64 session = sessionId();
     if (m_byBluetooth) {
         m_source = Source::Bluetooth;
         qInfo().noquote()
             << QStringLiteral("开始讯飞中转识别（BLE）: %1").arg(m_recognizationLanguage);
-        attachBluetoothPcm([this, session](const QByteArray &pcm, bool isLast) {
-            runOnEngineThread([=, this] {
-                if (session == sessionId() && isConnected())
-                    handleBuffer(pcm, isLast);
-            });
-        });
+        attachBluetoothPcm(
+            sessionPcm([this](const QByteArray &pcm, bool isLast) { handleBuffer(pcm, isLast); }));
         return;
     }
     m_source = Source::SystemInput;
-    m_audioQueueCapture = std::make_unique<XVAudioQueueCapture>(m_audioInput);
-    XVAudioQueueCapture *capture = m_audioQueueCapture.get();
-    capture->startRecordWithBlock([this, session, capture](const QByteArray &pcm) {
-        const bool last = !capture->isRecording();
-        runOnEngineThread([=, this] {
-            if (session == sessionId() && isConnected() && (last || !pcm.isEmpty()))
-                handleBuffer(pcm, last);
-        });
+    startCapture(m_audioInput, [this](const QByteArray &pcm, bool last) {
+        if (last || !pcm.isEmpty())
+            handleBuffer(pcm, last);
     });
 }
 
@@ -184,16 +170,7 @@ void XVASRTransferWebApiService::textMessageReceived(const QString &message)
 {
     bool finish = false;
     const QList<XVAsrReport> reports = reportsForMessage(message.toUtf8(), &finish);
-    for (const XVAsrReport &r : reports)
-        report(r.ok, r.text, r.isLast, r.status);
-    if (finish)
-        closeConnection();
-}
-
-void XVASRTransferWebApiService::connectionFinished()
-{
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    reportAll(reports, finish);
 }
 
 void XVASRTransferWebApiService::handleBuffer(const QByteArray &pcm, bool last)

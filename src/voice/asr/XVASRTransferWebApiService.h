@@ -8,11 +8,9 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
-#include <memory>
 
 class AudioInput;
 class UserDefaults;
-class XVAudioQueueCapture;
 class XVUserInfoData;
 
 // Recognition engine 2: one voice session streamed to the maker's recognition relay over a plain
@@ -56,7 +54,6 @@ public:
                                         QObject *parent = nullptr);
     XVASRTransferWebApiService(const XVASRTransferWebApiService &) = delete;
     XVASRTransferWebApiService &operator=(const XVASRTransferWebApiService &) = delete;
-    ~XVASRTransferWebApiService() override;
 
     void setByBluetooth(bool byBluetooth) override { m_byBluetooth = byBluetooth; }
     bool byBluetooth() const { return m_byBluetooth; }
@@ -66,7 +63,6 @@ public:
     QString recognizationLanguage() const { return m_recognizationLanguage; }
     int status() const { return m_status; }
     bool isEnd() const { return m_isEnd; }
-    XVAudioQueueCapture *audioQueueCapture() const { return m_audioQueueCapture.get(); }
 
     QUrl connectionAddress() const;
     // One frame as sent (compact JSON, every value text). State 0 carries no audio and is signed
@@ -80,7 +76,6 @@ public:
 protected:
     void connectionOpened() override;
     void textMessageReceived(const QString &message) override;
-    void connectionFinished() override;
 
 private:
     enum class Source { None, Bluetooth, SystemInput };
@@ -92,7 +87,6 @@ private:
     XVUserInfoData *m_userInfo;
     UserDefaults *m_defaults;
     AudioInput *m_audioInput;
-    std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
     bool m_byBluetooth = false;
     bool m_isEnd = false;
     QString m_recognizationLanguage;

@@ -24,6 +24,15 @@ QByteArray urlQueryEncoded(const QString &text)
     return out;
 }
 
+QString endpoint(const QString &scheme, const QString &host, int port, const QString &path)
+{
+    const int defaultPort = scheme == QLatin1String("wss") ? 443 : 80;
+    QString out = scheme + QStringLiteral("://") + host;
+    if (port > 0 && port != defaultPort)
+        out += QLatin1Char(':') + QString::number(port);
+    return out + path;
+}
+
 QString accentOf(const QString &languageCode)
 {
     for (const char *accent : {"cantonese", "shanghainese", "minnanese", "lmz"}) {

@@ -13,6 +13,10 @@ namespace XVAsrWire {
 // so Base64 "+", "/" and "=" go as they are and spaces become %20.
 QByteArray urlQueryEncoded(const QString &text);
 
+// "<scheme>://<host>[:<port>]<path>": the port is left out when it is 0 or less or the scheme's
+// own (443 for "wss", else 80).
+QString endpoint(const QString &scheme, const QString &host, int port, const QString &path);
+
 // The dialect a language code names: the first of "cantonese", "shanghainese", "minnanese" and
 // "lmz" that it contains, else "mandarin".
 QString accentOf(const QString &languageCode);

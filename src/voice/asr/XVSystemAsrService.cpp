@@ -92,16 +92,9 @@ void XVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &localeId
     }
 
     QPointer<XVSystemAsrService> self(this);
-    SpeechRecognizer::TaskHandlers handlers;
-    handlers.result = [self](SpeechRecognizer::TaskId task, const QString &text, bool isFinal) {
-        if (self)
-            self->onResult(task, text, isFinal);
-    };
-    handlers.error = [self](SpeechRecognizer::TaskId task, const QString &message) {
-        if (self)
-            self->onError(task, message);
-    };
-    m_task = r->startTask(m_localeIdentifier, handlers);
+    m_task = r->startTask(m_localeIdentifier,
+                          SpeechRecognizer::TaskHandlers::boundTo(
+                              self, &XVSystemAsrService::onResult, &XVSystemAsrService::onError));
     // An unavailable recogniser fails the task by itself; no audio source is opened for it.
     if (!available)
         return;

@@ -1,6 +1,7 @@
 #include "voice/asr/XVWebSocketAsrEngine.h"
 
 #include "foundation/HLMLocalizedString.h"
+#include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
 #include <QNetworkRequest>
@@ -57,7 +58,7 @@ void XVWebSocketAsrEngine::openConnection(const QUrl &url, int openTimeoutMs)
         qInfo().noquote() << "A recognition session was still running; it is dropped";
         m_finished = true;
         m_connected = false;
-        connectionFinished();
+        stopCapture();
     }
     dropSocket();
     for (QTimer *timer : {&m_openTimer, &m_endWaitTimer, &m_closeGuardTimer})
@@ -120,6 +121,14 @@ void XVWebSocketAsrEngine::report(bool ok, const QString &text, bool isLast, qin
         m_callback(ok, text, isLast, status);
 }
 
+void XVWebSocketAsrEngine::reportAll(const QList<XVAsrReport> &reports, bool finish)
+{
+    for (const XVAsrReport &r : reports)
+        report(r.ok, r.text, r.isLast, r.status);
+    if (finish)
+        closeConnection();
+}
+
 QString XVWebSocketAsrEngine::failureText() const
 {
     return QStringLiteral("%1(-1)").arg(
@@ -132,6 +141,34 @@ void XVWebSocketAsrEngine::runOnEngineThread(std::function<void()> work)
         work();
     else
         QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+XVWebSocketAsrEngine::PcmBlock XVWebSocketAsrEngine::sessionPcm(PcmBlock handler)
+{
+    const quint64 session = m_sessionId;
+    return [this, session, handler = std::move(handler)](const QByteArray &pcm, bool isLast) {
+        runOnEngineThread([=, this] {
+            if (session == m_sessionId && m_connected)
+                handler(pcm, isLast);
+        });
+    };
+}
+
+void XVWebSocketAsrEngine::startCapture(AudioInput *input, PcmBlock handler)
+{
+    m_audioQueueCapture = std::make_unique<XVAudioQueueCapture>(input);
+    XVAudioQueueCapture *capture = m_audioQueueCapture.get();
+    capture->startRecordWithBlock(
+        [capture, toSession = sessionPcm(std::move(handler))](const QByteArray &pcm) {
+            // Read where the buffer arrives: it is the capture's last one once it stopped.
+            toSession(pcm, !capture->isRecording());
+        });
+}
+
+void XVWebSocketAsrEngine::stopCapture()
+{
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
 }
 
 void XVWebSocketAsrEngine::onConnected()
@@ -177,7 +214,8 @@ void XVWebSocketAsrEngine::finish(bool failed)
     for (QTimer *timer : {&m_openTimer, &m_endWaitTimer, &m_closeGuardTimer})
         timer->stop();
     dropSocket();
-    connectionFinished();
+    // No microphone keeps running for a session that is over.
+    stopCapture();
     if (failed)
         report(false, failureText(), true, StatusFailure);
     else

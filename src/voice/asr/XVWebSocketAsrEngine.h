@@ -1,8 +1,10 @@
 #pragma once
 
 #include "voice/asr/XVAsrEngine.h"
+#include "voice/asr/XVAsrReport.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,6 +13,10 @@
 #include <QWebSocket>
 #include <atomic>
 #include <functional>
+#include <memory>
+
+class AudioInput;
+class XVAudioQueueCapture;
 
 // What the streaming recognition engines share: one WebSocket per session, opened with a time-out,
 // and exactly one end-of-session report (a failure before the connection opened, else its close).
@@ -46,6 +52,8 @@ public:
     bool ended() const { return m_ended; }
     // The session's connection; null before the first session and after a failure.
     QWebSocket *webSocket() const { return m_socket; }
+    // The capture of the last system-input session (null before the first).
+    XVAudioQueueCapture *audioQueueCapture() const { return m_audioQueueCapture.get(); }
 
 Q_SIGNALS:
     // The session's connection is gone and its last report was made.
@@ -68,17 +76,27 @@ protected:
     void setResultCallback(ResultCallback callback) { m_callback = std::move(callback); }
     bool hasResultCallback() const { return bool(m_callback); }
     void report(bool ok, const QString &text, bool isLast, qint64 status);
+    // Makes the reports of one reply in order, then closes the connection when `finish` is set.
+    void reportAll(const QList<XVAsrReport> &reports, bool finish);
 
     // Runs `work` on the engine's thread: at once when already there, else queued.
     void runOnEngineThread(std::function<void()> work);
     // Counts sessions so that late audio of an earlier session can be told apart.
     quint64 sessionId() const { return m_sessionId; }
+    // `handler` bound to the current session: it runs on the engine's thread, and only while this
+    // session's connection is open.
+    PcmBlock sessionPcm(PcmBlock handler);
+    // Starts the system input for the session. Each buffer goes to `handler` through sessionPcm,
+    // flagged last when the capture had stopped by the time it arrived. The capture is stopped
+    // when the session is over.
+    void startCapture(AudioInput *input, PcmBlock handler);
+    // Stops the system input of the last session started with startCapture, if any. The session's
+    // end (failure, close, or a new session replacing it) does so before its report.
+    void stopCapture();
 
     // The connection is open; `ended()` tells whether the key was released meanwhile.
     virtual void connectionOpened() = 0;
     virtual void textMessageReceived(const QString &message) = 0;
-    // The session is over (failure or close), just before its report: stop the audio source.
-    virtual void connectionFinished() {}
     // Text reported with status 4 when the connection could not be opened: "识别失败(-1)" in the
     // interface language.
     virtual QString failureText() const;
@@ -92,6 +110,7 @@ private:
     void dropSocket();
 
     QPointer<QWebSocket> m_socket;
+    std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
     QTimer m_openTimer;
     QTimer m_endWaitTimer;
     QTimer m_closeGuardTimer;

@@ -3,18 +3,10 @@
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
-#include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QTimer>
-
-namespace {
-int defaultPortOf(const QString &scheme)
-{
-    return scheme == QLatin1String("wss") ? 443 : 80;
-}
-} // namespace
 
 XViFlyWebApiAsrService::Config XViFlyWebApiAsrService::Config::fromDefaults(UserDefaults *d)
 {
@@ -48,8 +40,6 @@ XViFlyWebApiAsrService::XViFlyWebApiAsrService(XVUserInfoData *userInfo, UserDef
                             : XVAsrWire::MouseNameSource(&XVAsrWire::connectedMouseName))
 {}
 
-XViFlyWebApiAsrService::~XViFlyWebApiAsrService() = default;
-
 XVUserInfoData *XViFlyWebApiAsrService::userInfo() const
 {
     return m_userInfo ? m_userInfo : XVUserInfoData::sharedXVUserInfoData();
@@ -79,10 +69,7 @@ QString XViFlyWebApiAsrService::authorization(const QString &apiKey, const QStri
 QUrl XViFlyWebApiAsrService::connectionAddress() const
 {
     const Config c = config();
-    QString endpoint = c.scheme + QStringLiteral("://") + c.host;
-    if (c.port > 0 && c.port != defaultPortOf(c.scheme))
-        endpoint += QLatin1Char(':') + QString::number(c.port);
-    endpoint += QLatin1String(kPath);
+    const QString endpoint = XVAsrWire::endpoint(c.scheme, c.host, c.port, QLatin1String(kPath));
 
     const QString date = xv_rfc1123String();
     const QString address =
@@ -193,8 +180,7 @@ void XViFlyWebApiAsrService::endAsr()
     markEnded();
     if (m_source != Source::SystemInput)
         return; // not open yet (the open ends the stream), or ended by the last-packet flag
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    stopCapture();
     // The capture's last buffer sends the last frame. When none comes, the stream still ends,
     // after the buffers already on their way.
     const quint64 session = sessionId();
@@ -212,31 +198,20 @@ void XViFlyWebApiAsrService::connectionOpened()
         handleBuffer(QByteArray(), true);
         return;
     }
-    const quint64 session = sessionId();
     if (m_byBluetooth && !m_mouseName().contains(QLatin1String("oMira-"))) {
         m_source = Source::Bluetooth;
         qInfo().noquote()
             << QStringLiteral("开始讯飞语音识别BLE（直连）：%1").arg(m_recognizationLanguage);
-        attachBluetoothPcm([this, session](const QByteArray &pcm, bool isLast) {
-            runOnEngineThread([=, this] {
-                if (session == sessionId() && isConnected())
-                    handleBuffer(pcm, isLast);
-            });
-        });
+        attachBluetoothPcm(
+            sessionPcm([this](const QByteArray &pcm, bool isLast) { handleBuffer(pcm, isLast); }));
         return;
     }
     m_source = Source::SystemInput;
     qInfo().noquote()
         << QStringLiteral("开始讯飞语音识别USB（直连）：%1").arg(m_recognizationLanguage);
-    m_audioQueueCapture = std::make_unique<XVAudioQueueCapture>(m_audioInput);
-    XVAudioQueueCapture *capture = m_audioQueueCapture.get();
-    capture->startRecordWithBlock([this, session, capture](const QByteArray &pcm) {
-        // Read where the buffer arrives: it is the capture's last one once it stopped.
-        const bool last = !capture->isRecording();
-        runOnEngineThread([=, this] {
-            if (session == sessionId() && isConnected() && (last || !pcm.isEmpty()))
-                handleBuffer(pcm, last);
-        });
+    startCapture(m_audioInput, [this](const QByteArray &pcm, bool last) {
+        if (last || !pcm.isEmpty())
+            handleBuffer(pcm, last);
     });
 }
 
@@ -244,16 +219,7 @@ void XViFlyWebApiAsrService::textMessageReceived(const QString &message)
 {
     bool finish = false;
     const QList<XVAsrReport> reports = reportsForMessage(message.toUtf8(), &finish);
-    for (const XVAsrReport &r : reports)
-        report(r.ok, r.text, r.isLast, r.status);
-    if (finish)
-        closeConnection();
-}
-
-void XViFlyWebApiAsrService::connectionFinished()
-{
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
+    reportAll(reports, finish);
 }
 
 void XViFlyWebApiAsrService::handleBuffer(const QByteArray &pcm, bool last)

@@ -11,11 +11,9 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
-#include <memory>
 
 class AudioInput;
 class UserDefaults;
-class XVAudioQueueCapture;
 class XVUserInfoData;
 
 // Recognition engine 1: one voice session streamed to the iFlytek streaming dictation API over a
@@ -70,7 +68,6 @@ public:
                                     QObject *parent = nullptr);
     XViFlyWebApiAsrService(const XViFlyWebApiAsrService &) = delete;
     XViFlyWebApiAsrService &operator=(const XViFlyWebApiAsrService &) = delete;
-    ~XViFlyWebApiAsrService() override;
 
     void setByBluetooth(bool byBluetooth) override { m_byBluetooth = byBluetooth; }
     bool byBluetooth() const { return m_byBluetooth; }
@@ -82,7 +79,6 @@ public:
     QString recognizationLanguage() const { return m_recognizationLanguage; }
     // Frame state: 0 first frame still to send, 1 audio frames, 2 end.
     int status() const { return m_status; }
-    XVAudioQueueCapture *audioQueueCapture() const { return m_audioQueueCapture.get(); }
 
     // The text the signature covers: "host: <host>\ndate: <date>\nGET /v2/iat HTTP/1.1".
     static QString signatureText(const QString &host, const QString &date);
@@ -106,7 +102,6 @@ public:
 protected:
     void connectionOpened() override;
     void textMessageReceived(const QString &message) override;
-    void connectionFinished() override;
 
 private:
     enum class Source { None, Bluetooth, SystemInput };
@@ -120,7 +115,6 @@ private:
     UserDefaults *m_defaults;
     AudioInput *m_audioInput;
     XVAsrWire::MouseNameSource m_mouseName;
-    std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
     bool m_byBluetooth = false;
     QString m_recognizationLanguage;
     QString m_appId;
