@@ -2,10 +2,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QWidget>
 
 class QPushButton;
-class QTimer;
-class QWidget;
 
 // The application's one toast: a short text in a dark rounded 200 x 100 box in the middle of the
 // screen, hidden 2.5 s after the last showText(). Main thread only.
