@@ -12,6 +12,8 @@
 #include "voice/XVVoiceCommandItem.h"
 #include "voice/XVWebViewWindowController.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Calls the single instances of the other subsystems. Each operation whose subsystem is not part
@@ -43,14 +45,19 @@ public:
             std::make_shared<XVGetSystemIpScene>(), std::move(callback));
     }
 
+    // Table work waits on the disk (a new database syncs once per table created), so it runs from
+    // the event loop: the first window goes on screen before it, and queued calls keep their order.
     void createSQLTable(const QString &tableName) override
     {
-        XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(tableName,
-                                                                              XVVoiceCommandItem());
+        afterWindowShown([tableName] {
+            XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(
+                tableName, XVVoiceCommandItem());
+        });
     }
     void cleanLocalMyAppsCmdList() override
     {
-        XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList();
+        afterWindowShown(
+            [] { XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList(); });
     }
     void createAudioMonitorService() override
     {
@@ -77,6 +84,13 @@ public:
         return CheckUpdateInfo::sharedManager()->getNewVersion();
     }
     bool ReviewBool() const override { return CheckUpdateInfo::sharedManager()->ReviewBool(); }
+
+private:
+    static void afterWindowShown(std::function<void()> work)
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
+                                  Qt::QueuedConnection);
+    }
 };
 
 } // namespace
