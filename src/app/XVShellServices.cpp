@@ -59,9 +59,11 @@ public:
         afterWindowShown(
             [] { XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList(); });
     }
+    // The voice service asks for its permissions and the Bluetooth link reaches out to the
+    // adapter: both wait on other processes, so they start from the event loop too.
     void createAudioMonitorService() override
     {
-        XVAudioMonitorService::sharedXVAudioMonitorService();
+        afterWindowShown([] { XVAudioMonitorService::sharedXVAudioMonitorService(); });
     }
     void showWebView() override
     {
@@ -72,11 +74,13 @@ public:
         // Creates the shared link and connects the Bluetooth voice session, its audio and the
         // mouse's paste, Enter and Delete packets to it; later appearances of the window find it
         // already there.
-        static const bool installed = [] {
-            XVAudioMonitorServiceForBLE::installOnLink();
-            return true;
-        }();
-        Q_UNUSED(installed)
+        afterWindowShown([] {
+            static const bool installed = [] {
+                XVAudioMonitorServiceForBLE::installOnLink();
+                return true;
+            }();
+            Q_UNUSED(installed)
+        });
     }
     void checkVersion() override { CheckUpdateInfo::sharedManager()->checkVersion(); }
     bool getNewVersion() const override
