@@ -223,8 +223,9 @@ int main(int argc, char *argv[])
     out << QStringLiteral("bare window: median window %1 ms, median memory %2 MB\n")
                .arg(bw, 0, 'f', 0)
                .arg(bm, 0, 'f', 1);
-    out << QStringLiteral("window time ratio: %1 (target <= 3)\n")
+    out << QStringLiteral("window time ratio: %1 (target <= 2)\n")
                .arg(bw > 0 ? lw / bw : 0, 0, 'f', 2);
-    out << QStringLiteral("memory ratio: %1 (target <= 3)\n").arg(bm > 0 ? lm / bm : 0, 0, 'f', 2);
+    out << QStringLiteral("memory ratio: %1 (target <= 2.5)\n")
+               .arg(bm > 0 ? lm / bm : 0, 0, 'f', 2);
     return 0;
 }

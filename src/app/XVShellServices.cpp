@@ -12,6 +12,8 @@
 #include "voice/XVVoiceCommandItem.h"
 #include "voice/XVWebViewWindowController.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Calls the single instances of the other subsystems. Each operation whose subsystem is not part
@@ -43,18 +45,25 @@ public:
             std::make_shared<XVGetSystemIpScene>(), std::move(callback));
     }
 
+    // Table work waits on the disk (a new database syncs once per table created), so it runs from
+    // the event loop: the first window goes on screen before it, and queued calls keep their order.
     void createSQLTable(const QString &tableName) override
     {
-        XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(tableName,
-                                                                              XVVoiceCommandItem());
+        afterWindowShown([tableName] {
+            XVHomeViewModel::sharedXVHomeViewModel()->createSQLTableWithtableName(
+                tableName, XVVoiceCommandItem());
+        });
     }
     void cleanLocalMyAppsCmdList() override
     {
-        XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList();
+        afterWindowShown(
+            [] { XVHomeViewModel::sharedXVHomeViewModel()->cleanLocalMyAppsCmdList(); });
     }
+    // The voice service asks for its permissions and the Bluetooth link reaches out to the
+    // adapter: both wait on other processes, so they start from the event loop too.
     void createAudioMonitorService() override
     {
-        XVAudioMonitorService::sharedXVAudioMonitorService();
+        afterWindowShown([] { XVAudioMonitorService::sharedXVAudioMonitorService(); });
     }
     void showWebView() override
     {
@@ -65,11 +74,13 @@ public:
         // Creates the shared link and connects the Bluetooth voice session, its audio and the
         // mouse's paste, Enter and Delete packets to it; later appearances of the window find it
         // already there.
-        static const bool installed = [] {
-            XVAudioMonitorServiceForBLE::installOnLink();
-            return true;
-        }();
-        Q_UNUSED(installed)
+        afterWindowShown([] {
+            static const bool installed = [] {
+                XVAudioMonitorServiceForBLE::installOnLink();
+                return true;
+            }();
+            Q_UNUSED(installed)
+        });
     }
     void checkVersion() override { CheckUpdateInfo::sharedManager()->checkVersion(); }
     bool getNewVersion() const override
@@ -77,6 +88,13 @@ public:
         return CheckUpdateInfo::sharedManager()->getNewVersion();
     }
     bool ReviewBool() const override { return CheckUpdateInfo::sharedManager()->ReviewBool(); }
+
+private:
+    static void afterWindowShown(std::function<void()> work)
+    {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
+                                  Qt::QueuedConnection);
+    }
 };
 
 } // namespace

@@ -18,9 +18,10 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     installLinuxPlatform();
 
-    // The appearance tracker is the only part that starts before the delegate.
-    DarkModeManager::shared();
     AppDelegate delegate;
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    // The appearance tracker asks the desktop over D-Bus, which may first have to start a session
+    // bus: it starts once the launch has put the window on screen.
+    QTimer::singleShot(0, [] { DarkModeManager::shared(); });
     return app.exec();
 }
