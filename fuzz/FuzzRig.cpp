@@ -1,5 +1,6 @@
 #include "FuzzRig.h"
 
+#include "platform/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -40,4 +41,30 @@ QList<QByteArray> FuzzRig::messages(const QByteArray &input)
         at += length;
     }
     return out;
+}
+
+UserDefaults *FuzzRig::memoryStore()
+{
+    environment();
+    static auto *store = new UserDefaults(QStringLiteral("/dev/null/lumora-fuzz/Lumora.json"));
+    return store;
+}
+
+FuzzRig::SettingsSnapshot::SettingsSnapshot(UserDefaults *store)
+    : m_store(store)
+{
+    for (const QString &key : store->allKeys())
+        m_values.insert(key, store->objectForKey(key));
+}
+
+void FuzzRig::SettingsSnapshot::restore() const
+{
+    for (const QString &key : m_store->allKeys()) {
+        if (!m_values.contains(key))
+            m_store->removeObjectForKey(key);
+    }
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+        if (m_store->objectForKey(it.key()) != it.value())
+            m_store->setObject(it.value(), it.key());
+    }
 }

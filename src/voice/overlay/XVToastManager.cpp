@@ -60,6 +60,16 @@ XVToastManager::~XVToastManager()
     delete m_window.data();
 }
 
+QWidget *XVToastManager::window() const
+{
+    return m_window;
+}
+
+QTimer *XVToastManager::timer() const
+{
+    return m_timer;
+}
+
 void XVToastManager::showText(const QString &text)
 {
     // A button title is a mnemonic to Qt; "&" in the text must stay a character.

@@ -22,10 +22,11 @@ public:
     // Shows the text at once, replacing any text on show, and restarts the hide countdown.
     void showText(const QString &text);
 
-    QWidget *window() const { return m_window; }
+    // Out of line: QPointer's conversion needs the complete type (clang checks it in a header).
+    QWidget *window() const;
     QPushButton *textBtn() const { return m_textBtn; }
     // The pending hide timer of the last showText(), if any.
-    QTimer *timer() const { return m_timer; }
+    QTimer *timer() const;
 
 private:
     QPointer<QWidget> m_window;
