@@ -63,6 +63,8 @@ void JsonFramePeer::onNewConnection()
     QWebSocket *socket = m_server->nextPendingConnection();
     if (!socket)
         return;
+    // The server hands its connections over unowned: the peer keeps them until it goes.
+    socket->setParent(this);
     if (m_client)
         m_client->abort();
     m_client = socket;

@@ -38,7 +38,10 @@ struct Observer : OTAManagerTestDelegate
     QList<XVError> failures;
     bool offMainThread = false;
 
-    void check() { offMainThread |= QThread::currentThread() != qApp->thread(); }
+    void check()
+    {
+        offMainThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+    }
     void onOTAUpdateStart(OTAManagerTest *) override { check(), ++starts; }
     void onOTAUpdateStatusDidChange(OTAManagerTest *, float p) override { check(), progress << p; }
     void onOTAUpdateStatusCompletion(OTAManagerTest *) override { check(), ++completions; }
