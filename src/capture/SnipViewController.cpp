@@ -190,10 +190,9 @@ QImage SnipViewController::loupeImage(const QPointF &p, const QRectF &frame) con
     const QRectF sample = SnipGeometry::loupeSample(p, scale);
     const QRectF bounds(0, 0, frame.width() * scale, frame.height() * scale);
     const double imageHeight = m_image.height();
+    // The sample is in pixels already: turned upside down and made integral like a crop.
     auto flipped = [&](const QRectF &r) {
-        QRectF f = r;
-        f.moveTop(imageHeight - r.y() - r.height());
-        return SnipGeometry::integral(f).toRect();
+        return SnipGeometry::pixelRectForCrop(r, 1, imageHeight).toRect();
     };
     if (bounds.contains(sample))
         return m_image.copy(flipped(sample));
