@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include "app/XVLaunchQueue.h"
+
 #include "app/XVNewHomeViewController.h"
 #include "app/XVShellServices.h"
 #include "capture/Snip.h"
@@ -25,6 +27,7 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QPalette>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QWidget>
 
@@ -73,7 +76,6 @@ AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
     // The main window closes by hiding: the application goes on in the status bar.
     m_window = new QWidget;
     m_window->setWindowTitle(QStringLiteral("Lumora"));
-    m_window->setWindowIcon(QIcon(QStringLiteral(":/app/images/Icon.svg")));
     m_window->installEventFilter(this);
     // Alerts of the other subsystems are sheets on the main window.
     XVAlertViewManager::setMainWindowProvider(
@@ -124,6 +126,14 @@ void AppDelegate::initUI()
     view->setParent(m_window);
     view->move(0, 0);
     view->show();
+    // Work queued while the window is being shown waits until it is on screen.
+    m_window->winId(); // makes the platform window
+    XVLaunchQueue::holdUntilExposed(m_window->windowHandle());
+    // The window manager gets the icon drawn from its SVG at four sizes: it follows the window.
+    XVLaunchQueue::afterWindowShown([window = QPointer<QWidget>(m_window)] {
+        if (window)
+            window->setWindowIcon(QIcon(QStringLiteral(":/app/images/Icon.svg")));
+    });
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -1,5 +1,7 @@
 #include "app/XVNewHomeViewController.h"
 
+#include "app/XVLaunchQueue.h"
+
 #include "app/AppDelegate.h"
 #include "app/XVColorWell.h"
 #include "app/XVNewHomeViewControllerOTA.h"
@@ -487,8 +489,15 @@ void XVNewHomeViewController::viewWillAppear()
 
 void XVNewHomeViewController::viewDidAppear()
 {
-    if (!m_services->ReviewBool())
-        getMouseConnectStatus();
+    if (!m_services->ReviewBool()) {
+        // The status check asks the audio system for its microphones, which loads the media
+        // module: it runs once the window is on screen rather than while it is being shown.
+        QPointer<XVNewHomeViewController> self(this);
+        XVLaunchQueue::afterWindowShown([self] {
+            if (self)
+                self->getMouseConnectStatus();
+        });
+    }
     m_services->createBLEModel();
 }
 

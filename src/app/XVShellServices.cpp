@@ -1,6 +1,7 @@
 #include "app/XVShellServices.h"
 
 #include "app/CheckUpdateInfo.h"
+#include "app/XVLaunchQueue.h"
 #include "device/BLEModel.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/net/XVGetSystemIpScene.h"
@@ -34,15 +35,21 @@ public:
     {
         XVHttpRequestManager::sharedXVHttpRequestManager()->networkReachabilityManager();
     }
+    // The first request sets up the network stack (proxy lookup, TLS): the launch's requests go
+    // out once the window is on screen.
     void sendStatistics(const XVStatisticalEventModel &model) override
     {
-        XVHttpRequestManager::sharedXVHttpRequestManager()->sendPostRequestWithStatisticalModel(
-            model, [](const QVariant &) {}, [](const XVError &) {});
+        afterWindowShown([model] {
+            XVHttpRequestManager::sharedXVHttpRequestManager()->sendPostRequestWithStatisticalModel(
+                model, [](const QVariant &) {}, [](const XVError &) {});
+        });
     }
     void requestSystemIp(std::function<void(bool, const QVariant &)> callback) override
     {
-        XVHttpRequestManager::sharedXVHttpRequestManager()->httpRequestWithScene(
-            std::make_shared<XVGetSystemIpScene>(), std::move(callback));
+        afterWindowShown([callback = std::move(callback)] {
+            XVHttpRequestManager::sharedXVHttpRequestManager()->httpRequestWithScene(
+                std::make_shared<XVGetSystemIpScene>(), callback);
+        });
     }
 
     // Table work waits on the disk (a new database syncs once per table created), so it runs from
@@ -92,8 +99,7 @@ public:
 private:
     static void afterWindowShown(std::function<void()> work)
     {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work),
-                                  Qt::QueuedConnection);
+        XVLaunchQueue::afterWindowShown(std::move(work));
     }
 };
 

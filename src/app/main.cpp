@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/XVLaunchQueue.h"
 #include "foundation/DarkModeManager.h"
 #include "platform/linux/LinuxPlatform.h"
 
@@ -19,9 +20,11 @@ int main(int argc, char *argv[])
     installLinuxPlatform();
 
     AppDelegate delegate;
-    QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
-    // The appearance tracker asks the desktop over D-Bus, which may first have to start a session
-    // bus: it starts once the launch has put the window on screen.
-    QTimer::singleShot(0, [] { DarkModeManager::shared(); });
+    // The launch puts the window on screen before the event loop starts: starting it connects the
+    // accessibility bridge to the session bus (which may first have to be started), and the window
+    // need not wait for that.
+    delegate.applicationDidFinishLaunching();
+    // The appearance tracker asks the desktop over D-Bus too: it starts once the window is there.
+    XVLaunchQueue::afterWindowShown([] { DarkModeManager::shared(); });
     return app.exec();
 }

@@ -8,6 +8,7 @@
 #include "foundation/net/XVStatisticalEventModel.h"
 #include "platform/Platform.h"
 #include "platform/ScreenGeometry.h"
+#include "platform/playback/AudioPlayers.h"
 #include "platform/workspace/Workspace.h"
 #include "translate/BaiduTranslate.h"
 #include "translate/Configuration.h"
@@ -23,11 +24,9 @@
 #include "translate/WordResultView.h"
 
 #include <QApplication>
-#include <QAudioOutput>
 #include <QDebug>
 #include <QEvent>
 #include <QIcon>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -273,13 +272,11 @@ void TranslateViewController::setupTranslate()
     // The media player is made on first use: most panels never play anything.
 }
 
-QMediaPlayer *TranslateViewController::player()
+AudioPlayer *TranslateViewController::player()
 {
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_player->setAudioOutput(new QAudioOutput(m_player));
-    }
-    return m_player;
+    if (!m_player)
+        m_player = Platform::get<AudioPlayers>()->createPlayer(AudioPlayer::Kind::Music);
+    return m_player.get();
 }
 
 void TranslateViewController::setupViews()

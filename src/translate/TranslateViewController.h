@@ -15,7 +15,7 @@ class Configuration;
 class ImageButton;
 class MMEventMonitor;
 class PopUpButton;
-class QMediaPlayer;
+class AudioPlayer;
 class QPushButton;
 class QueryView;
 class ResultView;
@@ -83,7 +83,7 @@ public:
     quint64 seed() const { return m_seed; }
     const std::optional<TranslateResult> &currentResult() const { return m_currentResult; }
     // Created on first use.
-    QMediaPlayer *player();
+    AudioPlayer *player();
     MMEventMonitor *monitor() const { return m_monitor.get(); }
     Configuration *configuration() const { return m_configuration; }
 
@@ -141,7 +141,7 @@ private:
     bool m_isTranslating = false;
     quint64 m_seed = 0;
     std::optional<TranslateResult> m_currentResult;
-    QMediaPlayer *m_player = nullptr;
+    std::unique_ptr<AudioPlayer> m_player;
     std::unique_ptr<MMEventMonitor> m_monitor;
 
     QPushButton *m_pinButton = nullptr;

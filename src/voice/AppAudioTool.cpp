@@ -1,11 +1,10 @@
 #include "voice/AppAudioTool.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
+#include "platform/Platform.h"
+#include "platform/playback/AudioPlayers.h"
+
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
-#include <QSoundEffect>
 #include <QUrl>
 #include <QtDebug>
 
@@ -30,8 +29,16 @@ AppAudioTool *AppAudioTool::sharedManager()
     return instance;
 }
 
-AppAudioTool::AppAudioTool() = default;
+AppAudioTool::AppAudioTool(AudioPlayers *players)
+    : m_players(players)
+{}
+
 AppAudioTool::~AppAudioTool() = default;
+
+AudioPlayers *AppAudioTool::players() const
+{
+    return m_players ? m_players : Platform::get<AudioPlayers>();
+}
 
 bool AppAudioTool::playMusic(const QString &name, int pathType, int num, QObject *)
 {
@@ -45,9 +52,9 @@ bool AppAudioTool::playMusic(const QString &name, int pathType, int num, QObject
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
         return false;
     file.close();
-    auto *player = new QMediaPlayer(this);
+    std::unique_ptr<AudioPlayer> player = players()->createPlayer(AudioPlayer::Kind::Music);
     player->setSource(fileUrl(path));
-    return startPlayer(player, num);
+    return startPlayer(std::move(player), num);
 }
 
 bool AppAudioTool::playMusic(const QString &name, int pathType, int num)
@@ -65,39 +72,26 @@ bool AppAudioTool::playMusicData(const QByteArray &data, int num)
 {
     if (data.isEmpty())
         return false;
-    auto *player = new QMediaPlayer(this);
-    auto *buffer = new QBuffer(player);
-    buffer->setData(data);
-    buffer->open(QIODevice::ReadOnly);
-    player->setSourceDevice(buffer);
-    return startPlayer(player, num);
+    std::unique_ptr<AudioPlayer> player = players()->createPlayer(AudioPlayer::Kind::Music);
+    player->setSourceData(data);
+    return startPlayer(std::move(player), num);
 }
 
-bool AppAudioTool::startPlayer(QMediaPlayer *player, int num)
+bool AppAudioTool::startPlayer(std::unique_ptr<AudioPlayer> player, int num)
 {
-    if (m_player) {
+    if (m_player)
         m_player->stop();
-        m_player->deleteLater();
+    m_player = std::move(player);
+    AudioPlayer *current = m_player.get();
+    current->setLoops(num);
+    current->setFinishedHandler([this] { audioPlayerDidFinishPlaying(true); });
+    current->setErrorHandler(
+        [](const QString &message) { qWarning().noquote() << "music player:" << message; });
+    if (!current->isPlaying()) {
+        current->play();
+        return !current->hasFailed();
     }
-    m_player = player;
-    auto *output = new QAudioOutput(player);
-    output->setVolume(1.0);
-    player->setAudioOutput(output);
-    player->setLoops(num > 0 ? num : int(QMediaPlayer::Infinite));
-    connect(player, &QMediaPlayer::mediaStatusChanged, this,
-            [this, player](QMediaPlayer::MediaStatus status) {
-                if (player == m_player && status == QMediaPlayer::EndOfMedia)
-                    audioPlayerDidFinishPlaying(true);
-            });
-    connect(player, &QMediaPlayer::errorOccurred, this,
-            [](QMediaPlayer::Error, const QString &message) {
-                qWarning().noquote() << "music player:" << message;
-            });
-    if (player->playbackState() != QMediaPlayer::PlayingState) {
-        player->play();
-        return player->error() == QMediaPlayer::NoError;
-    }
-    player->setPosition(0);
+    current->rewind();
     return true;
 }
 
@@ -131,13 +125,10 @@ void AppAudioTool::playSound(const QString &name)
             return;
         }
         soundID = m_nextSoundID++;
-        auto *effect = new QSoundEffect(this);
-        effect->setSource(fileUrl(path));
-        connect(effect, &QSoundEffect::playingChanged, this, [this, soundID, effect] {
-            if (!effect->isPlaying())
-                systemSoundDidComplete(soundID);
-        });
-        m_sounds.insert(soundID, effect);
+        std::shared_ptr<AudioPlayer> sound = players()->createPlayer(AudioPlayer::Kind::ShortSound);
+        sound->setSource(fileUrl(path));
+        sound->setFinishedHandler([this, soundID] { systemSoundDidComplete(soundID); });
+        m_sounds.insert(soundID, sound);
         m_soundIDs.insert(name, soundID);
     }
     playSystemSoundID(soundID);
@@ -152,8 +143,8 @@ void AppAudioTool::playSound(const QString &name, PlayEndBlock block)
 void AppAudioTool::playSystemSoundID(quint32 soundID)
 {
     m_completions.insert(soundID);
-    if (QSoundEffect *effect = m_sounds.value(soundID))
-        effect->play();
+    if (const std::shared_ptr<AudioPlayer> sound = m_sounds.value(soundID))
+        sound->play();
 }
 
 void AppAudioTool::systemSoundDidComplete(quint32 soundID)
@@ -173,9 +164,8 @@ void AppAudioTool::systemSoundDidComplete(quint32 soundID)
 void AppAudioTool::stopSystemSoundID(quint32 soundID)
 {
     m_completions.remove(soundID);
-    if (QSoundEffect *effect = m_sounds.take(soundID)) {
-        effect->stop();
-        effect->deleteLater();
+    if (const std::shared_ptr<AudioPlayer> sound = m_sounds.take(soundID)) {
+        sound->stop();
         m_soundIDs.remove(m_soundIDs.key(soundID));
     }
 }
@@ -190,8 +180,6 @@ void AppAudioTool::disposeSound(const QString &name)
     const quint32 soundID = m_soundIDs.take(name);
     if (!soundID)
         return;
-    if (QSoundEffect *effect = m_sounds.take(soundID)) {
-        effect->stop();
-        effect->deleteLater();
-    }
+    if (const std::shared_ptr<AudioPlayer> sound = m_sounds.take(soundID))
+        sound->stop();
 }

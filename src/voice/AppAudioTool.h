@@ -7,12 +7,14 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 
-class QMediaPlayer;
-class QSoundEffect;
+class AudioPlayer;
+class AudioPlayers;
 
-// Plays sound files: "music" through a media player (one at a time) and short sounds through
-// sound effects registered under an id, as system sounds are. Nothing in the application uses it
+// Plays sound files: "music" through a music player (one at a time) and short sounds through
+// short-sound players registered under an id, as system sounds are (players from the AudioPlayers
+// seam, or the one given). Nothing in the application uses it
 // yet.
 //
 // A sound whose id lies from 1000 to 2000 repeats until it is stopped; the ids this class makes
@@ -26,7 +28,7 @@ public:
 
     static AppAudioTool *sharedManager();
 
-    AppAudioTool();
+    explicit AppAudioTool(AudioPlayers *players = nullptr);
     ~AppAudioTool() override;
     AppAudioTool(const AppAudioTool &) = delete;
     AppAudioTool &operator=(const AppAudioTool &) = delete;
@@ -34,7 +36,7 @@ public:
     void setPlayEndBlock(PlayEndBlock block) { m_playEndBlock = std::move(block); }
     int playNum() const { return m_playNum; }
     void setPlayNum(int num) { m_playNum = num; }
-    QMediaPlayer *player() const { return m_player; }
+    AudioPlayer *player() const { return m_player.get(); }
     QHash<QString, quint32> soundIDs() const { return m_soundIDs; }
 
     // `name` is a file in the temporary folder (pathType non-zero) or a resource of the
@@ -62,11 +64,13 @@ public:
     bool isCompletionRegistered(quint32 soundID) const { return m_completions.contains(soundID); }
 
 private:
-    bool startPlayer(QMediaPlayer *player, int num);
+    AudioPlayers *players() const;
+    bool startPlayer(std::unique_ptr<AudioPlayer> player, int num);
 
-    QMediaPlayer *m_player = nullptr;
+    AudioPlayers *m_players = nullptr;
+    std::unique_ptr<AudioPlayer> m_player;
     QHash<QString, quint32> m_soundIDs;
-    QHash<quint32, QSoundEffect *> m_sounds;
+    QHash<quint32, std::shared_ptr<AudioPlayer>> m_sounds;
     QSet<quint32> m_completions;
     quint32 m_nextSoundID = 4097;
     PlayEndBlock m_playEndBlock;

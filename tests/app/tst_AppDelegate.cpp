@@ -108,8 +108,6 @@ void tst_AppDelegate::launchRunsItsStepsInOrder()
         "createAudioMonitorService",
         // The window is shown: the page appears.
         "checkVersion",
-        // The device page's status check counts the microphone.
-        "statistics(42)",
         "createBLEModel",
         "addItem",
         "networkReachabilityManager",
@@ -119,8 +117,10 @@ void tst_AppDelegate::launchRunsItsStepsInOrder()
         "setHelperEnabled(1)",
         // A running helper is told to quit a second time.
         "postTerminateHelper",
+        // Once the window is up, the device page's status check counts the microphone.
+        "statistics(42)",
     };
-    QCOMPARE(journal, expected);
+    QTRY_COMPARE(journal, expected);
     QVERIFY(delegate.window()->isVisible());
     QCOMPARE(delegate.window()->size(), delegate.homeVC()->view()->size());
     // The other subsystems' alert sheets hang on this window.
@@ -201,6 +201,9 @@ void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
     AppDelegate delegate(&services, &tray, &login);
     delegate.setStreamRedirect([](const QString &) {});
     delegate.applicationDidFinishLaunching();
+    // The launch's own status check runs once the window is on screen.
+    QVERIFY(QTest::qWaitForWindowExposed(delegate.window()));
+    QTRY_VERIFY(services.journal().contains("statistics(42)"));
     QVERIFY(delegate.window()->close());
     QVERIFY(!delegate.window()->isVisible());
     QVERIFY(delegate.hasStatusItem());
@@ -209,8 +212,8 @@ void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
     tray.liveItems().first().activated();
     QVERIFY(delegate.window()->isVisible());
     // Each appearance checks for updates again; the BLE link is asked for (created only once).
-    QCOMPARE(services.journal(),
-             (QStringList{"checkVersion", "statistics(42)", "createBLEModel", "showWebView"}));
+    QTRY_COMPARE(services.journal(),
+                 (QStringList{"checkVersion", "createBLEModel", "showWebView", "statistics(42)"}));
 
     // The page's own close button closes the window like its title bar does.
     QTest::mouseClick(delegate.homeVC()->ui()->closeBtn, Qt::LeftButton);

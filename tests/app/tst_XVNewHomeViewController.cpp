@@ -283,8 +283,9 @@ void tst_XVNewHomeViewController::appearanceShowsUpdateButtonWhenANewVersionIsKn
     QWidget *view = vc.view();
     view->show();
     QVERIFY(vc.ui()->checkVersionBtn->isHidden());
-    QCOMPARE(services.journal().mid(services.journal().indexOf("checkVersion")),
-             (QStringList{"checkVersion", "statistics(42)", "createBLEModel"}));
+    // The device status check follows once the page is on screen.
+    QTRY_COMPARE(services.journal().mid(services.journal().indexOf("checkVersion")),
+                 (QStringList{"checkVersion", "createBLEModel", "statistics(42)"}));
 
     // An earlier check found a newer version: the next appearance shows the button at once.
     view->hide();

@@ -1,4 +1,6 @@
 #include "foundation/MMEventMonitor.h"
+#include "platform/Platform.h"
+#include "support/FakeAudioPlayers.h"
 #include "support/FakeClipboard.h"
 #include "support/FakeGlobalEventMonitor.h"
 #include "support/FakeTranslateEngine.h"
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void linkButton();
     void languagePickersAndSwap();
     void resultPaneActions();
+    void pronunciationPlaysOneAddressAtATime();
 };
 
 void tst_TranslateViewController::staleReplyIsDropped_data()
@@ -404,6 +407,41 @@ void tst_TranslateViewController::resultPaneActions()
     QTest::keyClick(vc->queryView()->textView(), Qt::Key_Return);
     QCOMPARE(rig.engine->requestCount(), 2);
     QCOMPARE(rig.engine->requests().at(1).text, QStringLiteral("typed text"));
+}
+
+void tst_TranslateViewController::pronunciationPlaysOneAddressAtATime()
+{
+    TranslatePanelRig rig;
+    auto owned = std::make_unique<FakeAudioPlayers>();
+    FakeAudioPlayers *players = owned.get();
+    Platform::install<AudioPlayers>(std::move(owned));
+    showPanel(rig);
+    TranslateViewController *vc = rig.viewController();
+    QVERIFY(players->records.isEmpty()); // no player until something is played
+
+    const QString first = QStringLiteral("http://127.0.0.1:9/tts?text=word&lan=en");
+    vc->playAudioWithURL(first);
+    QCOMPARE(players->records.size(), 1);
+    const auto player = players->records[0];
+    QCOMPARE(player->kind, AudioPlayer::Kind::Music);
+    QCOMPARE(player->source, QUrl(first));
+    QCOMPARE(player->plays, 1);
+
+    // The next address replaces the first on the same player; an empty one only stops it.
+    const QString second = QStringLiteral("http://127.0.0.1:9/tts?text=other&lan=en");
+    vc->playAudioWithURL(second);
+    QCOMPARE(player->source, QUrl(second));
+    QCOMPARE(player->plays, 2);
+    vc->playAudioWithURL(QString());
+    QCOMPARE(player->plays, 2);
+    QVERIFY(!player->playing);
+    QCOMPARE(players->records.size(), 1);
+
+    // Closing the panel pauses what is playing.
+    vc->playAudioWithURL(first);
+    QVERIFY(player->playing);
+    rig.controller()->close();
+    QVERIFY(!player->playing);
 }
 
 QTEST_MAIN(tst_TranslateViewController)

@@ -14,17 +14,29 @@
 #include "platform/login/LoginItems.h"
 #include "platform/network/Reachability.h"
 #include "platform/permissions/PermissionBackend.h"
+#include "platform/playback/AudioPlayers.h"
 #include "platform/speech/SpeechRecognizer.h"
 #include "platform/speech/SpeechSynthesizer.h"
 #include "platform/statusitem/StatusItemHost.h"
 #include "platform/workspace/Workspace.h"
 
+#include <QDBusConnection>
+#include <QThread>
+
 void installLinuxPlatform()
 {
+    // The accessibility bridge, the status item and the appearance tracker all wait for the
+    // session bus the first time they use it, and connecting may mean starting a bus first: the
+    // connection starts now, on a thread of its own, while the first window is being built.
+    QThread *connect = QThread::create([] { QDBusConnection::sessionBus(); });
+    QObject::connect(connect, &QThread::finished, connect, &QObject::deleteLater);
+    connect->start();
+
     Platform::registerDefault<Clock>([] { return std::make_unique<SystemClock>(); });
     Platform::registerDefault<AppearanceSource>(&createLinuxAppearanceSource);
     Platform::registerDefault<AudioDevices>(&createLinuxAudioDevices);
     Platform::registerDefault<AudioInput>(&createLinuxAudioInput);
+    Platform::registerDefault<AudioPlayers>(&createLinuxAudioPlayers);
     Platform::registerDefault<BleCentral>(&createLinuxBleCentral);
     Platform::registerDefault<Clipboard>(&createLinuxClipboard);
     Platform::registerDefault<GlobalEventMonitor>(&createLinuxGlobalEventMonitor);

@@ -61,8 +61,11 @@ void tst_QtAudioInput::initTestCase()
         QSKIP("pulseaudio is not installed (scripts/install-deps)");
     m_server = std::make_unique<PulseServer>();
     QVERIFY(m_server->start());
-    // Qt Multimedia finds the server on first use, after PULSE_SERVER points at ours.
+    // Qt Multimedia (in the media module) finds the server on first use, after PULSE_SERVER
+    // points at ours.
+    setLinuxMediaModuleDirs({QStringLiteral(LUMORA_MODULE_DIR)});
     m_input = createLinuxAudioInput();
+    QVERIFY2(linuxMediaModule(), "the media module did not load");
 }
 
 void tst_QtAudioInput::spokenWordsComeBackByteForByte()

@@ -57,6 +57,7 @@ void tst_e2e_systemInputVoiceSession::spokenWordsReachThePeerAndArePasted()
     VoiceSessionRig rig;
     rig.liveEngine = &engine;
     // The real system input, and a receiver family whose microphone is one of its devices.
+    setLinuxMediaModuleDirs({QStringLiteral(LUMORA_MODULE_DIR)});
     Platform::install<AudioInput>(createLinuxAudioInput());
     XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->setDevieType(3);
     QSignalSpy finished(&engine, &XVWebSocketAsrEngine::sessionFinished);

@@ -1,13 +1,13 @@
 #include "platform/permissions/PermissionBackend.h"
 
+#include "platform/Platform.h"
+#include "platform/audiodevices/AudioDevices.h"
 #include "platform/linux/LinuxPlatform.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QUrl>
 
 #include <X11/Xlib.h>
@@ -28,7 +28,8 @@ class LinuxPermissionBackend final : public PermissionBackend
 public:
     Status microphoneStatus() override
     {
-        return QMediaDevices::audioInputs().isEmpty() ? Status::Restricted : Status::Authorized;
+        return Platform::get<AudioDevices>()->inputDeviceNames().isEmpty() ? Status::Restricted
+                                                                           : Status::Authorized;
     }
 
     void requestMicrophoneAccess(std::function<void(bool)> answer) override

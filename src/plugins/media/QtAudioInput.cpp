@@ -1,6 +1,4 @@
-#include "platform/audio/AudioInput.h"
-
-#include "platform/linux/LinuxPlatform.h"
+#include "QtMedia.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -205,7 +203,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<AudioInput> createLinuxAudioInput()
+std::unique_ptr<AudioInput> createQtAudioInput()
 {
     return std::make_unique<QtAudioInput>();
 }

@@ -1,5 +1,4 @@
-#include "platform/audiodevices/AudioDevices.h"
-#include "platform/linux/LinuxPlatform.h"
+#include "QtMedia.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -8,7 +7,7 @@ namespace {
 
 // Qt Multimedia's view of PulseAudio/PipeWire or ALSA. Linux has no notion of a "built-in"
 // microphone, so the default input stands for it.
-class MediaAudioDevices final : public AudioDevices
+class QtAudioDevices final : public AudioDevices
 {
 public:
     QStringList inputDeviceNames() override
@@ -27,7 +26,7 @@ public:
 
 } // namespace
 
-std::unique_ptr<AudioDevices> createLinuxAudioDevices()
+std::unique_ptr<AudioDevices> createQtAudioDevices()
 {
-    return std::make_unique<MediaAudioDevices>();
+    return std::make_unique<QtAudioDevices>();
 }

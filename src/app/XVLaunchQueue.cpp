@@ -1,0 +1,76 @@
+#include "app/XVLaunchQueue.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+void runSoon(std::function<void()> work)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+}
+
+// Watches the held window; releases the queue at its first exposure or when it goes.
+class ExposureGate final : public QObject
+{
+public:
+    explicit ExposureGate(QWindow *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~ExposureGate() override { release(); }
+
+    void hold(std::function<void()> work) { m_pending.append(std::move(work)); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            release();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void release();
+
+    QList<std::function<void()>> m_pending;
+};
+
+QPointer<ExposureGate> &gate()
+{
+    static QPointer<ExposureGate> g;
+    return g;
+}
+
+void ExposureGate::release()
+{
+    if (gate() == this)
+        gate() = nullptr;
+    const QList<std::function<void()>> pending = std::move(m_pending);
+    m_pending.clear();
+    for (const std::function<void()> &work : pending)
+        runSoon(work);
+}
+
+} // namespace
+
+void XVLaunchQueue::afterWindowShown(std::function<void()> work)
+{
+    if (ExposureGate *held = gate())
+        held->hold(std::move(work));
+    else
+        runSoon(std::move(work));
+}
+
+void XVLaunchQueue::holdUntilExposed(QWindow *window)
+{
+    if (!window || window->isExposed() || gate())
+        return;
+    gate() = new ExposureGate(window);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+class QWindow;
+
+// Start-up work that must not hold up the first window: it runs from the event loop once that
+// window has been exposed on screen (the first paint is allowed), in the order it was queued.
+// Showing a window and flushing it to the display server spins the event loop, so work that was
+// merely queued would otherwise run before the window is there. Main thread only.
+namespace XVLaunchQueue {
+
+// Runs `work` from the event loop: after the held window's first exposure while one is held,
+// else at once from the next turn of the loop.
+void afterWindowShown(std::function<void()> work);
+
+// Holds queued work until `window` is exposed (or destroyed). Does nothing when the window is
+// already exposed.
+void holdUntilExposed(QWindow *window);
+
+} // namespace XVLaunchQueue
