@@ -78,3 +78,22 @@ function(lumora_add_test name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x11_session)
   endif()
 endfunction()
+
+# lumora_add_plugin_module(<name> SOURCES <files...> LIBS <libs...>)
+#   A plugin module (lumora_<x>.so) loaded at run time through PluginModules: built beside the
+#   lumora executable (whose build brings it along) and installed in lib/lumora, the two places the
+#   loader looks. It includes only its interface headers under src/ and links none of the app's
+#   libraries.
+function(lumora_add_plugin_module name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} lumora_warnings)
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY "$<TARGET_FILE_DIR:lumora>")
+  if(TARGET lumora)
+    add_dependencies(lumora ${name})
+  endif()
+  install(TARGETS ${name} LIBRARY DESTINATION lib/lumora)
+endfunction()

@@ -17,9 +17,31 @@ template <typename Handler, typename... Args> void callCopy(const Handler &handl
     }
 }
 
+// The handlers every player keeps, called from copies.
+class HandlerHolder : public AudioPlayer
+{
+public:
+    void setFinishedHandler(std::function<void()> handler) override
+    {
+        m_finished = std::move(handler);
+    }
+    void setErrorHandler(std::function<void(const QString &)> handler) override
+    {
+        m_error = std::move(handler);
+    }
+
+protected:
+    void finished() const { callCopy(m_finished); }
+    void failed(const QString &message) const { callCopy(m_error, message); }
+
+private:
+    std::function<void()> m_finished;
+    std::function<void(const QString &)> m_error;
+};
+
 // Music on a QMediaPlayer with its own output. The Qt objects go with deleteLater(), so the player
 // may be destroyed from inside one of its own handlers.
-class QtMusicPlayer final : public AudioPlayer
+class QtMusicPlayer final : public HandlerHolder
 {
 public:
     QtMusicPlayer()
@@ -31,11 +53,10 @@ public:
         QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player,
                          [this](QMediaPlayer::MediaStatus status) {
                              if (status == QMediaPlayer::EndOfMedia)
-                                 callCopy(m_finished);
+                                 finished();
                          });
-        QObject::connect(
-            m_player, &QMediaPlayer::errorOccurred, m_player,
-            [this](QMediaPlayer::Error, const QString &message) { callCopy(m_error, message); });
+        QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_player,
+                         [this](QMediaPlayer::Error, const QString &message) { failed(message); });
     }
     ~QtMusicPlayer() override
     {
@@ -67,23 +88,13 @@ public:
         return m_player->playbackState() == QMediaPlayer::PlayingState;
     }
     bool hasFailed() const override { return m_player->error() != QMediaPlayer::NoError; }
-    void setFinishedHandler(std::function<void()> handler) override
-    {
-        m_finished = std::move(handler);
-    }
-    void setErrorHandler(std::function<void(const QString &)> handler) override
-    {
-        m_error = std::move(handler);
-    }
 
 private:
     QMediaPlayer *m_player;
-    std::function<void()> m_finished;
-    std::function<void(const QString &)> m_error;
 };
 
 // A short sound on a QSoundEffect (deleted like the music player's).
-class QtShortSound final : public AudioPlayer
+class QtShortSound final : public HandlerHolder
 {
 public:
     QtShortSound()
@@ -91,12 +102,12 @@ public:
     {
         QObject::connect(m_effect, &QSoundEffect::playingChanged, m_effect, [this] {
             if (!m_effect->isPlaying())
-                callCopy(m_finished);
+                finished();
         });
         QObject::connect(m_effect, &QSoundEffect::statusChanged, m_effect, [this] {
             if (m_effect->status() == QSoundEffect::Error)
-                callCopy(m_error, QStringLiteral("the sound %1 cannot be played")
-                                      .arg(m_effect->source().toString()));
+                failed(QStringLiteral("the sound %1 cannot be played")
+                           .arg(m_effect->source().toString()));
         });
     }
     ~QtShortSound() override
@@ -123,19 +134,9 @@ public:
     void rewind() override {}
     bool isPlaying() const override { return m_effect->isPlaying(); }
     bool hasFailed() const override { return m_effect->status() == QSoundEffect::Error; }
-    void setFinishedHandler(std::function<void()> handler) override
-    {
-        m_finished = std::move(handler);
-    }
-    void setErrorHandler(std::function<void(const QString &)> handler) override
-    {
-        m_error = std::move(handler);
-    }
 
 private:
     QSoundEffect *m_effect;
-    std::function<void()> m_finished;
-    std::function<void(const QString &)> m_error;
 };
 
 } // namespace
