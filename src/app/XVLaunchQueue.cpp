@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -13,7 +14,12 @@ void runSoon(std::function<void()> work)
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
-// Watches the held window; releases the queue at its first exposure or when it goes.
+// A window may never be exposed while the launch goes on (the window manager keeps it on another
+// workspace, or minimised): the queue does not wait for it longer than this.
+constexpr int kLongestHoldMs = 1000;
+
+// Watches the held window; releases the queue at its first exposure, when the window goes, or
+// after kLongestHoldMs.
 class ExposureGate final : public QObject
 {
 public:
@@ -21,6 +27,10 @@ public:
         : QObject(window)
     {
         window->installEventFilter(this);
+        QTimer::singleShot(kLongestHoldMs, this, [this] {
+            release();
+            deleteLater();
+        });
     }
     ~ExposureGate() override { release(); }
 

@@ -14,8 +14,8 @@ namespace XVLaunchQueue {
 // else at once from the next turn of the loop.
 void afterWindowShown(std::function<void()> work);
 
-// Holds queued work until `window` is exposed (or destroyed). Does nothing when the window is
-// already exposed.
+// Holds queued work until `window` is exposed (or destroyed), a second at the longest. Does
+// nothing when the window is already exposed.
 void holdUntilExposed(QWindow *window);
 
 } // namespace XVLaunchQueue

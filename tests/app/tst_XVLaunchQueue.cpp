@@ -10,6 +10,7 @@ class tst_XVLaunchQueue : public QObject
 private Q_SLOTS:
     void heldWorkRunsAfterTheFirstExposureInOrder();
     void aWindowThatGoesReleasesTheQueue();
+    void aWindowNeverExposedHoldsTheQueueOnlyAWhile();
 };
 
 void tst_XVLaunchQueue::heldWorkRunsAfterTheFirstExposureInOrder()
@@ -51,6 +52,18 @@ void tst_XVLaunchQueue::aWindowThatGoesReleasesTheQueue()
     QVERIFY(ran.isEmpty());
     delete window;
     QTRY_COMPARE(ran, QStringList{"held"});
+}
+
+void tst_XVLaunchQueue::aWindowNeverExposedHoldsTheQueueOnlyAWhile()
+{
+    QStringList ran;
+    QWindow window; // never shown, as on a workspace the user is not looking at
+    window.create();
+    XVLaunchQueue::holdUntilExposed(&window);
+    XVLaunchQueue::afterWindowShown([&] { ran << "held"; });
+    QTest::qWait(300);
+    QVERIFY(ran.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(ran, QStringList{"held"}, 3000);
 }
 
 QTEST_MAIN(tst_XVLaunchQueue)
