@@ -13,8 +13,6 @@
 #include "voice/XVVoiceCommandItem.h"
 #include "voice/XVWebViewWindowController.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 // Calls the single instances of the other subsystems. Each operation whose subsystem is not part
