@@ -27,8 +27,10 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -50,9 +52,17 @@ QString L(const QString &source)
     return HLMLocalizedString::hlmAppLocalizedString(source);
 }
 
+// The app's artwork by image name, each image read once (the switches flip between two of them).
+// The icons go before the application object does: their engine comes from a plugin.
 QIcon appImage(const QString &name)
 {
-    return QIcon(QStringLiteral(":/app/images/%1.svg").arg(name));
+    static QHash<QString, QIcon> images;
+    static const bool clearedAtExit = (qAddPostRoutine([] { images.clear(); }), true);
+    Q_UNUSED(clearedAtExit);
+    auto it = images.constFind(name);
+    if (it == images.constEnd())
+        it = images.insert(name, QIcon(QStringLiteral(":/app/images/%1.svg").arg(name)));
+    return *it;
 }
 
 void setText(QWidget *w, const QString &text)
@@ -114,15 +124,24 @@ QWidget *XVNewHomeViewController::view()
 
 void XVNewHomeViewController::loadView()
 {
+    // The artwork (drawn from the SVG icons: no image-format plugins needed at start) and the
+    // interface language's texts are made before the widgets: the first widget waits for the
+    // session bus (the accessibility bridge connects then), which can take a while where a bus
+    // has to be started first, and none of this needs it.
+    const QPixmap logo = appImage(QStringLiteral("logo")).pixmap(QSize(80, 48));
+    const QPixmap support = appImage(QStringLiteral("support")).pixmap(QSize(24, 24));
+    m_leftMenuDataList = leftMenuEntries();
+    for (const XVTableListItem &entry : std::as_const(m_leftMenuDataList))
+        appImage(entry.thumbImage());
+    for (const QString &name : {QStringLiteral("check_sel"), QStringLiteral("check_nor")})
+        appImage(name);
     m_ui = std::make_unique<Ui::XVNewHomeViewController>();
     m_view = new QWidget;
     m_ui->setupUi(m_view);
     mm_useFontSizesAsPixels(m_view);
     m_view->installEventFilter(this);
-    // Artwork is drawn from the SVG icons (no image-format plugins needed at start).
-    m_ui->logoImgView->setPixmap(appImage(QStringLiteral("logo")).pixmap(QSize(80, 48)));
-    m_ui->afterSaleSupportImageView->setPixmap(
-        appImage(QStringLiteral("support")).pixmap(QSize(24, 24)));
+    m_ui->logoImgView->setPixmap(logo);
+    m_ui->afterSaleSupportImageView->setPixmap(support);
     // Texts that come from the interface file are localised like the others: keep their source.
     m_ui->openMyAppSubtitleTextView->setProperty(kSourceTextProperty,
                                                  m_ui->openMyAppSubtitleTextView->text());
@@ -269,9 +288,9 @@ void XVNewHomeViewController::initData()
         m_services->createSQLTable(QString::fromLatin1(table));
 }
 
-void XVNewHomeViewController::initUIData()
+QList<XVTableListItem> XVNewHomeViewController::leftMenuEntries()
 {
-    m_leftMenuDataList = {
+    return {
         {L(QStringLiteral("智能语音")), QStringLiteral("leftImg1")},
         {L(QStringLiteral("语音控制")), QStringLiteral("leftImg2")},
         {L(QStringLiteral("设备管理")), QStringLiteral("leftImg3")},
@@ -279,6 +298,11 @@ void XVNewHomeViewController::initUIData()
         {L(QStringLiteral("意见反馈")), QStringLiteral("leftImg5")},
         {L(QStringLiteral("关于我们")), QStringLiteral("leftImg6")},
     };
+}
+
+void XVNewHomeViewController::initUIData()
+{
+    m_leftMenuDataList = leftMenuEntries();
     applyTexts();
     fillPopUpButtons();
 

@@ -165,6 +165,8 @@ protected:
 
 private:
     void loadView();
+    // The side list's rows in the interface language: title and image name.
+    static QList<XVTableListItem> leftMenuEntries();
     void connectControls();
     void applyConnectionMode();
     void chooseCommandPath();
