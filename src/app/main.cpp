@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/XVLaunchQueue.h"
 #include "foundation/DarkModeManager.h"
+#include "platform/linux/AutolaunchedSessionBus.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
@@ -11,6 +12,9 @@ int main(int argc, char *argv[])
     // Log lines go to standard error (and so into the log file once it is redirected), never to
     // the system journal.
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
+    // Before any thread starts: the session bus the first window waits for is found without
+    // spawning a helper where that can be done.
+    useAutolaunchedSessionBus();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));

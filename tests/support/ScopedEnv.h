@@ -4,8 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// Sets an environment variable of this process for as long as the object exists, then puts the
-// old value (or its absence) back.
+// Sets (or removes) an environment variable of this process for as long as the object exists,
+// then puts the old value (or its absence) back.
 class ScopedEnv
 {
 public:
@@ -15,6 +15,14 @@ public:
         , m_old(qgetenv(name))
     {
         qputenv(name, value.toLocal8Bit());
+    }
+    // Removes the variable for as long as the object exists.
+    explicit ScopedEnv(const char *name)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        qunsetenv(name);
     }
     ~ScopedEnv()
     {
