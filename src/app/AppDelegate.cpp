@@ -2,6 +2,7 @@
 
 #include "app/XVLaunchQueue.h"
 
+#include "app/XVAppImages.h"
 #include "app/XVNewHomeViewController.h"
 #include "app/XVShellServices.h"
 #include "capture/Snip.h"
@@ -132,7 +133,7 @@ void AppDelegate::initUI()
     // The window manager gets the icon drawn from its SVG at four sizes: it follows the window.
     XVLaunchQueue::afterWindowShown([window = QPointer<QWidget>(m_window)] {
         if (window)
-            window->setWindowIcon(QIcon(QStringLiteral(":/app/images/Icon.svg")));
+            window->setWindowIcon(appImage(QStringLiteral("Icon")));
     });
     m_window->show();
     m_window->raise();
@@ -161,8 +162,7 @@ void AppDelegate::addStatusItem()
          [this] { exitApp(); }},
     };
     m_statusItem = m_statusItems->addItem(
-        QIcon(QStringLiteral(":/app/images/Icon.svg")), QStringLiteral("Lumora"),
-        [this] { openApp(); }, menu);
+        appImage(QStringLiteral("Icon")), QStringLiteral("Lumora"), [this] { openApp(); }, menu);
 }
 
 void AppDelegate::openApp()

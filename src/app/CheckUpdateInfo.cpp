@@ -1,5 +1,6 @@
 #include "app/CheckUpdateInfo.h"
 
+#include "app/XVAppImages.h"
 #include "app/XVCheckUpdateWindow.h"
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVUserInfoData.h"
@@ -238,7 +239,7 @@ XVCheckUpdateWindow *CheckUpdateInfo::checkUpdateWindow()
     window->setWindowTitle(L(QStringLiteral("发现新版本")));
     ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
     ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));
-    ui->headView->setPixmap(QIcon(QStringLiteral(":/app/images/logo.svg")).pixmap(QSize(120, 72)));
+    ui->headView->setPixmap(appImage(QStringLiteral("logo")).pixmap(QSize(120, 72)));
     ui->headView->setStyleSheet(QStringLiteral("border-radius: 5px;"));
     auto *notes = new QTextEdit;
     notes->setReadOnly(true);

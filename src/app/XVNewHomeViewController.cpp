@@ -3,6 +3,7 @@
 #include "app/XVLaunchQueue.h"
 
 #include "app/AppDelegate.h"
+#include "app/XVAppImages.h"
 #include "app/XVColorWell.h"
 #include "app/XVNewHomeViewControllerOTA.h"
 #include "app/XVShellServices.h"
@@ -30,7 +31,6 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -50,19 +50,6 @@ const char kSourceTextProperty[] = "xvSourceText";
 QString L(const QString &source)
 {
     return HLMLocalizedString::hlmAppLocalizedString(source);
-}
-
-// The app's artwork by image name, each image read once (the switches flip between two of them).
-// The icons go before the application object does: their engine comes from a plugin.
-QIcon appImage(const QString &name)
-{
-    static QHash<QString, QIcon> images;
-    static const bool clearedAtExit = (qAddPostRoutine([] { images.clear(); }), true);
-    Q_UNUSED(clearedAtExit);
-    auto it = images.constFind(name);
-    if (it == images.constEnd())
-        it = images.insert(name, QIcon(QStringLiteral(":/app/images/%1.svg").arg(name)));
-    return *it;
 }
 
 void setText(QWidget *w, const QString &text)
@@ -124,10 +111,9 @@ QWidget *XVNewHomeViewController::view()
 
 void XVNewHomeViewController::loadView()
 {
-    // The artwork (drawn from the SVG icons: no image-format plugins needed at start) and the
-    // interface language's texts are made before the widgets: the first widget waits for the
-    // session bus (the accessibility bridge connects then), which can take a while where a bus
-    // has to be started first, and none of this needs it.
+    // The artwork and the interface language's texts are made before the widgets: the first
+    // widget waits for the session bus (the accessibility bridge connects then), which can take a
+    // while where a bus has to be started first, and none of this needs it.
     const QPixmap logo = appImage(QStringLiteral("logo")).pixmap(QSize(80, 48));
     const QPixmap support = appImage(QStringLiteral("support")).pixmap(QSize(24, 24));
     m_leftMenuDataList = leftMenuEntries();

@@ -1,6 +1,7 @@
 // The device page: connection status, microphone, the mouse's DPI, light, battery, serial number
 // and firmware version, and the M-key DPI step.
 #include "app/AppDelegate.h"
+#include "app/XVAppImages.h"
 #include "app/XVNewHomeViewController.h"
 #include "app/XVPageHooks.h"
 #include "app/XVUsageEvents.h"
@@ -36,7 +37,7 @@ void setImage(QWidget *view, const QString &name)
     if (!view)
         return;
     view->setProperty("xvImageName", name);
-    const QIcon icon(QStringLiteral(":/app/images/%1.svg").arg(name));
+    const QIcon icon = appImage(name);
     if (auto *button = qobject_cast<QAbstractButton *>(view))
         button->setIcon(icon);
     else if (auto *label = qobject_cast<QLabel *>(view))
