@@ -117,10 +117,6 @@ void XVNewHomeViewController::loadView()
     const QPixmap logo = appImage(QStringLiteral("logo")).pixmap(QSize(80, 48));
     const QPixmap support = appImage(QStringLiteral("support")).pixmap(QSize(24, 24));
     m_leftMenuDataList = leftMenuEntries();
-    for (const XVTableListItem &entry : std::as_const(m_leftMenuDataList))
-        appImage(entry.thumbImage());
-    for (const QString &name : {QStringLiteral("check_sel"), QStringLiteral("check_nor")})
-        appImage(name);
     m_ui = std::make_unique<Ui::XVNewHomeViewController>();
     m_view = new QWidget;
     m_ui->setupUi(m_view);
