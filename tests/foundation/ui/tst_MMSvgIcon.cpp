@@ -1,5 +1,6 @@
 // Icons drawn from an SVG file without Qt's SVG icon plugin: sizes, pixel ratios, looks.
 #include "foundation/ui/MMSvgIcon.h"
+#include "support/LoadedLibraries.h"
 
 #include <QApplication>
 #include <QFile>
@@ -13,12 +14,6 @@ namespace {
 const char kSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10' "
                     "viewBox='0 0 20 10'><rect x='0' y='0' width='10' height='10' "
                     "fill='#ff0000'/></svg>";
-
-bool mapped(const QByteArray &fileNamePart)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(fileNamePart);
-}
 
 } // namespace
 
@@ -94,7 +89,7 @@ private slots:
     }
 
     // Everything above ran without Qt's SVG icon plugin.
-    void noIconPluginLoaded() { QVERIFY(!mapped("libqsvgicon")); }
+    void noIconPluginLoaded() { QVERIFY(!libraryLoaded("libqsvgicon")); }
 
 private:
     QString file() const { return m_dir.filePath(QStringLiteral("half.svg")); }

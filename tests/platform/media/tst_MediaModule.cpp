@@ -4,28 +4,14 @@
 #include "platform/media/MediaModule.h"
 #include "platform/playback/AudioPlayers.h"
 #include "platform/speech/SpeechSynthesizer.h"
+#include "support/LoadedLibraries.h"
 #include "support/LogRecorder.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Whether a library whose file name starts with `prefix` is mapped into this process.
-bool libraryLoaded(const QByteArray &prefix)
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        const qsizetype slash = line.lastIndexOf('/');
-        if (slash >= 0 && line.mid(slash + 1).startsWith(prefix))
-            return true;
-    }
-    return false;
-}
 
 // An engine that says nothing: the test plays its states.
 class FakeSpeechEngine final : public SpeechEngine
