@@ -242,14 +242,16 @@ void XVNewHomeViewController::doDeleteVoiceCommand(QAbstractButton *sender)
     XVAlertViewManager::showDoubleBtnAlertViewWithTitle(
         QStringLiteral("%1‘%2’？").arg(L(QStringLiteral("确定要删除语音指令")), item.customCmd()),
         L(QStringLiteral("删除后该语音指令将失效！")), L(QStringLiteral("确定")),
-        L(QStringLiteral("取消")), [self, item](int response) {
+        L(QStringLiteral("取消")),
+        [self, item](int response) {
             if (response == XVAlertViewManager::AlertSecondButtonReturn) {
                 if (self)
                     self->requestDeleteCustomizeCmd(item);
             } else {
                 qInfo().noquote() << QStringLiteral("All Other return code %1").arg(response);
             }
-        });
+        },
+        XVAlertViewManager::Destructive::SecondButton);
 }
 
 void XVNewHomeViewController::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item)

@@ -19,8 +19,10 @@ QString buttonTitle(const QString &title)
 }
 
 void showAlert(const QString &title, const QString &msg, const QString &first,
-               const QString &second, XVAlertViewManager::CompletionHandler handler)
+               const QString &second, XVAlertViewManager::CompletionHandler handler,
+               XVAlertViewManager::Destructive destructive)
 {
+    using Destructive = XVAlertViewManager::Destructive;
     QWidget *window = XVAlertViewManager::mainWindow();
     auto *box = new QMessageBox(window);
     box->setObjectName(QString::fromLatin1(XVAlertViewManager::alertObjectName));
@@ -31,16 +33,27 @@ void showAlert(const QString &title, const QString &msg, const QString &first,
     box->setTextFormat(Qt::PlainText);
     box->setText(title);
     box->setInformativeText(msg);
-    QPushButton *firstButton = box->addButton(buttonTitle(first), QMessageBox::AcceptRole);
+    if (second.isEmpty())
+        destructive = Destructive::None;
+    // The roles only place the buttons; which one Return and Escape take is set below.
+    QPushButton *firstButton = box->addButton(
+        buttonTitle(first), destructive == Destructive::FirstButton ? QMessageBox::DestructiveRole
+                                                                    : QMessageBox::AcceptRole);
     firstButton->setObjectName(QString::fromLatin1(XVAlertViewManager::firstButtonObjectName));
     QPushButton *secondButton = nullptr;
     if (!second.isEmpty()) {
-        secondButton = box->addButton(buttonTitle(second), QMessageBox::RejectRole);
+        secondButton = box->addButton(buttonTitle(second), destructive == Destructive::SecondButton
+                                                               ? QMessageBox::DestructiveRole
+                                                               : QMessageBox::RejectRole);
         secondButton->setObjectName(
             QString::fromLatin1(XVAlertViewManager::secondButtonObjectName));
     }
-    box->setDefaultButton(firstButton);
-    box->setEscapeButton(secondButton ? secondButton : firstButton);
+    // The cancelling button: the second one unless that is the one that destroys.
+    QPushButton *cancel =
+        secondButton && destructive != Destructive::SecondButton ? secondButton : firstButton;
+    QPushButton *byDefault = destructive == Destructive::None ? firstButton : cancel;
+    box->setDefaultButton(byDefault);
+    box->setEscapeButton(cancel);
     // A sheet: modal to the main window only, when there is one.
     box->setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
 
@@ -67,10 +80,11 @@ void onMainThread(std::function<void()> fn)
 void XVAlertViewManager::showDoubleBtnAlertViewWithTitle(const QString &title, const QString &msg,
                                                          const QString &leftBtnTitle,
                                                          const QString &rightBtnTitle,
-                                                         CompletionHandler completionHandler)
+                                                         CompletionHandler completionHandler,
+                                                         Destructive destructive)
 {
     onMainThread([=, handler = std::move(completionHandler)]() mutable {
-        showAlert(title, msg, rightBtnTitle, leftBtnTitle, std::move(handler));
+        showAlert(title, msg, rightBtnTitle, leftBtnTitle, std::move(handler), destructive);
     });
 }
 
@@ -79,7 +93,7 @@ void XVAlertViewManager::showSingleBtnAlertViewWithTitle(const QString &title, c
                                                          CompletionHandler completionHandler)
 {
     onMainThread([=, handler = std::move(completionHandler)]() mutable {
-        showAlert(title, msg, btnTitle, QString(), std::move(handler));
+        showAlert(title, msg, btnTitle, QString(), std::move(handler), Destructive::None);
     });
 }
 
