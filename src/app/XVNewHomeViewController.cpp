@@ -457,6 +457,8 @@ void XVNewHomeViewController::initUI()
     reloadLeftMenu();
     ui->leftMenuTableView->selectRow(0);
     ui->leftMenuTableView->setFocus();
+    // The user's saved commands show from the start, not only once a mouse has been seen.
+    reloadCommandTable();
 
     XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
     setButtonImageName(ui->sprtPuncBtn, settings->sprtPuncSwitch() ? QStringLiteral("check_sel")
@@ -482,7 +484,8 @@ void XVNewHomeViewController::refreshUIData()
         m_delegate->addStatusItem();
     initUIData();
     reloadLeftMenu();
-    // The command table's rows belong to the command page, which reloads them itself.
+    // Its Type column is in the interface language.
+    reloadCommandTable();
     getMouseConnectStatus();
 }
 

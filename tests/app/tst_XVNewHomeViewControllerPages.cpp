@@ -75,6 +75,15 @@ void writeDesktopEntry(const QString &folder, const QString &file, const QString
     f.write(("[Desktop Entry]\nType=Application\nExec=true\n" + body).toUtf8());
 }
 
+XVVoiceCommandItem webCommand(const QString &words, const QString &address)
+{
+    XVVoiceCommandItem item;
+    item.setCustomCmd(words);
+    item.setCmdType("website");
+    item.setCustomName(address);
+    return item;
+}
+
 } // namespace
 
 class tst_XVNewHomeViewControllerPages : public QObject
@@ -92,6 +101,7 @@ private Q_SLOTS:
     void dragBurstTranslatesOnce();
     void selectTextNeedsPermission();
     void commandCreateAndDelete();
+    void savedCommandsShowFromTheStart();
     void commandFailuresShowTheReason_data();
     void commandFailuresShowTheReason();
     void myAppsFilter();
@@ -418,6 +428,27 @@ void tst_XVNewHomeViewControllerPages::commandCreateAndDelete()
     QVERIFY(AlertProbe::clickButton(AlertProbe::waitForAlert(), 1));
     QTRY_COMPARE(ui->commandTableView->rowCount(), 0);
     QCOMPARE(rig.peer.requestCount(), before + 1);
+}
+
+void tst_XVNewHomeViewControllerPages::savedCommandsShowFromTheStart()
+{
+    HomePageRig rig;
+    // Saved by an earlier run: in the database only, no mouse connected, nothing fetched.
+    rig.model->createSQLTableWithtableName("DBCustomizeCmdList", XVVoiceCommandItem());
+    rig.db.insertDataBaseWithtableName("DBCustomizeCmdList", webCommand("百度", "www.baidu.com"));
+    rig.model = std::make_unique<XVHomeViewModel>(&rig.db, &rig.requests);
+    rig.load();
+    QTableWidget *table = rig.ui()->commandTableView;
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QString("百度"));
+    QCOMPARE(table->item(0, 1)->text(), QString("网页"));
+    QCOMPARE(rig.peer.requestCount(), 0);
+
+    // The Type column follows the interface language.
+    choose(rig.ui()->baseSetUILanguageBtn, 2); // English
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 1)->text(), QString("Web page"));
+    languages()->setUiLanguageIndex(0);
 }
 
 void tst_XVNewHomeViewControllerPages::commandFailuresShowTheReason_data()
