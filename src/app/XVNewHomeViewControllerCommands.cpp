@@ -83,6 +83,9 @@ void XVNewHomeViewController::reloadCommandTable()
                 remove->setFlat(true);
                 remove->setIcon(table->style()->standardIcon(QStyle::SP_TrashIcon));
                 remove->setFixedSize(70, 35);
+                // Taking the focus would make the row current, and choosing a row runs its
+                // command: a click on the delete icon must only ask to delete.
+                remove->setFocusPolicy(Qt::NoFocus);
                 remove->setProperty("tag", row);
                 connect(remove, &QPushButton::clicked, this,
                         [this, remove] { doDeleteVoiceCommand(remove); });

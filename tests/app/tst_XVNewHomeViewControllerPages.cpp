@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -75,6 +76,33 @@ void writeDesktopEntry(const QString &folder, const QString &file, const QString
     f.write(("[Desktop Entry]\nType=Application\nExec=true\n" + body).toUtf8());
 }
 
+// A click of the pointer: pressed and released at `pos` in `w` (its centre by default), sent to
+// the window it is on, which hands it to the widget under the pointer as for a real click.
+void clickAt(QWidget *w, QPoint pos = {})
+{
+    if (pos.isNull())
+        pos = w->rect().center();
+    QWidget *top = w->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, w->mapTo(top, pos));
+}
+
+// Shows the window on the voice-control page with the command table's row `row` in sight.
+bool showCommandRow(HomePageRig &rig, int row)
+{
+    QWidget *view = rig.vc->view();
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view))
+        return false;
+    Ui::XVNewHomeViewController *ui = rig.ui();
+    ui->leftMenuTableView->selectRow(XVNewHomeViewController::VoiceControl);
+    QTableWidget *table = ui->commandTableView;
+    if (row >= table->rowCount())
+        return false;
+    table->scrollTo(table->model()->index(row, 0));
+    ui->scrollView->ensureWidgetVisible(table, 0, 0);
+    return table->isVisible();
+}
+
 XVVoiceCommandItem webCommand(const QString &words, const QString &address)
 {
     XVVoiceCommandItem item;
@@ -101,6 +129,7 @@ private Q_SLOTS:
     void dragBurstTranslatesOnce();
     void selectTextNeedsPermission();
     void commandCreateAndDelete();
+    void deleteIconOnlyAsksAndEscapeKeeps();
     void savedCommandsShowFromTheStart();
     void commandFailuresShowTheReason_data();
     void commandFailuresShowTheReason();
@@ -428,6 +457,40 @@ void tst_XVNewHomeViewControllerPages::commandCreateAndDelete()
     QVERIFY(AlertProbe::clickButton(AlertProbe::waitForAlert(), 1));
     QTRY_COMPARE(ui->commandTableView->rowCount(), 0);
     QCOMPARE(rig.peer.requestCount(), before + 1);
+}
+
+void tst_XVNewHomeViewControllerPages::deleteIconOnlyAsksAndEscapeKeeps()
+{
+    HomePageRig rig;
+    rig.model->customizeCmdListArray() = {webCommand("百度", "www.baidu.com"),
+                                          webCommand("新闻", "news.example")};
+    rig.load();
+    QVERIFY(showCommandRow(rig, 1));
+    QTableWidget *table = rig.ui()->commandTableView;
+    // The user has been in the table: choosing the first row opened its page.
+    clickAt(table->viewport(), table->visualItemRect(table->item(0, 0)).center());
+    QCOMPARE(rig.workspace.urls(), QList<QByteArray>{"http://www.baidu.com"});
+    auto *remove = qobject_cast<QPushButton *>(table->cellWidget(1, 3));
+    QVERIFY(remove);
+    const int requests = rig.peer.requestCount();
+
+    // The click on the second row's icon asks, and opens nothing.
+    clickAt(remove);
+    QMessageBox *ask = AlertProbe::waitForAlert();
+    QVERIFY(ask);
+    QCOMPARE(ask->text(), QString("确定要删除语音指令‘新闻’？"));
+    QCOMPARE(rig.workspace.openCount(), 1);
+
+    // Escape is "取消": the command stays, on the server too.
+    QVERIFY(QTest::qWaitForWindowExposed(ask));
+    QPointer<QMessageBox> guard(ask);
+    QTest::keyClick(ask->focusWidget() ? ask->focusWidget() : ask, Qt::Key_Escape);
+    QTRY_VERIFY(!guard || !guard->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(rig.model->getLocalCustomizeCmdList().size(), 2);
+    QCOMPARE(rig.peer.requestCount(), requests);
+    QCOMPARE(rig.workspace.openCount(), 1);
 }
 
 void tst_XVNewHomeViewControllerPages::savedCommandsShowFromTheStart()
