@@ -288,5 +288,5 @@ void CheckUpdateInfo::gotoUpdateAction()
         qWarning().noquote() << "Update check: the update address is not an https address";
         return;
     }
-    workspace()->openURL(url.toEncoded());
+    workspace()->openURL(url.toEncoded(), {});
 }

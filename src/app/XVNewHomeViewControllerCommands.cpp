@@ -120,8 +120,11 @@ void XVNewHomeViewController::tableViewSelectionDidChange(QTableWidget *tableVie
         if (row < 0 || row >= list.size())
             return;
         const XVVoiceCommandItem &item = list.at(row);
-        if (!cmd()->openFileWithCmdPath(item.customName(), item.cmdType()))
-            showErrorMsg(QString(), L(QStringLiteral("打开失败")));
+        QPointer<XVNewHomeViewController> self(this);
+        cmd()->openFileWithCmdPath(item.customName(), item.cmdType(), [self](bool opened) {
+            if (self && !opened)
+                self->showErrorMsg(QString(), L(QStringLiteral("打开失败")));
+        });
         return;
     }
     if (tableView != m_ui->leftMenuTableView)

@@ -414,7 +414,7 @@ void TranslateViewController::linkClicked()
     // file or another application's scheme.
     const QUrl url(link);
     if (isWebAddress(url))
-        Platform::get<Workspace>()->openURL(url.toEncoded());
+        Platform::get<Workspace>()->openURL(url.toEncoded(), {});
     else
         qWarning().noquote() << "Not a web address, not opened:" << link;
     if (!m_configuration->isPin())

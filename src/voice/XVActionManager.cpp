@@ -51,6 +51,15 @@ QString openFailedText()
     return HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("打开失败"));
 }
 
+// The prompt goes once the target opened, else it says so first.
+void dismissOrFail(bool opened)
+{
+    if (opened)
+        prompt()->dismissSpeechView();
+    else
+        prompt()->dismissWithFinishString(openFailedText());
+}
+
 // The first item whose words equal the cleaned text, case ignored; -1 when none.
 qsizetype indexOfWords(const QList<XVVoiceCommandItem> &list, const QString &cleaned,
                        QString (XVVoiceCommandItem::*words)() const)
@@ -151,10 +160,10 @@ XVActionManager::CommandMatch XVActionManager::matchingCmd(const QString &text,
     return {};
 }
 
-bool XVActionManager::openCommand(const XVVoiceCommandItem &item)
+void XVActionManager::openCommand(const XVVoiceCommandItem &item, std::function<void(bool)> done)
 {
-    return XVCmdService::sharedXVCmdService()->openFileWithCmdPath(item.customName(),
-                                                                   item.cmdType());
+    XVCmdService::sharedXVCmdService()->openFileWithCmdPath(item.customName(), item.cmdType(),
+                                                            std::move(done));
 }
 
 void XVActionManager::requestMatchingCmd(const QString &text)
@@ -165,22 +174,24 @@ void XVActionManager::requestMatchingCmd(const QString &text)
     const CommandMatch match =
         matchingCmd(text, lists->getLocalCustomizeCmdList(), lists->getLocalMyAppsCmdList(),
                     lists->getLocalCommonCmdList());
+    // The prompt stays until the desktop has said whether the target opened.
     switch (match.list) {
     case MatchList::Custom:
-        if (openCommand(match.item))
-            prompt()->dismissSpeechView();
-        else
-            prompt()->dismissWithFinishString(openFailedText());
+        openCommand(match.item, &dismissOrFail);
         return;
     case MatchList::MyApps:
-        if (!openCommand(match.item))
-            prompt()->dismissWithFinishString(openFailedText());
-        prompt()->dismissSpeechView();
+        openCommand(match.item, [](bool opened) {
+            if (!opened)
+                prompt()->dismissWithFinishString(openFailedText());
+            prompt()->dismissSpeechView();
+        });
         return;
     case MatchList::Common:
-        if (!openCommand(match.item))
-            requestMatchingSemanticAnalysis(text);
-        prompt()->dismissSpeechView();
+        openCommand(match.item, [text](bool opened) {
+            if (!opened)
+                requestMatchingSemanticAnalysis(text);
+            prompt()->dismissSpeechView();
+        });
         return;
     case MatchList::None:
         requestMatchingSemanticAnalysis(text);
@@ -190,10 +201,7 @@ void XVActionManager::requestMatchingCmd(const QString &text)
 
 void XVActionManager::openOrFail(const QString &address)
 {
-    if (XVCmdService::sharedXVCmdService()->openFileWithCmdPath(address, QString()))
-        prompt()->dismissSpeechView();
-    else
-        prompt()->dismissWithFinishString(openFailedText());
+    XVCmdService::sharedXVCmdService()->openFileWithCmdPath(address, QString(), &dismissOrFail);
 }
 
 QString XVActionManager::searchAddressForText(const QString &text, uint searchEngineTag)
@@ -235,7 +243,7 @@ void XVActionManager::searchButtonShortClickAction()
         XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->productURL();
     if (!productURL.isEmpty()) {
         qInfo().noquote() << "productURL:" << productURL;
-        Platform::get<Workspace>()->openURL(QUrl(productURL).toEncoded());
+        Platform::get<Workspace>()->openURL(QUrl(productURL).toEncoded(), {});
         return;
     }
     if (openAppHandler())

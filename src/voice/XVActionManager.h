@@ -75,6 +75,6 @@ public:
 
 private:
     static void sendBle(BleKeyStroke stroke);
-    static bool openCommand(const XVVoiceCommandItem &item);
+    static void openCommand(const XVVoiceCommandItem &item, std::function<void(bool)> done);
     static void openOrFail(const QString &address);
 };

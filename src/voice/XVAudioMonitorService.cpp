@@ -88,10 +88,16 @@ void XVAudioMonitorService::hidCallbackType(qint64 code)
     aiPagePreStep(code);
     switch (code) {
     case Usb::ProductPage:
-        if (XVCmdService::sharedXVCmdService()->openFileWithCmdPath(productWebsiteURL(), QString()))
-            m_prompt->dismissSpeechView();
-        else
-            m_prompt->dismissWithFinishString(loc("打开失败"));
+        XVCmdService::sharedXVCmdService()->openFileWithCmdPath(
+            productWebsiteURL(), QString(),
+            [self = QPointer<XVAudioMonitorService>(this)](bool ok) {
+                if (!self)
+                    return;
+                if (ok)
+                    self->m_prompt->dismissSpeechView();
+                else
+                    self->m_prompt->dismissWithFinishString(loc("打开失败"));
+            });
         break;
     case Usb::SilentSessionDown:
     case Usb::TypingDown:

@@ -67,28 +67,30 @@ QByteArray XVCmdService::webAddressForPath(const QString &path)
     return QUrl::toPercentEncoding(address, "!$&'()*+,;=:@/?");
 }
 
-bool XVCmdService::openFileWithCmdPath(const QString &path, const QString &cmdType)
+void XVCmdService::openFileWithCmdPath(const QString &path, const QString &cmdType,
+                                       OpenCallback callback)
 {
+    auto fail = [&callback] {
+        if (callback)
+            callback(false);
+    };
     if (path.isEmpty())
-        return false;
+        return fail();
     qInfo().noquote() << QStringLiteral("打开：%1").arg(path);
 
     if (cmdType == QLatin1String("folder") || cmdType == QLatin1String("file")) {
         const std::optional<QString> target = bookmarkPathForCommand(path);
         if (!target) {
             qInfo().noquote() << "!bookmarkData";
-            return false;
+            return fail();
         }
         const QFileInfo info(*target);
         if (!info.isAbsolute() || !info.exists()) {
             qInfo().noquote() << "The bookmarked target is gone:" << *target;
-            return false;
+            return fail();
         }
-        workspace()->openFile(*target);
-        return true;
+        workspace()->openFile(*target, std::move(callback));
+        return;
     }
-
-    // The desktop shows its own error for an address it cannot open.
-    workspace()->openURL(webAddressForPath(path));
-    return true;
+    workspace()->openURL(webAddressForPath(path), std::move(callback));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class UserDefaults;
@@ -25,12 +26,15 @@ public:
     XVCmdService(const XVCmdService &) = delete;
     XVCmdService &operator=(const XVCmdService &) = delete;
 
+    // Gets whether the target was opened, on the main thread (see Workspace).
+    using OpenCallback = std::function<void(bool opened)>;
+
     // Type "folder" or "file": opens the bookmarked target of the command named `path`; false
     // when there is no bookmark or its target is gone. Any other type: opens `path` as a web
     // address ("http://" put in front unless it has a scheme of http or https; the whole text
-    // percent-encoded) and returns true whether or not the desktop could open it. An empty path
-    // is false.
-    bool openFileWithCmdPath(const QString &path, const QString &cmdType);
+    // percent-encoded). `callback` gets whether the desktop opened the target; the failures
+    // found here (an empty path, no bookmark) are reported before the call returns.
+    void openFileWithCmdPath(const QString &path, const QString &cmdType, OpenCallback callback);
 
     // Stores the absolute path the user chose for the command `cmdName` (a later call replaces).
     void setBookmarkPath(const QString &targetPath, const QString &cmdName);

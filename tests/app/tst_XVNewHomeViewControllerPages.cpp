@@ -131,6 +131,8 @@ private Q_SLOTS:
     void commandCreateAndDelete();
     void deleteIconOnlyAsksAndEscapeKeeps();
     void savedCommandsShowFromTheStart();
+    void choosingARowOpensItsTarget_data();
+    void choosingARowOpensItsTarget();
     void commandFailuresShowTheReason_data();
     void commandFailuresShowTheReason();
     void myAppsFilter();
@@ -514,6 +516,35 @@ void tst_XVNewHomeViewControllerPages::savedCommandsShowFromTheStart()
     languages()->setUiLanguageIndex(0);
 }
 
+void tst_XVNewHomeViewControllerPages::choosingARowOpensItsTarget_data()
+{
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("opened") << true;
+    QTest::newRow("the desktop fails") << false;
+}
+
+void tst_XVNewHomeViewControllerPages::choosingARowOpensItsTarget()
+{
+    QFETCH(bool, desktopOpens);
+    HomePageRig rig;
+    rig.model->customizeCmdListArray() = {webCommand("百度", "www.baidu.com")};
+    rig.workspace.setSucceeds(desktopOpens);
+    rig.load();
+    QVERIFY(showCommandRow(rig, 0));
+    QTableWidget *table = rig.ui()->commandTableView;
+    clickAt(table->viewport(), table->visualItemRect(table->item(0, 0)).center());
+    QCOMPARE(rig.workspace.urls(), QList<QByteArray>{"http://www.baidu.com"});
+    const QList<QMessageBox *> alerts = AlertProbe::settledAlerts();
+    if (desktopOpens) {
+        QVERIFY(alerts.isEmpty());
+        return;
+    }
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts.first()->text(), QString());
+    QCOMPARE(alerts.first()->informativeText(), QString("打开失败"));
+    QCOMPARE(AlertProbe::buttonTitles(alerts.first()), QStringList{"知道了"});
+}
+
 void tst_XVNewHomeViewControllerPages::commandFailuresShowTheReason_data()
 {
     QTest::addColumn<QString>("operation");
@@ -602,7 +633,10 @@ void tst_XVNewHomeViewControllerPages::myAppsFilter()
     const XVVoiceCommandItem telegram =
         *std::find_if(rig.vc->myAppList().begin(), rig.vc->myAppList().end(),
                       [](const XVVoiceCommandItem &i) { return i.customCmd() == "打开Telegram"; });
-    QVERIFY(rig.cmd.openFileWithCmdPath(telegram.customName(), telegram.cmdType()));
+    bool opened = false;
+    rig.cmd.openFileWithCmdPath(telegram.customName(), telegram.cmdType(),
+                                [&opened](bool ok) { opened = ok; });
+    QVERIFY(opened);
     QCOMPARE(rig.workspace.files(), QList<QString>{dir + "/telegram.desktop"});
     QLocale::setDefault(QLocale::c());
 }

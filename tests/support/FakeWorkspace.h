@@ -4,19 +4,20 @@
 
 #include <QList>
 
-// Records what would have been opened and answers with a scripted result.
+// Records what would have been opened and answers with a scripted result, before the call
+// returns.
 class FakeWorkspace final : public Workspace
 {
 public:
-    bool openURL(const QByteArray &encodedAddress) override
+    void openURL(const QByteArray &encodedAddress, OpenCallback done) override
     {
         m_urls.append(encodedAddress);
-        return m_succeeds;
+        answer(done);
     }
-    bool openFile(const QString &path) override
+    void openFile(const QString &path, OpenCallback done) override
     {
         m_files.append(path);
-        return m_succeeds;
+        answer(done);
     }
 
     void setSucceeds(bool succeeds) { m_succeeds = succeeds; }
@@ -25,6 +26,12 @@ public:
     int openCount() const { return int(m_urls.size() + m_files.size()); }
 
 private:
+    void answer(const OpenCallback &done) const
+    {
+        if (done)
+            done(m_succeeds);
+    }
+
     bool m_succeeds = true;
     QList<QByteArray> m_urls;
     QList<QString> m_files;

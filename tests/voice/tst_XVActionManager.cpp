@@ -274,30 +274,36 @@ void tst_XVActionManager::semanticLookupThenWebSearch_data()
     QTest::addColumn<uint>("engine");
     QTest::addColumn<QByteArray>("opened");
     QTest::addColumn<QString>("prompt");
+    QTest::addColumn<bool>("desktopOpens");
 
     const QByteArray none = R"({"rc":1,"msg":"no answer"})";
-    QTest::newRow("semantic address") << QByteArray(R"({"rc":0,"semantic":[{"pars":[{"value":
+    QTest::newRow("semantic address")
+        << QByteArray(R"({"rc":0,"semantic":[{"pars":[{"value":
         "https://music.example/play?id=1"}]}]})")
-                                      << 0u << QByteArray("https://music.example/play?id=1") << "";
+        << 0u << QByteArray("https://music.example/play?id=1") << "" << true;
     QTest::newRow("Baidu") << none << 0u
-                           << QByteArray("https://www.baidu.com/s?ie=utf-8&wd=a%20b%E5%A4%A9")
-                           << "";
+                           << QByteArray("https://www.baidu.com/s?ie=utf-8&wd=a%20b%E5%A4%A9") << ""
+                           << true;
     QTest::newRow("Google") << none << 1u
                             << QByteArray("https://www.google.com/search?ei=x8XwWroFwtLzBbuOlbgH"
                                           "&q=a%20b%E5%A4%A9")
-                            << "";
+                            << "" << true;
     QTest::newRow("Yahoo Japan")
         << none << 2u
         << QByteArray("https://search.yahoo.co.jp/search;_ylt=A7dPSJLuXPVazicAct6JBtF7?ei=UTF-8"
                       "&p=a%20b%E5%A4%A9")
-        << "";
+        << "" << true;
     QTest::newRow("engine 5 is Baidu")
-        << none << 5u << QByteArray("https://www.baidu.com/s?ie=utf-8&wd=a%20b%E5%A4%A9") << "";
+        << none << 5u << QByteArray("https://www.baidu.com/s?ie=utf-8&wd=a%20b%E5%A4%A9") << ""
+        << true;
     QTest::newRow("server down") << QByteArray() << 0u
                                  << QByteArray("https://www.baidu.com/s?ie=utf-8&wd=a%20b%E5%A4%A9")
-                                 << "";
+                                 << "" << true;
     QTest::newRow("semantic answer without address")
-        << QByteArray(R"({"rc":0,"semantic":[]})") << 0u << QByteArray() << "打开失败";
+        << QByteArray(R"({"rc":0,"semantic":[]})") << 0u << QByteArray() << "打开失败" << true;
+    QTest::newRow("search the desktop cannot open")
+        << none << 0u << QByteArray("https://www.baidu.com/s?ie=utf-8&wd=a%20b%E5%A4%A9")
+        << "打开失败" << false;
 }
 
 void tst_XVActionManager::semanticLookupThenWebSearch()
@@ -306,7 +312,9 @@ void tst_XVActionManager::semanticLookupThenWebSearch()
     QFETCH(uint, engine);
     QFETCH(QByteArray, opened);
     QFETCH(QString, prompt);
+    QFETCH(bool, desktopOpens);
 
+    m_workspace->setSucceeds(desktopOpens);
     XVLanguageManager::sharedXVLanguageManager()->setSearchEngineTag(engine);
     if (reply.isEmpty())
         m_peer->setReply(QStringLiteral("/semantic"), {500, "application/json", "{}"});
@@ -320,7 +328,10 @@ void tst_XVActionManager::semanticLookupThenWebSearch()
         QVERIFY(m_workspace->urls().isEmpty());
     } else {
         QTRY_COMPARE(m_workspace->urls(), QList<QByteArray>{opened});
-        QCOMPARE(promptShown(), false);
+        if (prompt.isEmpty())
+            QCOMPARE(promptShown(), false);
+        else
+            QCOMPARE(promptText(), prompt);
     }
 }
 

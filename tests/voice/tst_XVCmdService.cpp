@@ -6,6 +6,18 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <optional>
+
+namespace {
+// The answer of one open (the fake workspace answers before the call returns); nothing when
+// the callback did not run.
+std::optional<bool> openNow(XVCmdService &service, const QString &path, const QString &type)
+{
+    std::optional<bool> answer;
+    service.openFileWithCmdPath(path, type, [&answer](bool opened) { answer = opened; });
+    return answer;
+}
+} // namespace
 
 class tst_XVCmdService : public QObject
 {
@@ -35,9 +47,12 @@ void tst_XVCmdService::opensTargets_data()
         << "http://x.org/s?wd=你好#top"
         << "website" << true << true << QByteArray("http://x.org/s?wd=%E4%BD%A0%E5%A5%BD%23top")
         << "";
-    QTest::newRow("web address the desktop refuses still counts")
+    QTest::newRow("web address the desktop refuses")
         << "x.org"
-        << "website" << false << true << QByteArray("http://x.org") << "";
+        << "website" << false << false << QByteArray("http://x.org") << "";
+    QTest::newRow("bookmarked file the desktop cannot open")
+        << "my notes"
+        << "file" << false << false << QByteArray() << "notes.txt";
     QTest::newRow("empty path") << ""
                                 << "website" << true << false << QByteArray() << "";
     QTest::newRow("file without bookmark") << "report"
@@ -77,7 +92,7 @@ void tst_XVCmdService::opensTargets()
     service.setBookmarkPath(QDir(env.dir()).filePath(QStringLiteral("gone.txt")),
                             QStringLiteral("old notes"));
 
-    QCOMPARE(service.openFileWithCmdPath(path, type), opened);
+    QCOMPARE(openNow(service, path, type), std::optional<bool>(opened));
     QCOMPARE(workspace.urls(), url.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{url});
     const QStringList expectedFiles =
         fileName.isEmpty() ? QStringList{} : QStringList{QDir(env.dir()).filePath(fileName)};
@@ -106,7 +121,8 @@ void tst_XVCmdService::bookmarksStayInTheirOwnGroup()
     QVERIFY(afterRestart.bookmarkPathForCommand(QStringLiteral("../a/b")));
     afterRestart.removeBookmarkForCommand(QStringLiteral("../a/b"));
     QVERIFY(!afterRestart.bookmarkPathForCommand(QStringLiteral("../a/b")));
-    QVERIFY(!afterRestart.openFileWithCmdPath(QStringLiteral("../a/b"), QStringLiteral("folder")));
+    QCOMPARE(openNow(afterRestart, QStringLiteral("../a/b"), QStringLiteral("folder")),
+             std::optional<bool>(false));
     QCOMPARE(workspace.openCount(), 0);
 }
 

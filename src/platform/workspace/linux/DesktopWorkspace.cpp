@@ -4,50 +4,84 @@
 
 #include <QDebug>
 #include <QDesktopServices>
+#include <QObject>
 #include <QProcess>
 #include <QUrl>
 
 namespace {
 
-// QDesktopServices goes through xdg-open and the desktop's own handlers.
+// Opens through GIO's launcher, which uses the desktop's own associations (mimeapps.list, the
+// desktop entries) and exits once the application is started, so its exit status tells whether
+// the target opened. It runs as a process of its own: the main thread never waits for it.
 class DesktopWorkspace final : public Workspace
 {
 public:
-    bool openURL(const QByteArray &encodedAddress) override
+    void openURL(const QByteArray &encodedAddress, OpenCallback done) override
     {
         const QUrl url = QUrl::fromEncoded(encodedAddress, QUrl::StrictMode);
-        if (!url.isValid()) {
-            qWarning().noquote() << "Cannot open the address:" << url.errorString();
-            return false;
+        if (!url.isValid() || url.scheme().isEmpty()) {
+            qWarning().noquote() << "Cannot open the address:"
+                                 << (url.isValid() ? QStringLiteral("no scheme")
+                                                   : url.errorString());
+            report(done, false);
+            return;
         }
-        return open(url);
+        run(QStringLiteral("open"), QString::fromLatin1(url.toEncoded()), url, std::move(done));
     }
 
-    bool openFile(const QString &path) override
+    void openFile(const QString &path, OpenCallback done) override
     {
+        const QUrl url = QUrl::fromLocalFile(path);
         // An application's desktop entry is started, as the menus do, not opened as a text.
         if (path.endsWith(QLatin1String(".desktop")))
-            return launch(path);
-        return open(QUrl::fromLocalFile(path));
+            run(QStringLiteral("launch"), path, url, std::move(done));
+        else
+            run(QStringLiteral("open"), QString::fromLatin1(url.toEncoded()), url, std::move(done));
     }
 
 private:
-    static bool launch(const QString &desktopEntry)
+    static void report(const OpenCallback &done, bool opened)
     {
-        if (QProcess::startDetached(QStringLiteral("gio"),
-                                    {QStringLiteral("launch"), desktopEntry}))
-            return true;
-        qWarning().noquote() << "The desktop could not start" << desktopEntry;
-        return false;
+        if (done)
+            done(opened);
     }
 
-    static bool open(const QUrl &url)
+    // `gio <command> -- <target>`; `url` names the target in the log and serves the fallback.
+    void run(const QString &command, const QString &target, const QUrl &url, OpenCallback done)
     {
-        if (QDesktopServices::openUrl(url))
-            return true;
-        qWarning().noquote() << "The desktop could not open" << url.toDisplayString();
-        return false;
+        auto *launcher = new QProcess(&m_launchers);
+        launcher->setProcessChannelMode(QProcess::MergedChannels);
+        launcher->setStandardInputFile(QProcess::nullDevice());
+        const QString shown = url.toDisplayString(QUrl::RemovePassword);
+        QObject::connect(launcher, &QProcess::finished, launcher,
+                         [launcher, shown, done](int exitCode, QProcess::ExitStatus status) {
+                             const bool opened = status == QProcess::NormalExit && exitCode == 0;
+                             if (!opened)
+                                 qWarning().noquote()
+                                     << "The desktop could not open" << shown << "(launcher status"
+                                     << exitCode << "):"
+                                     << QString::fromLocal8Bit(launcher->readAll()).trimmed();
+                             launcher->deleteLater();
+                             report(done, opened);
+                         });
+        QObject::connect(launcher, &QProcess::errorOccurred, launcher,
+                         [launcher, url, shown, done](QProcess::ProcessError error) {
+                             if (error != QProcess::FailedToStart)
+                                 return;
+                             // No GIO launcher here: Qt's own hand-over (xdg-open) at least
+                             // tells whether it could start.
+                             qInfo().noquote() << "No gio launcher; handing" << shown
+                                               << "to the desktop services";
+                             launcher->deleteLater();
+                             const bool opened = QDesktopServices::openUrl(url);
+                             if (!opened)
+                                 qWarning().noquote() << "The desktop could not open" << shown;
+                             report(done, opened);
+                         });
+        launcher->start(QStringLiteral("gio"), {command, QStringLiteral("--"), target});
     }
+
+    QObject m_launchers; // owns the running launchers
 };
 
 } // namespace

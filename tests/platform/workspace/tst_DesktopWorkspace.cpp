@@ -1,0 +1,140 @@
+#include "platform/linux/LinuxPlatform.h"
+#include "platform/workspace/Workspace.h"
+#include "support/ScopedEnv.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &contents,
+               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size() &&
+           f.setPermissions(permissions);
+}
+
+QString readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+} // namespace
+
+// The Linux workspace against the desktop's real launcher (GIO) on a desktop of the test's own:
+// its data and configuration folders hold one application, "record", which writes what it was
+// asked to open into a file, and the associations that name it.
+class tst_DesktopWorkspace : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void reportsWhatTheDesktopDid_data();
+    void reportsWhatTheDesktopDid();
+
+private:
+    TestEnvironment m_test;
+    QTemporaryDir m_desktop;
+    std::unique_ptr<ScopedEnv> m_env[5];
+    QString path(const QString &name) const { return m_desktop.filePath(name); }
+};
+
+void tst_DesktopWorkspace::initTestCase()
+{
+    QVERIFY(m_desktop.isValid());
+    QDir(m_desktop.path()).mkpath(QStringLiteral("data/applications"));
+    QDir(m_desktop.path()).mkpath(QStringLiteral("config"));
+    const QByteArray record = path("record").toUtf8();
+    QVERIFY(writeFile(path("record"),
+                      "#!/bin/sh\necho \"$1\" > '" + path("opened").toUtf8() + "'\n",
+                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(path("data/applications/record.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Record\nExec=" + record +
+                          " %u\nMimeType=x-scheme-handler/lumoratest;text/plain;\n"));
+    QVERIFY(writeFile(path("config/mimeapps.list"),
+                      "[Default Applications]\nx-scheme-handler/lumoratest=record.desktop\n"
+                      "text/plain=record.desktop\n"));
+    QVERIFY(writeFile(path("notes.txt"), "notes\n"));
+    QVERIFY(writeFile(path("launch.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + record +
+                          " launched\n"));
+    QVERIFY(writeFile(path("missing.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\n"
+                                               "Exec=" +
+                                                   path("no-such-program").toUtf8() + "\n"));
+    m_env[0] = std::make_unique<ScopedEnv>("XDG_DATA_HOME", path("data"));
+    m_env[1] = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", path("config"));
+    // The MIME database stays the system's; no other folder adds applications or associations.
+    m_env[2] = std::make_unique<ScopedEnv>("XDG_DATA_DIRS", QStringLiteral("/usr/share"));
+    m_env[3] = std::make_unique<ScopedEnv>("XDG_CONFIG_DIRS", path("none"));
+    // The launcher would announce each start on the session bus: there is none here.
+    m_env[4] =
+        std::make_unique<ScopedEnv>("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("no-bus"));
+}
+
+void tst_DesktopWorkspace::reportsWhatTheDesktopDid_data()
+{
+    QTest::addColumn<QString>("kind"); // "url" or "file"
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("recorded"); // what the application was given, or empty
+    QTest::addColumn<bool>("atOnce");      // answered before the call returned
+
+    QTest::newRow("address with an application")
+        << "url"
+        << "lumoratest://host/a%20b" << true << "lumoratest://host/a%20b" << false;
+    QTest::newRow("address nothing handles") << "url"
+                                             << "lumoranone://x" << false << "" << false;
+    QTest::newRow("address that is not valid") << "url"
+                                               << "http://a b" << false << "" << true;
+    QTest::newRow("address without a scheme") << "url"
+                                              << "example.com" << false << "" << true;
+    QTest::newRow("file with an application") << "file"
+                                              << "notes.txt" << true << path("notes.txt") << false;
+    QTest::newRow("file that is gone") << "file"
+                                       << "gone.txt" << false << "" << false;
+    QTest::newRow("desktop entry") << "file"
+                                   << "launch.desktop" << true << "launched" << false;
+    QTest::newRow("desktop entry of a missing program")
+        << "file"
+        << "missing.desktop" << false << "" << false;
+}
+
+void tst_DesktopWorkspace::reportsWhatTheDesktopDid()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    QFETCH(bool, opened);
+    QFETCH(QString, recorded);
+    QFETCH(bool, atOnce);
+    QFile::remove(path("opened"));
+    std::unique_ptr<Workspace> workspace = createLinuxWorkspace();
+
+    if (!opened)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^(The desktop could not open|"
+                                                              "Cannot open the address)"));
+    std::optional<bool> answer;
+    auto done = [&answer](bool ok) { answer = ok; };
+    if (kind == QLatin1String("url"))
+        workspace->openURL(target.toUtf8(), done);
+    else
+        workspace->openFile(path(target), done);
+    // The launcher runs on its own: the main thread does not wait for its answer.
+    QCOMPARE(answer.has_value(), atOnce);
+    QTRY_VERIFY(answer.has_value());
+    QCOMPARE(*answer, opened);
+    if (!recorded.isEmpty())
+        QTRY_COMPARE(readFile(path("opened")), recorded);
+    else
+        QVERIFY(!QFile::exists(path("opened")));
+}
+
+QTEST_GUILESS_MAIN(tst_DesktopWorkspace)
+#include "tst_DesktopWorkspace.moc"
