@@ -78,6 +78,12 @@ AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
     m_window = new QWidget;
     m_window->setWindowTitle(QStringLiteral("Lumora"));
     m_window->installEventFilter(this);
+    // Ctrl+Q quits from the window, with or without a status area (named, not the platform's
+    // Quit binding, which some platforms leave empty).
+    auto *quit = new QAction(m_window);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(quit, &QAction::triggered, this, &AppDelegate::exitApp);
+    m_window->addAction(quit);
     // Alerts of the other subsystems are sheets on the main window.
     XVAlertViewManager::setMainWindowProvider(
         []() -> QWidget * { return g_shared ? g_shared->window() : nullptr; });
@@ -150,10 +156,6 @@ void AppDelegate::addStatusItem()
         m_noTrayReported = true;
         qInfo().noquote() << "No status area on this desktop: the main window stays reachable "
                              "(closing it minimises it; Ctrl+Q quits)";
-        auto *quit = new QAction(m_window);
-        quit->setShortcut(QKeySequence::Quit);
-        connect(quit, &QAction::triggered, this, &AppDelegate::exitApp);
-        m_window->addAction(quit);
     }
     const QList<StatusItemHost::MenuEntry> menu{
         {HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("打开Lumora")),
@@ -180,6 +182,8 @@ void AppDelegate::openApp()
 
 void AppDelegate::exitApp()
 {
+    // Quitting closes every window first, and a refused close would call the quit off.
+    m_quitting = true;
     QCoreApplication::quit();
 }
 
@@ -246,7 +250,8 @@ void AppDelegate::selfStartUponStartup(bool flag)
 
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close && !m_statusItems->isAvailable()) {
+    if (watched == m_window && event->type() == QEvent::Close && !m_quitting &&
+        !m_statusItems->isAvailable()) {
         // Without a status area the window is the only way back into the app: keep it on the
         // task bar instead of hiding it.
         event->ignore();

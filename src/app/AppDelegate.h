@@ -69,5 +69,6 @@ private:
     XVNewHomeViewController *m_homeVC = nullptr;
     std::unique_ptr<StatusItem> m_statusItem;
     bool m_noTrayReported = false;
+    bool m_quitting = false;
     std::function<void(const QString &)> m_streamRedirect = &AppDelegate::redirectStandardStreams;
 };

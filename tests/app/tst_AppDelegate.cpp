@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <fcntl.h>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void statusItemIsReplacedNotAdded();
     void closingHidesAndOpenAppBringsBack();
     void withoutTrayClosingMinimises();
+    void ctrlQQuits_data();
+    void ctrlQQuits();
     void logFileNamedByLaunchTimeWithHeaderOnce();
     void logRedirection_data();
     void logRedirection();
@@ -234,6 +237,42 @@ void tst_AppDelegate::withoutTrayClosingMinimises()
     delegate.applicationDidFinishLaunching();
     QVERIFY(!delegate.window()->close());
     QVERIFY(delegate.window()->isVisible());
+}
+
+void tst_AppDelegate::ctrlQQuits_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("with a status area") << true;
+    QTest::newRow("without a status area") << false;
+}
+
+void tst_AppDelegate::ctrlQQuits()
+{
+    QFETCH(bool, tray);
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    FakeStatusItemHost host;
+    host.available = tray;
+    FakeShellServices services;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &host, &login);
+    delegate.setStreamRedirect([](const QString &) {});
+    if (!tray)
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("No status area"));
+    delegate.applicationDidFinishLaunching();
+    QWidget *window = delegate.window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    // A quit only ends a running event loop: run the application's own, press Ctrl+Q in the
+    // window, and see whether the loop ends (a quit given up leaves it to the guard).
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    QTimer::singleShot(0, window,
+                       [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(guard.isActive());
 }
 
 void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
