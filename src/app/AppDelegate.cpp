@@ -105,6 +105,9 @@ AppDelegate *AppDelegate::sharedAppDelegate()
 
 void AppDelegate::applicationDidFinishLaunching()
 {
+    // What waits for the window runs after the whole launch, in whatever order the window
+    // system delivers its events.
+    const XVLaunchQueue::LaunchHold launching;
     // The search key of a mouse without a product page brings the main window forward.
     XVActionManager::setOpenAppHandler([this] { openApp(); });
     // The translation panel leaves a selection alone while a screen-area capture runs.

@@ -9,8 +9,20 @@
 
 namespace {
 
+int g_launchHolds = 0;
+// Work whose window was shown while a launch hold existed, in order.
+QList<std::function<void()>> &afterLaunch()
+{
+    static QList<std::function<void()>> pending;
+    return pending;
+}
+
 void runSoon(std::function<void()> work)
 {
+    if (g_launchHolds > 0) {
+        afterLaunch().append(std::move(work));
+        return;
+    }
     QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
 }
 
@@ -83,4 +95,19 @@ void XVLaunchQueue::holdUntilExposed(QWindow *window)
     if (!window || window->isExposed() || gate())
         return;
     gate() = new ExposureGate(window);
+}
+
+XVLaunchQueue::LaunchHold::LaunchHold()
+{
+    ++g_launchHolds;
+}
+
+XVLaunchQueue::LaunchHold::~LaunchHold()
+{
+    if (--g_launchHolds > 0)
+        return;
+    const QList<std::function<void()>> pending = std::move(afterLaunch());
+    afterLaunch().clear();
+    for (const std::function<void()> &work : pending)
+        runSoon(work);
 }

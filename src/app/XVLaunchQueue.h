@@ -18,4 +18,16 @@ void afterWindowShown(std::function<void()> work);
 // nothing when the window is already exposed.
 void holdUntilExposed(QWindow *window);
 
+// While one exists, queued work waits even when the window has been exposed: the launch sequence
+// runs the event loop itself (putting the window on screen flushes the display connection), and
+// work queued for after the window must not run in the middle of it. Holds may nest.
+class LaunchHold
+{
+public:
+    LaunchHold();
+    ~LaunchHold();
+    LaunchHold(const LaunchHold &) = delete;
+    LaunchHold &operator=(const LaunchHold &) = delete;
+};
+
 } // namespace XVLaunchQueue

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void heldWorkRunsAfterTheFirstExposureInOrder();
     void aWindowThatGoesReleasesTheQueue();
     void aWindowNeverExposedHoldsTheQueueOnlyAWhile();
+    void theLaunchHoldsTheQueueUntilItEnds();
 };
 
 void tst_XVLaunchQueue::heldWorkRunsAfterTheFirstExposureInOrder()
@@ -64,6 +65,25 @@ void tst_XVLaunchQueue::aWindowNeverExposedHoldsTheQueueOnlyAWhile()
     QTest::qWait(300);
     QVERIFY(ran.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(ran, QStringList{"held"}, 3000);
+}
+
+void tst_XVLaunchQueue::theLaunchHoldsTheQueueUntilItEnds()
+{
+    QStringList ran;
+    {
+        const XVLaunchQueue::LaunchHold launching;
+        XVLaunchQueue::afterWindowShown([&] { ran << "a"; });
+        {
+            const XVLaunchQueue::LaunchHold nested;
+        }
+        // The launch turns the event loop itself while it shows the window.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(ran.isEmpty());
+        XVLaunchQueue::afterWindowShown([&] { ran << "b"; });
+    }
+    QVERIFY(ran.isEmpty());
+    QTRY_COMPARE(ran, (QStringList{"a", "b"}));
 }
 
 QTEST_MAIN(tst_XVLaunchQueue)
