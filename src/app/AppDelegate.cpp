@@ -7,11 +7,13 @@
 #include "app/XVShellServices.h"
 #include "capture/Snip.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/XVStoreUserInfoManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/ui/XVAlertViewManager.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
+#include "platform/UserDefaults.h"
 #include "platform/login/LoginItems.h"
 #include "platform/statusitem/StatusItemHost.h"
 #include "translate/TranslateWindowController.h"
@@ -249,6 +251,16 @@ void AppDelegate::selfStartUponStartup(bool flag)
         qInfo().noquote() << "SMLoginItemSetEnabled failed!";
     if (m_loginItems->isHelperRunning())
         m_loginItems->postTerminateHelper();
+}
+
+void AppDelegate::setIsOpenedState()
+{
+    UserDefaults *defaults = UserDefaults::standardUserDefaults();
+    const QString key = QString::fromLatin1(XVStoreUserInfoManager::kIsOpenedKey);
+    if (defaults->boolForKey(key))
+        return;
+    defaults->setBool(true, key);
+    defaults->synchronize();
 }
 
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)

@@ -43,6 +43,9 @@ public:
     void exitApp();
     void redirectNSlogToDocumentFolder();
     void selfStartUponStartup(bool flag);
+    // Sets the user-default flag "isOpened" when it is not set yet (the built-in device catalogue
+    // entry is then no longer copied into the settings).
+    void setIsOpenedState();
 
     // Creates this launch's log file ("Log/<time>.log" in the data folder) with its header when it
     // does not exist yet and stores its path in the settings store. Returns the path, or nothing

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 
 namespace {
-const char kIsOpened[] = "isOpened";
 const char kModel[] = "model";
 const char kUserManualCn[] = "userManual_cn";
 const char kUserManualEn[] = "userManual_en";
@@ -62,7 +61,7 @@ XVDeviceInfoModel *XVStoreUserInfoManager::deviceInfoModel()
 
 void XVStoreUserInfoManager::getDefaultDeviceInfo()
 {
-    if (store()->boolForKey(QString::fromLatin1(kIsOpened), false))
+    if (store()->boolForKey(QString::fromLatin1(kIsOpenedKey), false))
         return;
     QFile file(m_resourcePath);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -16,6 +16,9 @@ class XVStoreUserInfoManager
 public:
     static XVStoreUserInfoManager *sharedXVStoreUserInfoManager();
 
+    // The user-default flag that ends the copying of the built-in catalogue entry.
+    static constexpr char kIsOpenedKey[] = "isOpened";
+
     // `resourcePath` is where the built-in catalogue entry is read from.
     explicit XVStoreUserInfoManager(UserDefaults *defaults = nullptr,
                                     const QString &resourcePath = defaultResourcePath());

@@ -8,6 +8,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
 #include "platform/SystemClock.h"
+#include "platform/UserDefaults.h"
 #include "support/FakeClock.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void withoutTrayClosingMinimises();
     void ctrlQQuits_data();
     void ctrlQQuits();
+    void isOpenedStateIsSetOnce_data();
+    void isOpenedStateIsSetOnce();
     void logFileNamedByLaunchTimeWithHeaderOnce();
     void logRedirection_data();
     void logRedirection();
@@ -273,6 +276,30 @@ void tst_AppDelegate::ctrlQQuits()
                        [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(guard.isActive());
+}
+
+void tst_AppDelegate::isOpenedStateIsSetOnce_data()
+{
+    QTest::addColumn<QVariant>("before"); // invalid: not in the settings
+    QTest::newRow("not set") << QVariant();
+    QTest::newRow("off") << QVariant(false);
+    QTest::newRow("on") << QVariant(true);
+}
+
+void tst_AppDelegate::isOpenedStateIsSetOnce()
+{
+    QFETCH(QVariant, before);
+    TestEnvironment env;
+    if (before.isValid())
+        env.defaults()->setObject(before, "isOpened");
+    FakeShellServices services;
+    FakeStatusItemHost tray;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.setIsOpenedState();
+    delegate.setIsOpenedState();
+    // Written to the settings file, as a true boolean.
+    QCOMPARE(env.reopenDefaults()->boolValue("isOpened"), std::optional<bool>(true));
 }
 
 void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
