@@ -86,6 +86,10 @@ std::optional<QString> displayName(const QString &desktopFile, const QString &lo
         isTrue(entry.value(QStringLiteral("Hidden"))) ||
         isTrue(entry.value(QStringLiteral("NoDisplay"))))
         return std::nullopt;
+    // An application without a command cannot be started, unless D-Bus starts it.
+    if (entry.value(QStringLiteral("Exec")).trimmed().isEmpty() &&
+        !isTrue(entry.value(QStringLiteral("DBusActivatable"))))
+        return std::nullopt;
     const QString language = locale.section(QLatin1Char('_'), 0, 0);
     for (const QString &key : {QStringLiteral("Name[%1]").arg(locale),
                                QStringLiteral("Name[%1]").arg(language), QStringLiteral("Name")}) {

@@ -15,7 +15,8 @@ struct XVDesktopApplication
 
 // The installed applications of the desktop: the XDG desktop entries (".desktop" files of type
 // Application) under the "applications" folder of each XDG data folder. Hidden and NoDisplay
-// entries are left out; an entry of an earlier folder hides one with the same desktop-file id in
+// entries, and entries with no command to start (no Exec, and not started over D-Bus), are left
+// out; an entry of an earlier folder hides one with the same desktop-file id in
 // a later folder, as the desktop menus do.
 namespace XVDesktopApplications {
 // "<folder>/applications" for each XDG data folder, the user's own first.
