@@ -495,6 +495,8 @@ void XVNewHomeViewController::viewWillAppear()
 
 void XVNewHomeViewController::viewDidAppear()
 {
+    // The chain is drawn at once in the links' state; the status check below follows it.
+    showConnectionChain();
     if (!m_services->ReviewBool()) {
         // The status check asks the audio system for its microphones, which loads the media
         // module: it runs once the window is on screen rather than while it is being shown.

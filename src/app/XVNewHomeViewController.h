@@ -137,6 +137,9 @@ public:
 
     // Device status.
     void clickToCheckMouseStatus();
+    // Every picture of the connection chain (mouse, receiver, application, cloud and the channels
+    // between them) in the links' current state.
+    void showConnectionChain();
     void microphoneDeviceCheck();
     QString getDefaultMicrophone();
     void showMousePower();
@@ -169,6 +172,9 @@ private:
     static QList<XVTableListItem> leftMenuEntries();
     void connectControls();
     void applyConnectionMode();
+    void showMouseLink(bool linked);
+    XVHidapiManager *existingHid() const;
+    bool bluetoothConnected() const;
     void chooseCommandPath();
     void submitFeedback();
     QString failureText(const QVariant &value) const;
