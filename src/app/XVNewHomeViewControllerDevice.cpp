@@ -170,6 +170,13 @@ void XVNewHomeViewController::microphoneDeviceCheck()
                                          : L(QStringLiteral("麦克风状态异常")));
     setImage(ui->microphoneImgView,
              ok ? QStringLiteral("麦克风正常") : QStringLiteral("麦克风异常"));
+    // The device name comes from the system and the texts from the language: the line wraps
+    // where the row is too short for it.
+    ui->defaultMicphoneView->setWordWrap(false);
+    ui->microphoneRow->invalidate();
+    const int others =
+        ui->microphoneRow->sizeHint().width() - ui->defaultMicphoneView->sizeHint().width();
+    wrapWhenWiderThan(ui->defaultMicphoneView, pageContentWidth(ui->deviceManagerView) - others);
 }
 
 QString XVNewHomeViewController::getDefaultMicrophone()

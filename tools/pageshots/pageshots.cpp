@@ -82,8 +82,12 @@ int main(int argc, char *argv[])
         view->show();
         if (link.mode != 1)
             rig.connectBluetooth();
-        if (link.mode != 2)
+        if (link.mode != 2) {
             rig.hidFake.attach(FakeHidManager::receiver(HomePageRig::kReceiver, 0xABC8, 0xCA05));
+            // The receiver's own report comes first, as with a real one; the mouse's follows.
+            if (!QTest::qWaitFor([&rig] { return !rig.usb->attachedDevices().isEmpty(); }, 5000))
+                std::fprintf(stderr, "pageshots: the simulated receiver did not attach\n");
+        }
         showDevice(rig, link.mode);
         ok = save(view, out, QString::fromLatin1(link.file)) && ok;
     }
