@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>语音控制</source>
-        <translation>Sprachsteuerung</translation>
+        <translation>Sprachbefehle</translation>
     </message>
     <message>
         <source>设备管理</source>

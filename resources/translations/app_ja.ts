@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>语音控制</source>
-        <translation>音声コントロール</translation>
+        <translation>音声操作</translation>
     </message>
     <message>
         <source>设备管理</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>关于我们</source>
-        <translation>このアプリについて</translation>
+        <translation>アプリ情報</translation>
     </message>
     <message>
         <source>语言</source>

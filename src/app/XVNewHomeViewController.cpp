@@ -26,6 +26,7 @@
 #include "voice/XVHomeViewModel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -34,9 +35,13 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
@@ -46,6 +51,66 @@ const char kImageNameProperty[] = "xvImageName";
 // that identifier here once it has put the localised title in its place.
 constexpr int kColumnIdentifierRole = Qt::UserRole + 1;
 const char kSourceTextProperty[] = "xvSourceText";
+// Where a piece of the frame sits when the side list is on the left.
+const char kLeadingGeometryProperty[] = "xvLeadingGeometry";
+
+// A side-list title too long for one line is broken between its words, never inside one (Qt's
+// own wrapping breaks anywhere, mid-word in languages written without spaces).
+QString breakBetweenWords(const QString &text, const QFontMetrics &metrics, int room)
+{
+    if (metrics.horizontalAdvance(text) <= room)
+        return text;
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || metrics.horizontalAdvance(longer) <= room) {
+            line = longer;
+        } else {
+            lines << line;
+            line = word;
+        }
+    }
+    lines << line;
+    return lines.join(QChar::LineSeparator);
+}
+
+class SideListDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!option->rect.isValid() || option->text.isEmpty())
+            return;
+        // The room for the text is the row less what the style puts around it (indent, icon,
+        // margins), as the style itself measures it.
+        QStyleOptionViewItem bare(*option);
+        bare.text.clear();
+        const QStyle *style = option->widget ? option->widget->style() : QApplication::style();
+        const int around =
+            style->sizeFromContents(QStyle::CT_ItemViewItem, &bare, QSize(), option->widget)
+                .width();
+        option->text =
+            breakBetweenWords(option->text, option->fontMetrics, option->rect.width() - around);
+    }
+};
+
+QString sideListStyle(Qt::LayoutDirection direction)
+{
+    // Every row, selected or not, is drawn by the style sheet so that all share one indent, on
+    // the side the text starts from.
+    const QString indent = direction == Qt::RightToLeft ? QStringLiteral("padding-right")
+                                                        : QStringLiteral("padding-left");
+    return QStringLiteral("QTableWidget { background: #1E1F22; border: none; outline: 0; }"
+                          "QTableWidget::item { %1: 14px; border: none; "
+                          "background: transparent; }"
+                          "QTableWidget::item:selected { background: #2F6BFF; color: white; }")
+        .arg(indent);
+}
 
 QString L(const QString &source)
 {
@@ -131,12 +196,11 @@ void XVNewHomeViewController::loadView()
         if (QTableWidgetItem *header = m_ui->commandTableView->horizontalHeaderItem(c))
             header->setData(kColumnIdentifierRole, header->text());
     }
-    m_ui->leftMenuTableView->setStyleSheet(
-        // Every row, selected or not, is drawn by the style sheet so that all share one indent.
-        QStringLiteral("QTableWidget { background: #1E1F22; border: none; outline: 0; }"
-                       "QTableWidget::item { padding-left: 14px; border: none; "
-                       "background: transparent; }"
-                       "QTableWidget::item:selected { background: #2F6BFF; color: white; }"));
+    for (QWidget *piece : std::initializer_list<QWidget *>{m_ui->logoImgView, m_ui->powerImageView,
+                                                           m_ui->leftMenuTableView, m_ui->closeBtn})
+        piece->setProperty(kLeadingGeometryProperty, piece->geometry());
+    m_ui->leftMenuTableView->setWordWrap(false);
+    m_ui->leftMenuTableView->setItemDelegate(new SideListDelegate(m_ui->leftMenuTableView));
     connect(m_ui->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
             [this] { tableViewSelectionDidChange(m_ui->leftMenuTableView); });
     m_firmwareUpdate =
@@ -284,6 +348,7 @@ QList<XVTableListItem> XVNewHomeViewController::leftMenuEntries()
 
 void XVNewHomeViewController::initUIData()
 {
+    applyLayoutDirection();
     m_leftMenuDataList = leftMenuEntries();
     applyTexts();
     fillPopUpButtons();
@@ -303,6 +368,10 @@ void XVNewHomeViewController::initUIData()
         else if (id == QLatin1String("CommandOperateTableColumn"))
             header->setText(L(QStringLiteral("操作")));
     }
+    // A column is at least as wide as its title; the last one takes what is left.
+    QHeaderView *columns = ui->commandTableView->horizontalHeader();
+    for (int c = 0; c + 1 < ui->commandTableView->columnCount(); ++c)
+        columns->resizeSection(c, qMax(columns->defaultSectionSize(), columns->sectionSizeHint(c)));
 
     if (ui->scrollView->widget() != ui->documentView)
         ui->scrollView->setWidget(ui->documentView);
@@ -393,8 +462,21 @@ void XVNewHomeViewController::applyTexts()
         setText(widget, L(source));
     setPlaceholder(ui->commandTextView, L(QStringLiteral("命令词")));
     setPlaceholder(ui->commandPathTextView, L(QStringLiteral("路径")));
+    for (QLineEdit *edit : {ui->commandTextView, ui->commandPathTextView}) {
+        // A field is at least as wide as its placeholder: its size hint made for that text
+        // rather than for Qt's 17 characters.
+        const QFontMetrics metrics = edit->fontMetrics();
+        edit->setMinimumWidth(edit->sizeHint().width() -
+                              17 * metrics.horizontalAdvance(QLatin1Char('x')) +
+                              metrics.horizontalAdvance(edit->placeholderText()));
+    }
     setText(ui->openMyAppSubtitleTextView,
             L(ui->openMyAppSubtitleTextView->property(kSourceTextProperty).toString()));
+    // The page scrolls up and down, so its width less a scroll bar is what the subtitle has.
+    const QMargins document = ui->documentView->layout()->contentsMargins();
+    wrapWhenWiderThan(ui->openMyAppSubtitleTextView,
+                      pageContentWidth(ui->voiceControlView) - document.left() - document.right() -
+                          ui->scrollView->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void XVNewHomeViewController::fillPopUpButtons()
@@ -449,13 +531,14 @@ void XVNewHomeViewController::initUI()
 {
     Ui::XVNewHomeViewController *ui = m_ui.get();
     for (QWidget *page : pageViews()) {
-        page->move(140, 0);
+        page->setProperty(kLeadingGeometryProperty, QRect(QPoint(140, 0), page->size()));
         page->raise();
     }
+    placeFrame();
     // The close button sits above the pages.
     ui->closeBtn->raise();
     reloadLeftMenu();
-    ui->leftMenuTableView->selectRow(0);
+    selectSideListRow(0);
     ui->leftMenuTableView->setFocus();
     // The user's saved commands show from the start, not only once a mouse has been seen.
     reloadCommandTable();
@@ -478,6 +561,29 @@ void XVNewHomeViewController::initUI()
     wordInputSwitchStatus();
 }
 
+void XVNewHomeViewController::applyLayoutDirection()
+{
+    // Arabic and Persian read from the right: the whole window mirrors, at once with the texts.
+    const Qt::LayoutDirection direction =
+        QLocale(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode()).textDirection();
+    if (m_view->layoutDirection() == direction && m_view->testAttribute(Qt::WA_SetLayoutDirection))
+        return;
+    m_view->setLayoutDirection(direction);
+    m_ui->leftMenuTableView->setStyleSheet(sideListStyle(direction));
+    placeFrame();
+}
+
+void XVNewHomeViewController::placeFrame()
+{
+    // The frame's pieces have fixed places; the layouts inside the pages mirror by themselves.
+    const QRect frame(QPoint(0, 0), m_view->size());
+    for (QWidget *piece : m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect leading = piece->property(kLeadingGeometryProperty).toRect();
+        if (leading.isValid())
+            piece->setGeometry(QStyle::visualRect(m_view->layoutDirection(), frame, leading));
+    }
+}
+
 void XVNewHomeViewController::refreshUIData()
 {
     if (m_delegate)
@@ -498,6 +604,8 @@ void XVNewHomeViewController::viewWillAppear()
 
 void XVNewHomeViewController::viewDidAppear()
 {
+    // The chain is drawn at once in the links' state; the status check below follows it.
+    showConnectionChain();
     if (!m_services->ReviewBool()) {
         // The status check asks the audio system for its microphones, which loads the media
         // module: it runs once the window is on screen rather than while it is being shown.
@@ -535,6 +643,16 @@ int XVNewHomeViewController::selectedPage() const
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+void XVNewHomeViewController::selectSideListRow(int row)
+{
+    // Through the selection model: QTableView::selectRow() finds no column right to left when
+    // the column fills the list exactly, and then selects nothing.
+    QTableWidget *table = m_ui->leftMenuTableView;
+    const QModelIndex index = table->model()->index(row, 0);
+    table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+}
+
 void XVNewHomeViewController::reloadLeftMenu()
 {
     QTableWidget *table = m_ui->leftMenuTableView;
@@ -555,7 +673,7 @@ void XVNewHomeViewController::reloadLeftMenu()
         item->setForeground(QColor::fromRgbF(1.0, 1.0, 1.0, 0.7));
     }
     if (selected >= 0 && selected < rows)
-        table->selectRow(selected);
+        selectSideListRow(selected);
 }
 
 void XVNewHomeViewController::eventStatisticsReportWithParamModel(
@@ -581,6 +699,18 @@ void XVNewHomeViewController::setButtonImageName(QAbstractButton *button, const 
 QString XVNewHomeViewController::buttonImageName(const QAbstractButton *button)
 {
     return button ? button->property(kImageNameProperty).toString() : QString();
+}
+
+void XVNewHomeViewController::wrapWhenWiderThan(QLabel *label, int room)
+{
+    label->setWordWrap(false);
+    label->setWordWrap(label->sizeHint().width() > room);
+}
+
+int XVNewHomeViewController::pageContentWidth(const QWidget *page)
+{
+    const QMargins margins = page->layout() ? page->layout()->contentsMargins() : QMargins();
+    return page->width() - margins.left() - margins.right();
 }
 
 QString XVNewHomeViewController::versionText(const QString &shortVersion, const QString &build)

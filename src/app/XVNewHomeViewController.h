@@ -20,6 +20,7 @@ class BLEModel;
 class MMEventMonitor;
 class QAbstractButton;
 class QComboBox;
+class QLabel;
 class QTableWidget;
 class QWidget;
 class XVAccessibilityAuthorizeManager;
@@ -137,6 +138,9 @@ public:
 
     // Device status.
     void clickToCheckMouseStatus();
+    // Every picture of the connection chain (mouse, receiver, application, cloud and the channels
+    // between them) in the links' current state.
+    void showConnectionChain();
     void microphoneDeviceCheck();
     QString getDefaultMicrophone();
     void showMousePower();
@@ -155,6 +159,11 @@ public:
     static void setButtonImageName(QAbstractButton *button, const QString &imageName);
     static QString buttonImageName(const QAbstractButton *button);
     static QString versionText(const QString &shortVersion, const QString &build);
+    // Lets a label wrap only where its text is wider than `room`: a label that may wrap asks its
+    // layout for a height for each width, and one that need not wrap keeps its line whole.
+    static void wrapWhenWiderThan(QLabel *label, int room);
+    // The width inside a page's margins.
+    static int pageContentWidth(const QWidget *page);
 
 Q_SIGNALS:
     // The installed-application query finished and the my-apps commands were rebuilt.
@@ -169,6 +178,9 @@ private:
     static QList<XVTableListItem> leftMenuEntries();
     void connectControls();
     void applyConnectionMode();
+    void showMouseLink(bool linked);
+    XVHidapiManager *existingHid() const;
+    bool bluetoothConnected() const;
     void chooseCommandPath();
     void submitFeedback();
     QString failureText(const QVariant &value) const;
@@ -180,6 +192,10 @@ private:
     AudioDevices *audio() const;
     XVHttpRequestManager *requests() const;
     void reloadLeftMenu();
+    void selectSideListRow(int row);
+    // Mirrors the window for an interface language written from the right.
+    void applyLayoutDirection();
+    void placeFrame();
     void applyTexts();
     void fillPopUpButtons();
 

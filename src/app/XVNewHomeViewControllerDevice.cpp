@@ -6,6 +6,7 @@
 #include "app/XVPageHooks.h"
 #include "app/XVUsageEvents.h"
 #include "device/BLEModel.h"
+#include "device/XVBleLinkState.h"
 #include "device/XVHidapiManager.h"
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
@@ -46,7 +47,55 @@ void setImage(QWidget *view, const QString &name)
 
 const QString kMouseMicrophones[] = {QStringLiteral("Talvex"), QStringLiteral("oMira")};
 
+QString channelImage(bool up)
+{
+    return up ? QStringLiteral("通道正常") : QStringLiteral("通道异常");
+}
+
 } // namespace
+
+XVHidapiManager *XVNewHomeViewController::existingHid() const
+{
+    // Only a link that exists can have a receiver: the chain is drawn before the USB link is made.
+    return m_parts.hid ? m_parts.hid : XVHidapiManager::existingSharedXVHidapiManager();
+}
+
+bool XVNewHomeViewController::bluetoothConnected() const
+{
+    // Read without making the Bluetooth link, which only the page's appearance creates.
+    return m_parts.ble ? m_parts.ble->connected() : XVBleLinkState::current()->connected();
+}
+
+void XVNewHomeViewController::showMouseLink(bool linked)
+{
+    setImage(m_ui->mouseStatusView,
+             linked ? QStringLiteral("鼠标正常") : QStringLiteral("鼠标异常"));
+    setImage(m_ui->mouseConnectStatusView, channelImage(linked));
+}
+
+void XVNewHomeViewController::showConnectionChain()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    const XVHidapiManager *usb = existingHid();
+    const bool receiver = usb && !usb->attachedDevices().isEmpty();
+    const bool bluetooth = bluetoothConnected();
+    showMouseLink(bluetooth || (usb && usb->hidDeviceConnected()));
+    if (bluetooth)
+        setImage(ui->USBStatusView, QStringLiteral("蓝牙模式"));
+    else
+        setImage(ui->USBStatusView,
+                 receiver ? QStringLiteral("usb正常") : QStringLiteral("usb异常"));
+    setImage(ui->USBConnectStatusView, channelImage(bluetooth || receiver));
+    ui->checkLogViewUSB->setHidden(bluetooth || receiver);
+    // The application itself: running, since it draws the page.
+    setImage(ui->AppStatusView, QStringLiteral("Icon"));
+    // Unknown counts as reachable until the system says otherwise, as for every request.
+    const bool reachable = !requests()->validNetworkIsNotReable();
+    setImage(ui->networkStatusView,
+             reachable ? QStringLiteral("云正常") : QStringLiteral("云异常"));
+    setImage(ui->networkConnectStatusView, channelImage(reachable));
+    ui->checkLogViewNetwork->setHidden(reachable);
+}
 
 void XVNewHomeViewController::getMouseConnectStatus()
 {
@@ -57,8 +106,10 @@ void XVNewHomeViewController::getMouseConnectStatus()
         Ui::XVNewHomeViewController *ui = self->m_ui.get();
         setImage(ui->USBStatusView,
                  connected ? QStringLiteral("usb正常") : QStringLiteral("usb异常"));
-        setImage(ui->USBConnectStatusView,
-                 connected ? QStringLiteral("通道正常") : QStringLiteral("通道异常"));
+        setImage(ui->USBConnectStatusView, channelImage(connected));
+        // A receiver just plugged in has not reported its mouse yet; one pulled out took it away.
+        self->showMouseLink(self->bluetoothConnected() ||
+                            (connected && self->hid()->hidDeviceConnected()));
         ui->checkLogViewUSB->setHidden(connected);
         QTimer::singleShot(1000, self, [self] {
             if (self)
@@ -72,10 +123,10 @@ void XVNewHomeViewController::getMouseConnectStatus()
         Ui::XVNewHomeViewController *ui = self->m_ui.get();
         setImage(ui->networkStatusView,
                  reachable ? QStringLiteral("云正常") : QStringLiteral("云异常"));
-        setImage(ui->networkConnectStatusView,
-                 reachable ? QStringLiteral("通道正常") : QStringLiteral("通道异常"));
+        setImage(ui->networkConnectStatusView, channelImage(reachable));
         ui->checkLogViewNetwork->setHidden(reachable);
     });
+    showConnectionChain();
     microphoneDeviceCheck();
 }
 
@@ -119,6 +170,13 @@ void XVNewHomeViewController::microphoneDeviceCheck()
                                          : L(QStringLiteral("麦克风状态异常")));
     setImage(ui->microphoneImgView,
              ok ? QStringLiteral("麦克风正常") : QStringLiteral("麦克风异常"));
+    // The device name comes from the system and the texts from the language: the line wraps
+    // where the row is too short for it.
+    ui->defaultMicphoneView->setWordWrap(false);
+    ui->microphoneRow->invalidate();
+    const int others =
+        ui->microphoneRow->sizeHint().width() - ui->defaultMicphoneView->sizeHint().width();
+    wrapWhenWiderThan(ui->defaultMicphoneView, pageContentWidth(ui->deviceManagerView) - others);
 }
 
 QString XVNewHomeViewController::getDefaultMicrophone()
@@ -192,6 +250,8 @@ void XVNewHomeViewController::applyConnectionMode()
         ui->microphoneStatusView->setVisible(shown);
         ui->microphoneImgView->setVisible(shown);
     };
+    if (mouse->deviceConnectionMode() >= 0 && mouse->deviceConnectionMode() <= 3)
+        showMouseLink(mouse->deviceConnectionMode() != 0);
     switch (mouse->deviceConnectionMode()) {
     case 0:
         setImage(ui->USBStatusView, QStringLiteral("usb异常"));

@@ -182,15 +182,12 @@ void tst_XVNewHomeViewController::everyInterfaceLanguageTranslatesTheWindow_data
     QTest::addColumn<QString>("aboutTitle");
     // In the order of the interface-language list: the position is the index the user picks.
     const std::pair<const char *, const char *> rows[] = {
-        {"zh-Hans", "关于我们"},      {"zh-Hant", "關於我們"},
-        {"en", "About Us"},           {"fr", "À propos"},
-        {"ja", "このアプリについて"}, {"ar", "حول"},
-        {"de", "Über uns"},           {"id", "Tentang Kami"},
-        {"it", "Informazioni"},       {"ko", "정보"},
-        {"fa", "درباره ما"},          {"pl", "O nas"},
-        {"pt", "Sobre nós"},          {"ru", "О нас"},
-        {"es", "Acerca de"},          {"th", "เกี่ยวกับเรา"},
-        {"tr", "Hakkımızda"},         {"uk", "Про нас"},
+        {"zh-Hans", "关于我们"}, {"zh-Hant", "關於我們"}, {"en", "About Us"},
+        {"fr", "À propos"},      {"ja", "アプリ情報"},    {"ar", "حول"},
+        {"de", "Über uns"},      {"id", "Tentang Kami"},  {"it", "Informazioni"},
+        {"ko", "정보"},          {"fa", "درباره ما"},     {"pl", "O nas"},
+        {"pt", "Sobre nós"},     {"ru", "О нас"},         {"es", "Acerca de"},
+        {"th", "เกี่ยวกับเรา"},     {"tr", "Hakkımızda"},    {"uk", "Про нас"},
         {"vi", "Giới thiệu"},
     };
     uint index = 0;

@@ -11,6 +11,7 @@
 #include "support/HomePageRig.h"
 #include "support/LogRecorder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -142,6 +143,8 @@ private Q_SLOTS:
     void batteryImage();
     void microphoneTexts_data();
     void microphoneTexts();
+    void connectionChainShowsFromTheFirstAppearance_data();
+    void connectionChainShowsFromTheFirstAppearance();
     void feedbackValidationAndUpload();
 };
 
@@ -785,6 +788,68 @@ void tst_XVNewHomeViewControllerPages::microphoneTexts()
     QTRY_COMPARE(imageOf(rig.ui()->networkStatusView), QString("云异常"));
     rig.hidFake.attach(FakeHidManager::receiver(HomePageRig::kReceiver));
     QTRY_COMPARE(imageOf(rig.ui()->USBStatusView), QString("usb正常"));
+}
+
+void tst_XVNewHomeViewControllerPages::connectionChainShowsFromTheFirstAppearance_data()
+{
+    QTest::addColumn<QString>("state");
+    // Pictures in chain order: mouse, its channel, receiver, the receiver's channel, the
+    // application, the network's channel, the cloud.
+    QTest::addColumn<QStringList>("images");
+    QTest::newRow("nothing connected")
+        << "none"
+        << QStringList{"鼠标异常", "通道异常", "usb异常", "通道异常", "Icon", "通道正常", "云正常"};
+    QTest::newRow("receiver without mouse")
+        << "receiver"
+        << QStringList{"鼠标异常", "通道异常", "usb正常", "通道正常", "Icon", "通道正常", "云正常"};
+    QTest::newRow("Bluetooth mouse")
+        << "bluetooth" << QStringList{"鼠标正常", "通道正常", "蓝牙模式", "通道正常",
+                                      "Icon",     "通道正常", "云正常"};
+    QTest::newRow("network down") << "offline"
+                                  << QStringList{"鼠标异常", "通道异常", "usb异常", "通道异常",
+                                                 "Icon",     "通道异常", "云异常"};
+}
+
+void tst_XVNewHomeViewControllerPages::connectionChainShowsFromTheFirstAppearance()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, images);
+    HomePageRig rig;
+    rig.load();
+    if (state == "receiver") {
+        rig.hidFake.attach(FakeHidManager::receiver(HomePageRig::kReceiver));
+        QTRY_VERIFY(!rig.usb->attachedDevices().isEmpty());
+    } else if (state == "bluetooth") {
+        QVERIFY(rig.connectBluetooth());
+    } else if (state == "offline") {
+        rig.reachability.setStatus(Reachability::Status::NotReachable);
+    }
+    Ui::XVNewHomeViewController *ui = rig.ui();
+    ui->leftMenuTableView->selectRow(2);
+    // Nothing has called back yet: the window has only just been shown.
+    rig.vc->view()->show();
+    const QList<QAbstractButton *> chain{ui->mouseStatusView,  ui->mouseConnectStatusView,
+                                         ui->USBStatusView,    ui->USBConnectStatusView,
+                                         ui->AppStatusView,    ui->networkConnectStatusView,
+                                         ui->networkStatusView};
+    QStringList shown;
+    for (QAbstractButton *picture : chain) {
+        shown << imageOf(picture);
+        QVERIFY2(!picture->icon().isNull(), qPrintable(picture->objectName()));
+        QVERIFY(picture->isVisibleTo(ui->deviceManagerView));
+    }
+    QCOMPARE(shown, images);
+    QCOMPARE(ui->checkLogViewUSB->isHidden(), state == "receiver" || state == "bluetooth");
+    QCOMPARE(ui->checkLogViewNetwork->isHidden(), state != "offline");
+
+    // The receiver's mouse reports in and then goes with its receiver: the chain follows.
+    if (state == "receiver") {
+        QTRY_VERIFY(!rig.services.journal().filter("statistics(42)").isEmpty());
+        rig.hidFake.remove(HomePageRig::kReceiver);
+        QTRY_COMPARE(imageOf(ui->USBStatusView), QString("usb异常"));
+        QCOMPARE(imageOf(ui->mouseStatusView), QString("鼠标异常"));
+        QCOMPARE(imageOf(ui->mouseConnectStatusView), QString("通道异常"));
+    }
 }
 
 void tst_XVNewHomeViewControllerPages::feedbackValidationAndUpload()

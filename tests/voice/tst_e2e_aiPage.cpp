@@ -1,8 +1,10 @@
 // The AI page on the real web engine module: the page is fetched from a local peer, calls
 // window.webkit.messageHandlers.PlaySound.postMessage as soon as it loads, and the sound it names
-// is downloaded and saved through the save dialog.
+// is downloaded and saved through the save dialog. As root (CI, containers) the module itself has
+// to turn Chromium's sandbox off: left on, Chromium ends the whole process when the page is shown.
 #include "platform/UserDefaults.h"
 #include "support/HttpTestPeer.h"
+#include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVWebPage.h"
 #include "voice/XVWebPageLoader.h"
@@ -13,6 +15,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
+
+#include <unistd.h>
 
 class tst_e2e_aiPage : public QObject
 {
@@ -42,8 +46,11 @@ window.webkit.messageHandlers.PlaySound.postMessage(location.origin + "/sounds/b
             return plugin ? plugin->createPage({QStringLiteral("PlaySound")}, window) : nullptr;
         },
         [] { return false; });
+    LogRecorder logs;
     controller.showWebView();
     QVERIFY2(controller.webView(), "the web engine module did not load");
+    const QStringList sandboxNotes = logs.matching({"AI page: the process runs as root"});
+    QCOMPARE(sandboxNotes.size(), ::geteuid() == 0 ? 1 : 0);
     QVERIFY(QTest::qWaitForWindowExposed(controller.window()));
 
     QTRY_VERIFY_WITH_TIMEOUT(!peer.requests().isEmpty(), 30000);
@@ -74,8 +81,10 @@ window.webkit.messageHandlers.PlaySound.postMessage(location.origin + "/sounds/b
 
 int main(int argc, char *argv[])
 {
-    // Chromium's sandbox cannot start in the test machine's containers; this test only.
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // A user's sandbox cannot start in the test machine's containers either; this test only. As
+    // root nothing is set here: that is the module's own work.
+    if (::geteuid() != 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     tst_e2e_aiPage test;
     return QTest::qExec(&test, argc, argv);

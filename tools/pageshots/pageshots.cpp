@@ -1,10 +1,13 @@
 // Draws page states of the main window that need a mouse, a newer release or a filled form, on
 // the simulated devices and local servers of the tests, and saves each window as PNG:
 //   device-usb.png, device-bluetooth.png, device-both.png, update-offered.png, feedback-filled.png
-// Usage: pageshots OUTPUT_FOLDER (run on an X server or the offscreen platform).
+// Usage: pageshots OUTPUT_FOLDER [LANGUAGE_INDEX] (run on an X server or the offscreen platform);
+// the index is the interface language's position in the app's list (0, Simplified Chinese, when
+// left out).
 #include "app/CheckUpdateInfo.h"
 #include "app/XVCheckUpdateWindow.h"
 #include "app/XVNewHomeViewControllerUi.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -33,6 +37,16 @@ bool save(QWidget *w, const QString &folder, const QString &name)
     return true;
 }
 
+// Shows page `row` as a click on its side-list row does (QTableView::selectRow() selects nothing
+// right to left).
+void showPage(HomePageRig &rig, int row)
+{
+    QTableWidget *list = rig.ui()->leftMenuTableView;
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
+                                            QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+}
+
 void showDevice(HomePageRig &rig, int mode)
 {
     XVMouseInfoItem *mouse = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
@@ -48,7 +62,7 @@ void showDevice(HomePageRig &rig, int mode)
     center->postNotification(QString::fromLatin1(HadUSBVidInfoNotification));
     center->postNotification(QString::fromLatin1(HadDeviceSnInfoNotification));
     center->postNotification(QString::fromLatin1(HadUSBDpiInfoNotification));
-    rig.ui()->leftMenuTableView->selectRow(2);
+    showPage(rig, 2);
 }
 
 } // namespace
@@ -58,11 +72,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: pageshots OUTPUT_FOLDER\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: pageshots OUTPUT_FOLDER [LANGUAGE_INDEX]\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
+    const uint language = argc == 3 ? QByteArray(argv[2]).toUInt() : 0;
+    // Each rig starts from the first language: the window is then made in the one asked for.
+    const auto inLanguage = [language] {
+        XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(language);
+    };
     bool ok = true;
 
     struct Link
@@ -73,6 +92,7 @@ int main(int argc, char *argv[])
     for (const Link link :
          {Link{1, "device-usb.png"}, Link{2, "device-bluetooth.png"}, Link{3, "device-both.png"}}) {
         HomePageRig rig;
+        inLanguage();
         rig.env.defaults()->setString(rig.peer.baseUrl(),
                                       QStringLiteral("server/firmwareStorageURL"));
         rig.audio.inputs = {QStringLiteral("Built-in Audio"), QStringLiteral("oMira")};
@@ -80,16 +100,29 @@ int main(int argc, char *argv[])
         rig.load();
         QWidget *view = rig.vc->view();
         view->show();
+        // The status check that follows the window's appearance draws the links as they are;
+        // the simulated mouse's state comes after it.
+        if (!QTest::qWaitFor(
+                [&rig] {
+                    return rig.services.journal().contains(QStringLiteral("statistics(42)"));
+                },
+                5000))
+            std::fprintf(stderr, "pageshots: the device page's status check did not run\n");
         if (link.mode != 1)
             rig.connectBluetooth();
-        if (link.mode != 2)
+        if (link.mode != 2) {
             rig.hidFake.attach(FakeHidManager::receiver(HomePageRig::kReceiver, 0xABC8, 0xCA05));
+            // The receiver's own report comes first, as with a real one; the mouse's follows.
+            if (!QTest::qWaitFor([&rig] { return !rig.usb->attachedDevices().isEmpty(); }, 5000))
+                std::fprintf(stderr, "pageshots: the simulated receiver did not attach\n");
+        }
         showDevice(rig, link.mode);
         ok = save(view, out, QString::fromLatin1(link.file)) && ok;
     }
 
     {
         HomePageRig rig;
+        inLanguage();
         rig.env.defaults()->setString(rig.peer.baseUrl(),
                                       QStringLiteral("server/appUpdateStorageURL"));
         rig.peer.setReply(QStringLiteral("/macOS/Lumora/update_release.xml"),
@@ -110,11 +143,12 @@ int main(int argc, char *argv[])
 
     {
         HomePageRig rig;
+        inLanguage();
         rig.load();
         QWidget *view = rig.vc->view();
         view->show();
         Ui::XVNewHomeViewController *ui = rig.ui();
-        ui->leftMenuTableView->selectRow(4);
+        showPage(rig, 4);
         ui->nameContentTextView->setText(QStringLiteral("张三"));
         ui->telContentTextView->setText(QStringLiteral("13800000000"));
         ui->detailContentTextView->setPlainText(

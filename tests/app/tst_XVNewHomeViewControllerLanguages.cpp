@@ -1,0 +1,302 @@
+// The main window in each of the 19 interface languages: every page at the window's own size shows
+// each of its texts whole (no widget is narrower than its text needs, no page scrolls sideways),
+// and the languages written from the right mirror the window.
+#include "app/XVNewHomeViewController.h"
+#include "app/XVNewHomeViewControllerUi.h"
+#include "foundation/XVLanguageManager.h"
+#include "foundation/XVMouseInfoItem.h"
+#include "foundation/XVNotifications.h"
+#include "foundation/XVUserInfoData.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/HomePageRig.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string_view>
+
+namespace {
+
+// In the order of the interface-language list: the position is the index the user picks.
+const char *const kCodes[] = {"zh-Hans", "zh-Hant", "en", "fr", "ja", "ar", "de", "id", "it", "ko",
+                              "fa",      "pl",      "pt", "ru", "es", "th", "tr", "uk", "vi"};
+
+XVMouseInfoItem *mouse()
+{
+    return XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
+}
+
+void post(const char *name)
+{
+    NotificationCenter::defaultCenter()->postNotification(QString::fromLatin1(name));
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+QString describe(const QWidget *w, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text);
+}
+
+// Picks a page as the user does, with a click on its row.
+void clickSideRow(QTableWidget *list, int row)
+{
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// What of `page` does not fit: each entry names the widget, its text and the widths.
+QStringList overflowsOf(QWidget *page)
+{
+    QStringList found;
+    const QSize needed = page->minimumSizeHint();
+    if (needed.width() > page->width() || needed.height() > page->height())
+        found << QStringLiteral("%1 needs %2x%3, has %4x%5")
+                     .arg(page->objectName())
+                     .arg(needed.width())
+                     .arg(needed.height())
+                     .arg(page->width())
+                     .arg(page->height());
+    for (QWidget *w : page->findChildren<QWidget *>()) {
+        // Only the page's own widgets: Qt's parts of a widget (a combo box's line edit, a scroll
+        // area's viewport) come with their owner.
+        if (!w->isVisibleTo(page) || w->objectName().isEmpty() ||
+            w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const auto tooNarrow = [&](const QString &text, int needs, int has) {
+            if (needs > has)
+                found << QStringLiteral("%1 needs %2, has %3")
+                             .arg(describe(w, text))
+                             .arg(needs)
+                             .arg(has);
+        };
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            if (label->text().isEmpty())
+                continue;
+            if (label->wordWrap()) {
+                // A wrapping text gets the lines it needs at its width.
+                const int needs = label->heightForWidth(label->width());
+                if (needs > label->height())
+                    found << QStringLiteral("%1 needs %2 high, has %3")
+                                 .arg(describe(w, label->text()))
+                                 .arg(needs)
+                                 .arg(label->height());
+            } else {
+                tooNarrow(label->text(), label->sizeHint().width(), label->width());
+            }
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            if (!button->text().isEmpty())
+                tooNarrow(button->text(), button->sizeHint().width(), button->width());
+        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
+            tooNarrow(box->currentText(), box->sizeHint().width(), box->width());
+        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            // The placeholder is drawn in the text's room, inside the frame and its margins.
+            const int room =
+                edit->width() - (edit->sizeHint().width() -
+                                 edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17);
+            tooNarrow(edit->placeholderText(),
+                      edit->fontMetrics().horizontalAdvance(edit->placeholderText()), room);
+        }
+        if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
+            if (area->horizontalScrollBar()->isVisible())
+                found << QStringLiteral("%1 scrolls sideways").arg(w->objectName());
+        }
+        if (auto *table = qobject_cast<QTableWidget *>(w)) {
+            QHeaderView *header = table->horizontalHeader();
+            for (int c = 0; c < table->columnCount(); ++c) {
+                if (!header->isSectionHidden(c) && header->isVisible())
+                    tooNarrow(table->horizontalHeaderItem(c)->text(), header->sectionSizeHint(c),
+                              header->sectionSize(c));
+            }
+        }
+    }
+    return found;
+}
+
+// Each side-list title, as its row draws it, fits the row: it is no wider and no higher than the
+// cell (Qt's own wrapping is off, so a title that is too long shows as wider than its cell).
+QStringList sideListOverflows(QTableWidget *list)
+{
+    QStringList found;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = list->visualRect(index);
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.decorationSize = list->iconSize();
+        option.widget = list;
+        if (list->wordWrap())
+            found << QStringLiteral("side list wraps its titles anywhere, inside words too");
+        const QSize needs = list->itemDelegateForIndex(index)->sizeHint(option, index);
+        if (needs.width() > option.rect.width() || needs.height() > option.rect.height())
+            found << QStringLiteral("side row %1 \"%2\" needs %3x%4, has %5x%6")
+                         .arg(row)
+                         .arg(index.data().toString())
+                         .arg(needs.width())
+                         .arg(needs.height())
+                         .arg(option.rect.width())
+                         .arg(option.rect.height());
+    }
+    return found;
+}
+
+} // namespace
+
+class tst_XVNewHomeViewControllerLanguages : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyPageFitsEveryLanguage_data();
+    void everyPageFitsEveryLanguage();
+    void rightToLeftLanguagesMirrorTheWindow();
+};
+
+void tst_XVNewHomeViewControllerLanguages::everyPageFitsEveryLanguage_data()
+{
+    QTest::addColumn<uint>("index");
+    uint index = 0;
+    for (const char *code : kCodes)
+        QTest::newRow(code) << index++;
+}
+
+void tst_XVNewHomeViewControllerLanguages::everyPageFitsEveryLanguage()
+{
+    QFETCH(uint, index);
+    HomePageRig rig;
+    rig.env.defaults()->setString(rig.peer.baseUrl(), QStringLiteral("server/firmwareStorageURL"));
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(index);
+    // The longest microphone line: a system default with a long name and the mouse's microphone
+    // beside it.
+    rig.audio.inputs = {QStringLiteral("Built-in Audio Analog Stereo"), QStringLiteral("oMira")};
+    rig.audio.defaultMicrophone = QStringLiteral("Built-in Audio Analog Stereo");
+    rig.load();
+    Ui::XVNewHomeViewController *ui = rig.ui();
+    QWidget *view = rig.vc->view();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    // The window starts on its first page, whichever side the list is on.
+    QCOMPARE(rig.vc->selectedPage(), 0);
+    rig.vc->getMouseConnectStatus();
+    rig.requests.networkReachabilityManager();
+    rig.reachability.setStatus(Reachability::Status::NotReachable);
+
+    // The states that bring texts of their own: no mouse, a Bluetooth mouse with its versions,
+    // and the laser pen with its own block on two pages.
+    const QList<std::pair<QString, std::function<void()>>> states{
+        {QStringLiteral("no mouse"), [] {}},
+        {QStringLiteral("Bluetooth mouse"),
+         [] {
+             mouse()->setDeviceConnectionMode(2);
+             mouse()->setSoftwareVersion(QStringLiteral("7"));
+             mouse()->setSn(QStringLiteral("ZERV00112233"));
+             post(XVNotifications::HadDeviceSnInfoNotification);
+             post(XVNotifications::HadUSBDpiInfoNotification);
+         }},
+        {QStringLiteral("laser pen"),
+         [] {
+             mouse()->setDevieType(2);
+             post(XVNotifications::HadUSBVidInfoNotification);
+         }},
+    };
+    QStringList problems;
+    for (const auto &[state, apply] : states) {
+        apply();
+        for (int row = 0; row < XVNewHomeViewController::PageCount; ++row) {
+            clickSideRow(ui->leftMenuTableView, row);
+            settle();
+            QCOMPARE(rig.vc->selectedPage(), row);
+            for (const QString &p : overflowsOf(rig.vc->pageViews().at(row)))
+                problems << state + QStringLiteral(": ") + p;
+        }
+    }
+    problems << sideListOverflows(ui->leftMenuTableView);
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+}
+
+void tst_XVNewHomeViewControllerLanguages::rightToLeftLanguagesMirrorTheWindow()
+{
+    HomePageRig rig;
+    rig.load();
+    Ui::XVNewHomeViewController *ui = rig.ui();
+    QWidget *view = rig.vc->view();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    clickSideRow(ui->leftMenuTableView, 3);
+    QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
+    const QRect sideList = ui->leftMenuTableView->geometry();
+    const QRect page = ui->settingView->geometry();
+    const QRect label = ui->baseSetUILanguageTextView->geometry();
+    QCOMPARE(sideList.left(), 0);
+
+    // Chosen as the user does, on the settings page: the window turns at once.
+    XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
+    for (const char *code : {"ar", "fa"}) {
+        const int rtl =
+            int(std::find(std::begin(kCodes), std::end(kCodes), std::string_view(code)) -
+                std::begin(kCodes));
+        QComboBox *box = ui->baseSetUILanguageBtn;
+        box->setCurrentIndex(rtl);
+        Q_EMIT box->activated(rtl);
+        QCOMPARE(languages->readUILanguageCode(), QString::fromLatin1(code));
+        settle();
+        QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(ui->baseSetUILanguageTextView->isRightToLeft());
+        // The page shown stays, alone.
+        QCOMPARE(rig.vc->selectedPage(), 3);
+        for (QWidget *p : rig.vc->pageViews())
+            QCOMPARE(p->isVisible(), p == ui->settingView);
+        // The side list moves to the right edge and the pages to the left, mirrored.
+        QCOMPARE(ui->leftMenuTableView->geometry(),
+                 QStyle::visualRect(Qt::RightToLeft, view->rect(), sideList));
+        QCOMPARE(ui->settingView->geometry(),
+                 QStyle::visualRect(Qt::RightToLeft, view->rect(), page));
+        QCOMPARE(ui->closeBtn->x() < view->width() / 2, true);
+        // Inside a page the layouts mirror: the label that led on the left leads on the right.
+        const QRect mirrored = ui->baseSetUILanguageTextView->geometry();
+        QVERIFY2(mirrored.right() > ui->settingView->width() / 2,
+                 qPrintable(QStringLiteral("label at %1").arg(mirrored.x())));
+        QVERIFY(label.left() < ui->settingView->width() / 2);
+    }
+
+    // And back, as quickly, for a language written from the left.
+    ui->baseSetUILanguageBtn->setCurrentIndex(0);
+    Q_EMIT ui->baseSetUILanguageBtn->activated(0);
+    settle();
+    QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(ui->leftMenuTableView->geometry(), sideList);
+    QCOMPARE(ui->settingView->geometry(), page);
+    QCOMPARE(ui->baseSetUILanguageTextView->geometry(), label);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
+    tst_XVNewHomeViewControllerLanguages test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_XVNewHomeViewControllerLanguages.moc"
