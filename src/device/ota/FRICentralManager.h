@@ -83,6 +83,23 @@ public:
                                     const QString &error) override;
     void didUpdateValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
                         const QByteArray &value, const QString &error) override;
+    void didWriteValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
+                       const QString &error) override;
+    void didDiscoverDescriptors(const BlePeripheral &peripheral,
+                                const BleCharacteristic &characteristic,
+                                const QList<BleDescriptor> &descriptors,
+                                const QString &error) override;
+    void didReadDescriptorValue(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                                const QByteArray &value, const QString &error) override;
+    void didWriteDescriptorValue(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                                 const QString &error) override;
+    void didDiscoverIncludedServices(const BlePeripheral &peripheral, const QString &serviceUuid,
+                                     const QStringList &includedServiceUuids,
+                                     const QString &error) override;
+    void didReadRSSI(const BlePeripheral &peripheral, int rssi, const QString &error) override;
+    void didUpdateName(const BlePeripheral &peripheral) override;
+    void didModifyServices(const BlePeripheral &peripheral,
+                           const QStringList &invalidatedServiceUuids) override;
 
 private:
     FRICallback *channel() const;

@@ -4,8 +4,11 @@
 
 #include <QHash>
 #include <QLowEnergyCharacteristic>
+#include <QLowEnergyDescriptor>
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class QBluetoothDeviceDiscoveryAgent;
 class QDBusMessage;
@@ -18,6 +21,13 @@ class QLowEnergyService;
 // the service among its UUIDs), and one QLowEnergyController per peripheral we connect. BlueZ
 // starting or stopping and adapters being added or removed change the state like the adapter's
 // power does (no BlueZ or no adapter: Unsupported).
+//
+// Name changes and changed services come from BlueZ's device objects (Name or Alias, and
+// ServicesResolved going false while the device stays connected), for the peripherals this central
+// has handed out or connected. The signal strength is BlueZ's RSSI of the device: BlueZ has it only
+// while a discovery sees the device advertise; a connected mouse normally does not, and then the
+// read fails with an error (neither BlueZ's D-Bus API nor Qt reads a connection's RSSI; the kernel
+// does only for privileged processes).
 class LinuxBleCentral final : public QObject, public BleCentral
 {
     Q_OBJECT
@@ -44,17 +54,47 @@ public:
                    const BleCharacteristic &characteristic) override;
     void writeValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
                     const QByteArray &value, bool withResponse) override;
+    void discoverDescriptors(const BlePeripheral &peripheral,
+                             const BleCharacteristic &characteristic) override;
+    void readDescriptor(const BlePeripheral &peripheral, const BleDescriptor &descriptor) override;
+    void writeDescriptor(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                         const QByteArray &value) override;
+    void discoverIncludedServices(const BlePeripheral &peripheral,
+                                  const QString &serviceUuid) override;
+    void readRSSI(const BlePeripheral &peripheral) override;
 
 private Q_SLOTS:
     // BlueZ's InterfacesAdded and InterfacesRemoved.
     void objectsChanged(const QDBusMessage &message);
+    // PropertiesChanged of any BlueZ object; only devices matter.
+    void devicePropertiesChanged(const QDBusMessage &message);
 
 private:
+    // A request to a service whose answer is still to come. Qt answers the requests of a service
+    // in order, and its errors do not say which request failed: the oldest pending one of that
+    // kind did.
+    struct Pending
+    {
+        enum Kind { Read, Write, ReadDescriptor, WriteDescriptor, Notify };
+        Pending(Kind k, const BleCharacteristic &c, const BleDescriptor &d = {}, bool on = false)
+            : kind(k)
+            , characteristic(c)
+            , descriptor(d)
+            , enable(on)
+        {}
+        Kind kind;
+        BleCharacteristic characteristic;
+        BleDescriptor descriptor;
+        QLowEnergyDescriptor qtDescriptor; // ReadDescriptor, WriteDescriptor, Notify
+        bool enable = false;               // Notify
+    };
     struct Link
     {
         BlePeripheral peripheral;
         QPointer<QLowEnergyController> controller;
         QHash<QString, QPointer<QLowEnergyService>> services; // by service UUID text
+        QHash<QString, QList<Pending>> pending;               // by service UUID text
+        QStringList includedWanted;                           // service UUID texts
         QStringList discovered;
         bool connected = false;
     };
@@ -65,8 +105,8 @@ private:
     Link *linkFor(const QString &identifier);
     Link *connectedLink(const BlePeripheral &peripheral);
     QLowEnergyService *serviceFor(Link *link, const QString &serviceUuid);
-    // The discovered characteristic of a connected peripheral; `service` is null when the
-    // peripheral, its service or the characteristic is unknown.
+    // The discovered characteristic of a connected peripheral: `link` is null when the peripheral
+    // is not connected, `service` when its service or the characteristic is unknown.
     struct Found
     {
         Link *link = nullptr;
@@ -78,10 +118,25 @@ private:
     void watchService(const QString &identifier, const QString &serviceUuid,
                       QLowEnergyService *service);
     void dropLink(const QString &identifier);
+    // Remembers a peripheral handed out, for its name and service changes.
+    void know(const BlePeripheral &peripheral);
+    // Runs `work` with the delegate from the event loop.
+    void later(std::function<void(Delegate *)> work);
+    // Answers a request with its failure, from the event loop.
+    void fail(const BlePeripheral &peripheral, const Pending &request, const QString &error);
+    // Takes the oldest pending request of the service that `matches`.
+    std::optional<Pending> takePending(const QString &identifier, const QString &serviceUuid,
+                                       const std::function<bool(const Pending &)> &matches);
+    // The descriptor of a connected peripheral; invalid when unknown.
+    QLowEnergyDescriptor findDescriptor(const Found &found, const BleDescriptor &descriptor) const;
+    void reportIncludedServices(const QString &identifier, const QString &serviceUuid,
+                                QLowEnergyService *service);
+    void servicesUnresolved(const QString &identifier, const QString &devicePath);
 
     Delegate *m_delegate = nullptr;
     QBluetoothLocalDevice *m_local = nullptr;
     QBluetoothDeviceDiscoveryAgent *m_agent = nullptr;
     State m_state = State::Unknown;
     QHash<QString, Link> m_links;
+    QHash<QString, BlePeripheral> m_known; // by identifier
 };
