@@ -52,6 +52,17 @@ BleDescriptor toDescriptor(const BleCharacteristic &owner, const QLowEnergyDescr
     return BleDescriptor{owner.serviceUuid, owner.uuid, uuidTextOf(d.uuid())};
 }
 
+// The characteristic of the service that has the descriptor.
+std::optional<BleCharacteristic> ownerOf(QLowEnergyService *service, const QString &serviceUuid,
+                                         const QLowEnergyDescriptor &d)
+{
+    for (const QLowEnergyCharacteristic &c : service->characteristics()) {
+        if (c.descriptors().contains(d))
+            return toCharacteristic(serviceUuid, c);
+    }
+    return std::nullopt;
+}
+
 QStringList stringListOf(const QVariant &value)
 {
     if (value.canConvert<QDBusArgument>()) {
@@ -270,7 +281,7 @@ void LinuxBleCentral::servicesUnresolved(const QString &id, const QString &devic
                             service->deleteLater();
                     }
                     link->services.clear();
-                    link->pending.clear();
+                    link->requests.clear();
                     link->discovered.clear();
                 }
                 if (m_delegate)
@@ -492,52 +503,25 @@ void LinuxBleCentral::watchService(const QString &id, const QString &serviceUuid
                 if (l->includedWanted.contains(serviceUuid))
                     reportIncludedServices(id, serviceUuid, service);
             });
-    connect(service, &QLowEnergyService::errorOccurred, this,
-            [this, id, serviceUuid, service](QLowEnergyService::ServiceError error) {
-                Link *l = linkFor(id);
-                if (!l)
-                    return;
-                const QString text = serviceErrorText(error);
-                if (service->state() != QLowEnergyService::RemoteServiceDiscovered) {
-                    if (m_delegate)
-                        m_delegate->didDiscoverCharacteristics(l->peripheral, serviceUuid, {},
-                                                               text);
-                    return;
-                }
-                std::optional<Pending::Kind> kind;
-                switch (error) {
-                case QLowEnergyService::CharacteristicReadError:
-                    kind = Pending::Read;
-                    break;
-                case QLowEnergyService::CharacteristicWriteError:
-                    kind = Pending::Write;
-                    break;
-                case QLowEnergyService::DescriptorReadError:
-                    kind = Pending::ReadDescriptor;
-                    break;
-                case QLowEnergyService::DescriptorWriteError:
-                    kind = Pending::WriteDescriptor;
-                    break;
-                default:
-                    break; // a request Qt refused at once: the newest one
-                }
-                const BlePeripheral p = l->peripheral;
-                QList<Pending> &queue = l->pending[serviceUuid];
-                std::optional<Pending> failed;
-                if (!kind) {
-                    if (!queue.isEmpty())
-                        failed = queue.takeLast();
-                } else {
-                    failed = takePending(id, serviceUuid, [&kind](const Pending &r) {
-                        return r.kind == *kind ||
-                               (*kind == Pending::WriteDescriptor && r.kind == Pending::Notify);
-                    });
-                }
-                if (failed)
-                    fail(p, *failed, text);
-                else
-                    qWarning().noquote() << "Bluetooth LE" << serviceUuid << text;
-            });
+    connect(
+        service, &QLowEnergyService::errorOccurred, this,
+        [this, id, serviceUuid, service](QLowEnergyService::ServiceError error) {
+            Link *l = linkFor(id);
+            if (!l)
+                return;
+            const QString text = serviceErrorText(error);
+            if (service->state() != QLowEnergyService::RemoteServiceDiscovered) {
+                if (m_delegate)
+                    m_delegate->didDiscoverCharacteristics(l->peripheral, serviceUuid, {}, text);
+                return;
+            }
+            const std::optional<GattRequest> failed = l->requests.takeFailed(serviceUuid, error);
+            const BlePeripheral p = l->peripheral;
+            if (failed)
+                fail(p, *failed, text);
+            else
+                qWarning().noquote() << "Bluetooth LE" << serviceUuid << text;
+        });
     auto value = [this, id, serviceUuid](const QLowEnergyCharacteristic &c, const QByteArray &v) {
         Link *l = linkFor(id);
         if (l && m_delegate)
@@ -547,63 +531,52 @@ void LinuxBleCentral::watchService(const QString &id, const QString &serviceUuid
     connect(service, &QLowEnergyService::characteristicChanged, this, value);
     connect(service, &QLowEnergyService::characteristicRead, this,
             [this, id, serviceUuid](const QLowEnergyCharacteristic &c, const QByteArray &v) {
-                const BleCharacteristic read = toCharacteristic(serviceUuid, c);
-                takePending(id, serviceUuid, [&read](const Pending &r) {
-                    return r.kind == Pending::Read && r.characteristic == read;
-                });
                 Link *l = linkFor(id);
-                if (l && m_delegate)
+                if (!l)
+                    return;
+                const BleCharacteristic read = toCharacteristic(serviceUuid, c);
+                l->requests.takeAnswer(GattRequest::Read, read);
+                if (m_delegate)
                     m_delegate->didReadValue(l->peripheral, read, v, QString());
             });
     connect(service, &QLowEnergyService::characteristicWritten, this,
             [this, id, serviceUuid](const QLowEnergyCharacteristic &c, const QByteArray &) {
                 // Only writes with response are answered; Qt may confirm the others too.
-                const BleCharacteristic written = toCharacteristic(serviceUuid, c);
-                const bool asked =
-                    takePending(id, serviceUuid, [&written](const Pending &r) {
-                        return r.kind == Pending::Write && r.characteristic == written;
-                    }).has_value();
                 Link *l = linkFor(id);
-                if (asked && l && m_delegate)
+                if (!l)
+                    return;
+                const BleCharacteristic written = toCharacteristic(serviceUuid, c);
+                const bool asked = l->requests.takeAnswer(GattRequest::Write, written).has_value();
+                if (asked && m_delegate)
                     m_delegate->didWriteValue(l->peripheral, written, QString());
             });
     connect(service, &QLowEnergyService::descriptorRead, this,
-            [this, id, serviceUuid](const QLowEnergyDescriptor &d, const QByteArray &v) {
-                const std::optional<Pending> request =
-                    takePending(id, serviceUuid, [&d](const Pending &r) {
-                        return r.kind == Pending::ReadDescriptor && r.qtDescriptor == d;
-                    });
-                Link *l = linkFor(id);
-                if (request && l && m_delegate)
-                    m_delegate->didReadDescriptorValue(l->peripheral, request->descriptor, v,
-                                                       QString());
-            });
-    connect(service, &QLowEnergyService::descriptorWritten, this,
             [this, id, serviceUuid, service](const QLowEnergyDescriptor &d, const QByteArray &v) {
-                const std::optional<Pending> request =
-                    takePending(id, serviceUuid, [&d](const Pending &r) {
-                        return (r.kind == Pending::WriteDescriptor || r.kind == Pending::Notify) &&
-                               r.qtDescriptor == d;
-                    });
                 Link *l = linkFor(id);
-                if (!l || !m_delegate)
+                const std::optional<BleCharacteristic> owner = ownerOf(service, serviceUuid, d);
+                if (!l || !owner)
                     return;
-                if (request && request->kind == Pending::WriteDescriptor) {
-                    m_delegate->didWriteDescriptorValue(l->peripheral, request->descriptor,
-                                                        QString());
-                    return;
-                }
-                if (d.type() != QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
-                    return;
-                for (const QLowEnergyCharacteristic &c : service->characteristics()) {
-                    if (c.clientCharacteristicConfiguration() == d) {
-                        m_delegate->didUpdateNotificationState(
-                            l->peripheral, toCharacteristic(serviceUuid, c),
-                            v != QLowEnergyCharacteristic::CCCDDisable, QString());
-                        return;
-                    }
-                }
+                const BleDescriptor read = toDescriptor(*owner, d);
+                const bool asked = l->requests.takeDescriptorAnswer(false, read).has_value();
+                if (asked && m_delegate)
+                    m_delegate->didReadDescriptorValue(l->peripheral, read, v, QString());
             });
+    connect(
+        service, &QLowEnergyService::descriptorWritten, this,
+        [this, id, serviceUuid, service](const QLowEnergyDescriptor &d, const QByteArray &v) {
+            Link *l = linkFor(id);
+            const std::optional<BleCharacteristic> owner = ownerOf(service, serviceUuid, d);
+            if (!l || !owner || !m_delegate)
+                return;
+            const BleDescriptor written = toDescriptor(*owner, d);
+            const std::optional<GattRequest> request =
+                l->requests.takeDescriptorAnswer(true, written);
+            if (request && request->kind == GattRequest::WriteDescriptor)
+                m_delegate->didWriteDescriptorValue(l->peripheral, written, QString());
+            else if (d.type() == QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
+                m_delegate->didUpdateNotificationState(
+                    l->peripheral, *owner, v != QLowEnergyCharacteristic::CCCDDisable, QString());
+        });
 }
 
 void LinuxBleCentral::discoverCharacteristics(const BlePeripheral &peripheral,
@@ -642,21 +615,20 @@ void LinuxBleCentral::setNotifyValue(const BlePeripheral &peripheral,
     const Found found = findCharacteristic(peripheral, characteristic);
     if (!found.link)
         return;
-    Pending request(Pending::Notify, characteristic, {}, enabled);
+    GattRequest request{GattRequest::Notify, characteristic, {}, enabled};
     if (!found.service) {
         fail(found.link->peripheral, request, kNoCharacteristic);
         return;
     }
-    request.qtDescriptor = found.characteristic.clientCharacteristicConfiguration();
-    if (!request.qtDescriptor.isValid()) {
+    const QLowEnergyDescriptor cccd = found.characteristic.clientCharacteristicConfiguration();
+    if (!cccd.isValid()) {
         fail(found.link->peripheral, request, QStringLiteral("not notifiable"));
         return;
     }
-    request.descriptor = toDescriptor(characteristic, request.qtDescriptor);
-    found.link->pending[uuidText(characteristic.serviceUuid)].append(request);
-    found.service->writeDescriptor(request.qtDescriptor,
-                                   enabled ? QLowEnergyCharacteristic::CCCDEnableNotification
-                                           : QLowEnergyCharacteristic::CCCDDisable);
+    request.descriptor = toDescriptor(characteristic, cccd);
+    found.link->requests.add(request);
+    found.service->writeDescriptor(cccd, enabled ? QLowEnergyCharacteristic::CCCDEnableNotification
+                                                 : QLowEnergyCharacteristic::CCCDDisable);
 }
 
 void LinuxBleCentral::readValue(const BlePeripheral &peripheral,
@@ -665,13 +637,13 @@ void LinuxBleCentral::readValue(const BlePeripheral &peripheral,
     const Found found = findCharacteristic(peripheral, characteristic);
     if (!found.link)
         return;
-    const Pending request(Pending::Read, characteristic);
+    const GattRequest request{GattRequest::Read, characteristic, {}, false};
     if (!found.service)
         fail(found.link->peripheral, request, kNoCharacteristic);
     else if (!(found.characteristic.properties() & QLowEnergyCharacteristic::Read))
         fail(found.link->peripheral, request, QStringLiteral("not readable"));
     else {
-        found.link->pending[uuidText(characteristic.serviceUuid)].append(request);
+        found.link->requests.add(request);
         found.service->readCharacteristic(found.characteristic);
     }
 }
@@ -683,7 +655,7 @@ void LinuxBleCentral::writeValue(const BlePeripheral &peripheral,
     const Found found = findCharacteristic(peripheral, characteristic);
     if (!found.link)
         return;
-    const Pending request(Pending::Write, characteristic);
+    const GattRequest request{GattRequest::Write, characteristic, {}, false};
     if (!found.service) {
         // A write without response has no answer to carry the error.
         if (withResponse)
@@ -694,7 +666,7 @@ void LinuxBleCentral::writeValue(const BlePeripheral &peripheral,
         return;
     }
     if (withResponse)
-        found.link->pending[uuidText(characteristic.serviceUuid)].append(request);
+        found.link->requests.add(request);
     found.service->writeCharacteristic(found.characteristic, value,
                                        withResponse ? QLowEnergyService::WriteWithResponse
                                                     : QLowEnergyService::WriteWithoutResponse);
@@ -738,14 +710,14 @@ void LinuxBleCentral::readDescriptor(const BlePeripheral &peripheral,
     const Found found = findCharacteristic(peripheral, owner);
     if (!found.link)
         return;
-    Pending request(Pending::ReadDescriptor, owner, descriptor);
-    request.qtDescriptor = findDescriptor(found, descriptor);
-    if (!request.qtDescriptor.isValid()) {
+    const GattRequest request{GattRequest::ReadDescriptor, owner, descriptor, false};
+    const QLowEnergyDescriptor d = findDescriptor(found, descriptor);
+    if (!d.isValid()) {
         fail(found.link->peripheral, request, kNoDescriptor);
         return;
     }
-    found.link->pending[uuidText(descriptor.serviceUuid)].append(request);
-    found.service->readDescriptor(request.qtDescriptor);
+    found.link->requests.add(request);
+    found.service->readDescriptor(d);
 }
 
 void LinuxBleCentral::writeDescriptor(const BlePeripheral &peripheral,
@@ -755,14 +727,14 @@ void LinuxBleCentral::writeDescriptor(const BlePeripheral &peripheral,
     const Found found = findCharacteristic(peripheral, owner);
     if (!found.link)
         return;
-    Pending request(Pending::WriteDescriptor, owner, descriptor);
-    request.qtDescriptor = findDescriptor(found, descriptor);
-    if (!request.qtDescriptor.isValid()) {
+    const GattRequest request{GattRequest::WriteDescriptor, owner, descriptor, false};
+    const QLowEnergyDescriptor d = findDescriptor(found, descriptor);
+    if (!d.isValid()) {
         fail(found.link->peripheral, request, kNoDescriptor);
         return;
     }
-    found.link->pending[uuidText(descriptor.serviceUuid)].append(request);
-    found.service->writeDescriptor(request.qtDescriptor, value);
+    found.link->requests.add(request);
+    found.service->writeDescriptor(d, value);
 }
 
 void LinuxBleCentral::discoverIncludedServices(const BlePeripheral &peripheral,
@@ -807,44 +779,29 @@ void LinuxBleCentral::reportIncludedServices(const QString &identifier, const QS
     });
 }
 
-void LinuxBleCentral::fail(const BlePeripheral &peripheral, const Pending &request,
+void LinuxBleCentral::fail(const BlePeripheral &peripheral, const GattRequest &request,
                            const QString &error)
 {
     later([peripheral, request, error](Delegate *d) {
         switch (request.kind) {
-        case Pending::Read:
+        case GattRequest::Read:
             d->didReadValue(peripheral, request.characteristic, {}, error);
             break;
-        case Pending::Write:
+        case GattRequest::Write:
             d->didWriteValue(peripheral, request.characteristic, error);
             break;
-        case Pending::ReadDescriptor:
+        case GattRequest::ReadDescriptor:
             d->didReadDescriptorValue(peripheral, request.descriptor, {}, error);
             break;
-        case Pending::WriteDescriptor:
+        case GattRequest::WriteDescriptor:
             d->didWriteDescriptorValue(peripheral, request.descriptor, error);
             break;
-        case Pending::Notify:
+        case GattRequest::Notify:
             d->didUpdateNotificationState(peripheral, request.characteristic, !request.enable,
                                           error);
             break;
         }
     });
-}
-
-std::optional<LinuxBleCentral::Pending>
-LinuxBleCentral::takePending(const QString &identifier, const QString &serviceUuid,
-                             const std::function<bool(const Pending &)> &matches)
-{
-    Link *link = linkFor(identifier);
-    if (!link)
-        return std::nullopt;
-    QList<Pending> &queue = link->pending[serviceUuid];
-    for (qsizetype i = 0; i < queue.size(); ++i) {
-        if (matches(queue.at(i)))
-            return queue.takeAt(i);
-    }
-    return std::nullopt;
 }
 
 LinuxBleCentral::Found LinuxBleCentral::findCharacteristic(const BlePeripheral &peripheral,

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/ble/BleCentral.h"
+#include "platform/ble/linux/GattRequests.h"
 
 #include <QHash>
 #include <QLowEnergyCharacteristic>
-#include <QLowEnergyDescriptor>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -14,6 +14,7 @@ class QBluetoothDeviceDiscoveryAgent;
 class QDBusMessage;
 class QBluetoothLocalDevice;
 class QLowEnergyController;
+class QLowEnergyDescriptor;
 class QLowEnergyService;
 
 // The Bluetooth LE central on BlueZ: the adapter through QBluetoothLocalDevice, the devices the
@@ -70,31 +71,13 @@ private Q_SLOTS:
     void devicePropertiesChanged(const QDBusMessage &message);
 
 private:
-    // A request to a service whose answer is still to come. Qt answers the requests of a service
-    // in order, and its errors do not say which request failed: the oldest pending one of that
-    // kind did.
-    struct Pending
-    {
-        enum Kind { Read, Write, ReadDescriptor, WriteDescriptor, Notify };
-        Pending(Kind k, const BleCharacteristic &c, const BleDescriptor &d = {}, bool on = false)
-            : kind(k)
-            , characteristic(c)
-            , descriptor(d)
-            , enable(on)
-        {}
-        Kind kind;
-        BleCharacteristic characteristic;
-        BleDescriptor descriptor;
-        QLowEnergyDescriptor qtDescriptor; // ReadDescriptor, WriteDescriptor, Notify
-        bool enable = false;               // Notify
-    };
     struct Link
     {
         BlePeripheral peripheral;
         QPointer<QLowEnergyController> controller;
         QHash<QString, QPointer<QLowEnergyService>> services; // by service UUID text
-        QHash<QString, QList<Pending>> pending;               // by service UUID text
-        QStringList includedWanted;                           // service UUID texts
+        GattRequests requests;
+        QStringList includedWanted; // service UUID texts
         QStringList discovered;
         bool connected = false;
     };
@@ -123,10 +106,7 @@ private:
     // Runs `work` with the delegate from the event loop.
     void later(std::function<void(Delegate *)> work);
     // Answers a request with its failure, from the event loop.
-    void fail(const BlePeripheral &peripheral, const Pending &request, const QString &error);
-    // Takes the oldest pending request of the service that `matches`.
-    std::optional<Pending> takePending(const QString &identifier, const QString &serviceUuid,
-                                       const std::function<bool(const Pending &)> &matches);
+    void fail(const BlePeripheral &peripheral, const GattRequest &request, const QString &error);
     // The descriptor of a connected peripheral; invalid when unknown.
     QLowEnergyDescriptor findDescriptor(const Found &found, const BleDescriptor &descriptor) const;
     void reportIncludedServices(const QString &identifier, const QString &serviceUuid,
