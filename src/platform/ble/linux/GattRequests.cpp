@@ -89,3 +89,12 @@ std::optional<GattRequest> GattRequests::takeFailed(const QString &serviceUuid,
         return std::nullopt;
     return it->takeLast();
 }
+
+QList<GattRequest> GattRequests::takeAll()
+{
+    QList<GattRequest> all;
+    for (const QList<GattRequest> &service : std::as_const(m_pending))
+        all.append(service);
+    m_pending.clear();
+    return all;
+}

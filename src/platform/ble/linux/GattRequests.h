@@ -34,7 +34,8 @@ public:
     // The request the service's error is about; none when no request waits.
     std::optional<GattRequest> takeFailed(const QString &serviceUuid,
                                           QLowEnergyService::ServiceError error);
-    void clear() { m_pending.clear(); }
+    // Every waiting request, oldest first within each service.
+    QList<GattRequest> takeAll();
 
 private:
     template <class Matches>

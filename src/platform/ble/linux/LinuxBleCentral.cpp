@@ -274,15 +274,17 @@ void LinuxBleCentral::servicesUnresolved(const QString &id, const QString &devic
                     return;
                 QStringList invalidated;
                 if (Link *link = linkFor(id)) {
-                    // Qt's service objects stand for the services as they were.
+                    // Qt's service objects stand for the services as they were: the next use
+                    // makes new ones, which discover their details afresh. What was asked of the
+                    // old ones will not be answered.
                     invalidated = link->discovered;
                     for (const auto &service : std::as_const(link->services)) {
                         if (service)
                             service->deleteLater();
                     }
                     link->services.clear();
-                    link->requests.clear();
-                    link->discovered.clear();
+                    for (const GattRequest &request : link->requests.takeAll())
+                        fail(link->peripheral, request, QStringLiteral("services changed"));
                 }
                 if (m_delegate)
                     m_delegate->didModifyServices(*known, invalidated);

@@ -55,6 +55,7 @@ class tst_GattRequests : public QObject
 private Q_SLOTS:
     void answerGoesToItsRequest_data();
     void answerGoesToItsRequest();
+    void servicesChangedTakesEverything();
 };
 
 void tst_GattRequests::answerGoesToItsRequest_data()
@@ -134,6 +135,20 @@ void tst_GattRequests::answerGoesToItsRequest()
     QCOMPARE(describe(take(requests, answer)), taken);
     // Taken once: the same answer again goes to the next request, if any.
     QCOMPARE(describe(take(requests, answer)), next);
+}
+
+void tst_GattRequests::servicesChangedTakesEverything()
+{
+    GattRequests requests;
+    for (const char *text : {"Read FFF1", "180F:Read 2A19", "Notify FFF1/2902"})
+        requests.add(request(QString::fromLatin1(text)));
+    QStringList all;
+    for (const GattRequest &r : requests.takeAll())
+        all << describe(r);
+    all.sort();
+    QCOMPARE(all, (QStringList{"180F:Read 2A19", "FFF0:Notify FFF1/2902", "FFF0:Read FFF1"}));
+    QCOMPARE(describe(take(requests, "read FFF1")), QStringLiteral("none"));
+    QVERIFY(requests.takeAll().isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_GattRequests)
