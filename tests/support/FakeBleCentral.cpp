@@ -165,10 +165,12 @@ void FakeBleCentral::setCharacteristicsError(const QString &id, const QString &e
     m_mice[id].characteristicsError = error;
 }
 
-void FakeBleCentral::discover(const BlePeripheral &peripheral)
+void FakeBleCentral::discover(const BlePeripheral &peripheral, int rssi)
 {
     if (m_scanning)
-        later([peripheral](Delegate *d) { d->didDiscoverPeripheral(peripheral); });
+        later([peripheral, rssi](Delegate *d) {
+            d->didDiscoverPeripheralWithRSSI(peripheral, rssi);
+        });
 }
 
 void FakeBleCentral::setOtaWriteProperties(const QString &id, int properties)

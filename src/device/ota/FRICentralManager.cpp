@@ -165,9 +165,13 @@ void FRICentralManager::centralManagerDidUpdateState(BleCentral::State state)
 
 void FRICentralManager::didDiscoverPeripheral(const BlePeripheral &peripheral)
 {
-    // The central reports neither advertisement data nor signal strength.
+    didDiscoverPeripheralWithRSSI(peripheral, 0);
+}
+
+void FRICentralManager::didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int rssi)
+{
+    // The central reports no advertisement data.
     const QVariantMap advertisement;
-    const int rssi = 0;
     addDiscoverPeripheral(peripheral);
     post("FRINotificationAtDidDiscoverPeripheral",
          {{QStringLiteral("peripheral"), peripheralValue(peripheral)},

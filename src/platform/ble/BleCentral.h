@@ -78,6 +78,11 @@ public:
         virtual void didDisconnectPeripheral(const BlePeripheral &peripheral,
                                              const QString &error) = 0;
         virtual void didDiscoverPeripheral(const BlePeripheral &peripheral) = 0;
+        // The same, with the signal strength of what the scan heard, in dBm (0: not known).
+        virtual void didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int /*rssi*/)
+        {
+            didDiscoverPeripheral(peripheral);
+        }
         virtual void didDiscoverServices(const BlePeripheral &peripheral,
                                          const QStringList &serviceUuids, const QString &error) = 0;
         virtual void didDiscoverCharacteristics(const BlePeripheral &peripheral,
@@ -154,6 +159,7 @@ public:
                             const BleCharacteristic &characteristic, const QByteArray &value,
                             bool withResponse) = 0;
 
+    // Of a characteristic whose service's characteristics were discovered.
     virtual void discoverDescriptors(const BlePeripheral &peripheral,
                                      const BleCharacteristic &characteristic) = 0;
     virtual void readDescriptor(const BlePeripheral &peripheral,
@@ -162,6 +168,7 @@ public:
                                  const QByteArray &value) = 0;
     virtual void discoverIncludedServices(const BlePeripheral &peripheral,
                                           const QString &serviceUuid) = 0;
+    // The signal strength of a connected peripheral, or an error where the platform cannot read it.
     virtual void readRSSI(const BlePeripheral &peripheral) = 0;
 
     // "FFF0" for 0000fff0-0000-1000-8000-00805f9b34fb, else the upper-case full text.

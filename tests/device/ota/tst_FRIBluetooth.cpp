@@ -186,23 +186,26 @@ void tst_FRIBluetooth::scanConnectsOnlyWhatTheFiltersAccept()
     QStringList seen;
     QList<BlePeripheral> connected;
     rig.bt->setBlockOnDiscoverToPeripherals(
-        [&](const BlePeripheral &p, const QVariantMap &, int) { seen << p.identifier; });
+        [&](const BlePeripheral &p, const QVariantMap &, int rssi) {
+            seen << QStringLiteral("%1 %2").arg(p.identifier).arg(rssi);
+        });
     rig.bt->setBlockOnConnected([&](const BlePeripheral &p) { connected << p; });
     QList<QString> notified;
     NotificationCenter::defaultCenter()->addObserver(
         "FRINotificationAtDidDiscoverPeripheral", rig.bt.get(),
         [&](const QVariant &, const QVariantMap &info) {
-            notified << info.value("peripheral").toMap().value("identifier").toString();
+            notified << info.value("peripheral").toMap().value("identifier").toString() + " " +
+                            info.value("RSSI").toString();
         });
 
     rig.bt->scanForPeripherals()().connectToPeripherals()().begin()();
     QVERIFY(rig.central.scanning());
     // A peripheral without a name is reported by notification only, and not connected.
-    rig.central.discover({"AA:BB:CC:DD:EE:02", QString()});
-    rig.central.discover(rig.mouse);
+    rig.central.discover({"AA:BB:CC:DD:EE:02", QString()}, -80);
+    rig.central.discover(rig.mouse, -47);
     QTRY_COMPARE(connected, QList<BlePeripheral>{rig.mouse});
-    QCOMPARE(seen, QStringList{kMouse});
-    QCOMPARE(notified, (QList<QString>{"AA:BB:CC:DD:EE:02", kMouse}));
+    QCOMPARE(seen, QStringList{kMouse + " -47"});
+    QCOMPARE(notified, (QList<QString>{"AA:BB:CC:DD:EE:02 -80", kMouse + " -47"}));
     QCOMPARE(rig.central.connectRequests("AA:BB:CC:DD:EE:02"), 0);
     QVERIFY(!rig.bt->centralManagerLayer()->connectTimer()->isActive());
     // A run without discoverServices() stops at the connection.

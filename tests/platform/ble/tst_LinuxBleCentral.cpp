@@ -103,6 +103,15 @@ public:
                         const QString &) override
     {}
 };
+// A central on the bus with its recorder, and the two connected mice of kMice.
+struct CentralRig
+{
+    CentralRig() { central.setDelegate(&delegate); }
+    LinuxBleCentral central;
+    StateRecorder delegate;
+    const QString voice = kMice.at(0).address;
+    const QString office = kMice.at(1).address;
+};
 } // namespace
 
 class tst_LinuxBleCentral : public QObject
@@ -273,10 +282,8 @@ void tst_LinuxBleCentral::followsTheAdapter()
 void tst_LinuxBleCentral::reportsNameChangesOfWhatItHandedOut()
 {
     QVERIFY(startBluez());
-    LinuxBleCentral central;
-    StateRecorder delegate;
-    central.setDelegate(&delegate);
-    const QString voice = kMice.at(0).address, office = kMice.at(1).address;
+    CentralRig rig;
+    auto &[central, delegate, voice, office] = rig;
     QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).size(), 1);
 
     // The other mouse was never handed out: its new name is nobody's business. The voice mouse's
@@ -297,10 +304,8 @@ void tst_LinuxBleCentral::reportsNameChangesOfWhatItHandedOut()
 void tst_LinuxBleCentral::reportsChangedServicesWhileConnected()
 {
     QVERIFY(startBluez());
-    LinuxBleCentral central;
-    StateRecorder delegate;
-    central.setDelegate(&delegate);
-    const QString voice = kMice.at(0).address, office = kMice.at(1).address;
+    CentralRig rig;
+    auto &[central, delegate, voice, office] = rig;
     QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).size(), 1);
     QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("1812")).size(), 1);
     const QVariantMap unresolved{{"ServicesResolved", false}};
@@ -324,9 +329,9 @@ void tst_LinuxBleCentral::reportsChangedServicesWhileConnected()
 void tst_LinuxBleCentral::readsTheSignalStrengthBlueZHas()
 {
     QVERIFY(startBluez());
-    LinuxBleCentral central;
-    StateRecorder delegate;
-    central.setDelegate(&delegate);
+    CentralRig rig;
+    LinuxBleCentral &central = rig.central;
+    StateRecorder &delegate = rig.delegate;
     const BlePeripheral voice =
         central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).first();
     const BlePeripheral notConnected{kMice.at(2).address, kMice.at(2).name};

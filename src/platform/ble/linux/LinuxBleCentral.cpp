@@ -439,7 +439,7 @@ void LinuxBleCentral::scanForPeripherals()
                 const BlePeripheral p{info.address().toString(), info.name()};
                 know(p);
                 if (m_delegate)
-                    m_delegate->didDiscoverPeripheral(p);
+                    m_delegate->didDiscoverPeripheralWithRSSI(p, info.rssi());
             });
     }
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
@@ -674,18 +674,6 @@ void LinuxBleCentral::writeValue(const BlePeripheral &peripheral,
                                                     : QLowEnergyService::WriteWithoutResponse);
 }
 
-QLowEnergyDescriptor LinuxBleCentral::findDescriptor(const Found &found,
-                                                     const BleDescriptor &descriptor) const
-{
-    if (!found.service)
-        return {};
-    for (const QLowEnergyDescriptor &d : found.characteristic.descriptors()) {
-        if (uuidTextOf(d.uuid()) == uuidText(descriptor.uuid))
-            return d;
-    }
-    return {};
-}
-
 void LinuxBleCentral::discoverDescriptors(const BlePeripheral &peripheral,
                                           const BleCharacteristic &characteristic)
 {
@@ -705,38 +693,44 @@ void LinuxBleCentral::discoverDescriptors(const BlePeripheral &peripheral,
     });
 }
 
+std::pair<QLowEnergyService *, QLowEnergyDescriptor>
+LinuxBleCentral::startDescriptorRequest(const BlePeripheral &peripheral,
+                                        const BleDescriptor &descriptor, GattRequest::Kind kind)
+{
+    const BleCharacteristic owner{descriptor.serviceUuid, descriptor.characteristicUuid, 0};
+    const Found found = findCharacteristic(peripheral, owner);
+    if (!found.link)
+        return {};
+    const GattRequest request{kind, owner, descriptor, false};
+    if (found.service) {
+        const QString uuid = uuidText(descriptor.uuid);
+        for (const QLowEnergyDescriptor &d : found.characteristic.descriptors()) {
+            if (uuidTextOf(d.uuid()) == uuid) {
+                found.link->requests.add(request);
+                return {found.service, d};
+            }
+        }
+    }
+    fail(found.link->peripheral, request, kNoDescriptor);
+    return {};
+}
+
 void LinuxBleCentral::readDescriptor(const BlePeripheral &peripheral,
                                      const BleDescriptor &descriptor)
 {
-    const BleCharacteristic owner{descriptor.serviceUuid, descriptor.characteristicUuid};
-    const Found found = findCharacteristic(peripheral, owner);
-    if (!found.link)
-        return;
-    const GattRequest request{GattRequest::ReadDescriptor, owner, descriptor, false};
-    const QLowEnergyDescriptor d = findDescriptor(found, descriptor);
-    if (!d.isValid()) {
-        fail(found.link->peripheral, request, kNoDescriptor);
-        return;
-    }
-    found.link->requests.add(request);
-    found.service->readDescriptor(d);
+    const auto [service, d] =
+        startDescriptorRequest(peripheral, descriptor, GattRequest::ReadDescriptor);
+    if (service)
+        service->readDescriptor(d);
 }
 
 void LinuxBleCentral::writeDescriptor(const BlePeripheral &peripheral,
                                       const BleDescriptor &descriptor, const QByteArray &value)
 {
-    const BleCharacteristic owner{descriptor.serviceUuid, descriptor.characteristicUuid};
-    const Found found = findCharacteristic(peripheral, owner);
-    if (!found.link)
-        return;
-    const GattRequest request{GattRequest::WriteDescriptor, owner, descriptor, false};
-    const QLowEnergyDescriptor d = findDescriptor(found, descriptor);
-    if (!d.isValid()) {
-        fail(found.link->peripheral, request, kNoDescriptor);
-        return;
-    }
-    found.link->requests.add(request);
-    found.service->writeDescriptor(d, value);
+    const auto [service, d] =
+        startDescriptorRequest(peripheral, descriptor, GattRequest::WriteDescriptor);
+    if (service)
+        service->writeDescriptor(d, value);
 }
 
 void LinuxBleCentral::discoverIncludedServices(const BlePeripheral &peripheral,

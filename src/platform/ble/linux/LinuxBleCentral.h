@@ -5,16 +5,17 @@
 
 #include <QHash>
 #include <QLowEnergyCharacteristic>
+#include <QLowEnergyDescriptor>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QBluetoothDeviceDiscoveryAgent;
 class QDBusMessage;
 class QBluetoothLocalDevice;
 class QLowEnergyController;
-class QLowEnergyDescriptor;
 class QLowEnergyService;
 
 // The Bluetooth LE central on BlueZ: the adapter through QBluetoothLocalDevice, the devices the
@@ -107,8 +108,12 @@ private:
     void later(std::function<void(Delegate *)> work);
     // Answers a request with its failure, from the event loop.
     void fail(const BlePeripheral &peripheral, const GattRequest &request, const QString &error);
-    // The descriptor of a connected peripheral; invalid when unknown.
-    QLowEnergyDescriptor findDescriptor(const Found &found, const BleDescriptor &descriptor) const;
+    // The descriptor of a connected peripheral and its service, the request waiting for Qt's
+    // answer; none when the peripheral is not connected, or when the descriptor is unknown (the
+    // request has failed then).
+    std::pair<QLowEnergyService *, QLowEnergyDescriptor>
+    startDescriptorRequest(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                           GattRequest::Kind kind);
     void reportIncludedServices(const QString &identifier, const QString &serviceUuid,
                                 QLowEnergyService *service);
     void servicesUnresolved(const QString &identifier, const QString &devicePath);
