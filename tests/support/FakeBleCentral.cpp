@@ -7,6 +7,8 @@
 namespace {
 const QString kService = QStringLiteral("FFF0");
 const QByteArray kInformationRequest = QByteArray::fromHex("0f04a00000");
+const QString kNotificationSwitch = QStringLiteral("2902");
+const QString kUserDescription = QStringLiteral("2901");
 } // namespace
 
 const BleCharacteristic &FakeBleCentral::dataCharacteristic()
@@ -62,6 +64,16 @@ QByteArray FakeBleCentral::keyMessage(quint8 keyByte)
 QByteArray FakeBleCentral::voiceMessage(int frames)
 {
     return SbcTestEncoder::frames(frames);
+}
+
+BleDescriptor FakeBleCentral::notificationSwitch(const BleCharacteristic &characteristic)
+{
+    return BleDescriptor{characteristic.serviceUuid, characteristic.uuid, kNotificationSwitch};
+}
+
+BleDescriptor FakeBleCentral::userDescription(const BleCharacteristic &characteristic)
+{
+    return BleDescriptor{characteristic.serviceUuid, characteristic.uuid, kUserDescription};
 }
 
 FakeBleCentral::FakeBleCentral(State initial)
@@ -153,10 +165,12 @@ void FakeBleCentral::setCharacteristicsError(const QString &id, const QString &e
     m_mice[id].characteristicsError = error;
 }
 
-void FakeBleCentral::discover(const BlePeripheral &peripheral)
+void FakeBleCentral::discover(const BlePeripheral &peripheral, int rssi)
 {
     if (m_scanning)
-        later([peripheral](Delegate *d) { d->didDiscoverPeripheral(peripheral); });
+        later([peripheral, rssi](Delegate *d) {
+            d->didDiscoverPeripheralWithRSSI(peripheral, rssi);
+        });
 }
 
 void FakeBleCentral::setOtaWriteProperties(const QString &id, int properties)
@@ -168,6 +182,42 @@ void FakeBleCentral::setReadValue(const QString &id, const QString &characterist
                                   const QByteArray &value)
 {
     m_mice[id].readValues.insert(characteristicUuid, value);
+}
+
+void FakeBleCentral::setWriteError(const QString &id, const QString &characteristicUuid,
+                                   const QString &error)
+{
+    m_mice[id].writeErrors.insert(characteristicUuid, error);
+}
+
+void FakeBleCentral::setDescriptorValue(const QString &id, const BleDescriptor &descriptor,
+                                        const QByteArray &value)
+{
+    m_mice[id].descriptorValues.append({descriptor, value});
+}
+
+void FakeBleCentral::setRssi(const QString &id, std::optional<int> rssi)
+{
+    m_mice[id].rssi = rssi;
+}
+
+void FakeBleCentral::rename(const QString &id, const QString &name)
+{
+    Mouse &mouse = m_mice[id];
+    mouse.peripheral.name = name;
+    if (!mouse.linked)
+        return;
+    const BlePeripheral p = mouse.peripheral;
+    later([p](Delegate *d) { d->didUpdateName(p); });
+}
+
+void FakeBleCentral::modifyServices(const QString &id, const QStringList &invalidated)
+{
+    const Mouse &mouse = m_mice[id];
+    if (!mouse.linked)
+        return;
+    const BlePeripheral p = mouse.peripheral;
+    later([p, invalidated](Delegate *d) { d->didModifyServices(p, invalidated); });
 }
 
 bool FakeBleCentral::isLinked(const QString &id) const
@@ -267,17 +317,43 @@ void FakeBleCentral::discoverCharacteristics(const BlePeripheral &peripheral,
         return;
     const BlePeripheral p = mouse->peripheral;
     const QString error = mouse->characteristicsError;
-    QList<BleCharacteristic> list;
-    if (serviceUuid == kService) {
-        BleCharacteristic otaWrite = otaWriteCharacteristic();
-        otaWrite.properties = mouse->otaWriteProperties;
-        list = {otaWrite, otaReadCharacteristic(), dataCharacteristic()};
-    } else
-        list = {BleCharacteristic{serviceUuid, QStringLiteral("2A19"), BleCharacteristic::Read}};
+    const QList<BleCharacteristic> list = characteristicsOf(*mouse, serviceUuid);
     later([p, serviceUuid, list, error](Delegate *d) {
         d->didDiscoverCharacteristics(p, serviceUuid,
                                       error.isEmpty() ? list : QList<BleCharacteristic>(), error);
     });
+}
+
+QList<BleCharacteristic> FakeBleCentral::characteristicsOf(const Mouse &mouse,
+                                                           const QString &serviceUuid) const
+{
+    if (serviceUuid != kService)
+        return {BleCharacteristic{serviceUuid, QStringLiteral("2A19"), BleCharacteristic::Read}};
+    BleCharacteristic otaWrite = otaWriteCharacteristic();
+    otaWrite.properties = mouse.otaWriteProperties;
+    return {otaWrite, otaReadCharacteristic(), dataCharacteristic()};
+}
+
+QList<BleDescriptor> FakeBleCentral::descriptorsOf(const BleCharacteristic &characteristic) const
+{
+    if (characteristic == dataCharacteristic())
+        return {notificationSwitch(characteristic), userDescription(characteristic)};
+    if (characteristic == otaReadCharacteristic())
+        return {notificationSwitch(characteristic)};
+    return {};
+}
+
+QByteArray FakeBleCentral::descriptorValue(const Mouse &mouse,
+                                           const BleDescriptor &descriptor) const
+{
+    for (const auto &set : mouse.descriptorValues) {
+        if (set.first == descriptor)
+            return set.second;
+    }
+    if (descriptor.uuid == kUserDescription)
+        return QByteArrayLiteral("Voice data");
+    const bool on = mouse.notifying.contains(descriptor.characteristicUuid);
+    return QByteArray::fromHex(on ? "0100" : "0000");
 }
 
 void FakeBleCentral::setNotifyValue(const BlePeripheral &peripheral,
@@ -319,8 +395,96 @@ void FakeBleCentral::writeValue(const BlePeripheral &peripheral,
         return;
     const Write write{peripheral.identifier, characteristic, value, withResponse};
     m_writes.append(write);
+    if (withResponse) {
+        const BlePeripheral p = mouse->peripheral;
+        const QString error = mouse->writeErrors.value(characteristic.uuid);
+        later([p, characteristic, error](Delegate *d) {
+            d->didWriteValue(p, characteristic, error);
+        });
+    }
     if (characteristic == dataCharacteristic() && value == kInformationRequest)
         notify(peripheral.identifier, mouse->informationReply);
     if (m_writeObserver)
         m_writeObserver(write);
+}
+
+void FakeBleCentral::discoverDescriptors(const BlePeripheral &peripheral,
+                                         const BleCharacteristic &characteristic)
+{
+    Mouse *mouse = linkedMouse(peripheral);
+    if (!mouse)
+        return;
+    const BlePeripheral p = mouse->peripheral;
+    const bool known =
+        characteristicsOf(*mouse, characteristic.serviceUuid).contains(characteristic);
+    const QList<BleDescriptor> list = descriptorsOf(characteristic);
+    later([p, characteristic, known, list](Delegate *d) {
+        d->didDiscoverDescriptors(p, characteristic, list,
+                                  known ? QString() : QStringLiteral("no such characteristic"));
+    });
+}
+
+void FakeBleCentral::readDescriptor(const BlePeripheral &peripheral,
+                                    const BleDescriptor &descriptor)
+{
+    Mouse *mouse = linkedMouse(peripheral);
+    if (!mouse)
+        return;
+    const BlePeripheral p = mouse->peripheral;
+    const BleCharacteristic owner{descriptor.serviceUuid, descriptor.characteristicUuid};
+    const bool known = descriptorsOf(owner).contains(descriptor);
+    const QByteArray value = known ? descriptorValue(*mouse, descriptor) : QByteArray();
+    later([p, descriptor, value, known](Delegate *d) {
+        d->didReadDescriptorValue(p, descriptor, value,
+                                  known ? QString() : QStringLiteral("no such descriptor"));
+    });
+}
+
+void FakeBleCentral::writeDescriptor(const BlePeripheral &peripheral,
+                                     const BleDescriptor &descriptor, const QByteArray &value)
+{
+    Mouse *mouse = linkedMouse(peripheral);
+    if (!mouse)
+        return;
+    const BleCharacteristic owner{descriptor.serviceUuid, descriptor.characteristicUuid};
+    QString error;
+    if (!descriptorsOf(owner).contains(descriptor))
+        error = QStringLiteral("no such descriptor");
+    else if (descriptor.uuid != kNotificationSwitch)
+        error = QStringLiteral("write not permitted");
+    m_descriptorWrites.append({peripheral.identifier, descriptor, value});
+    if (error.isEmpty()) {
+        // The switch itself: 01 00 notifications, 02 00 indications, 00 00 off.
+        mouse->notifying.removeAll(owner.uuid);
+        if (value.size() == 2 && value != QByteArray(2, '\0'))
+            mouse->notifying.append(owner.uuid);
+    }
+    const BlePeripheral p = mouse->peripheral;
+    later(
+        [p, descriptor, error](Delegate *d) { d->didWriteDescriptorValue(p, descriptor, error); });
+}
+
+void FakeBleCentral::discoverIncludedServices(const BlePeripheral &peripheral,
+                                              const QString &serviceUuid)
+{
+    Mouse *mouse = linkedMouse(peripheral);
+    if (!mouse)
+        return;
+    const BlePeripheral p = mouse->peripheral;
+    // The mouse's services include no others.
+    later(
+        [p, serviceUuid](Delegate *d) { d->didDiscoverIncludedServices(p, serviceUuid, {}, {}); });
+}
+
+void FakeBleCentral::readRSSI(const BlePeripheral &peripheral)
+{
+    Mouse *mouse = linkedMouse(peripheral);
+    if (!mouse)
+        return;
+    const BlePeripheral p = mouse->peripheral;
+    const std::optional<int> rssi = mouse->rssi;
+    later([p, rssi](Delegate *d) {
+        d->didReadRSSI(p, rssi.value_or(0),
+                       rssi ? QString() : QStringLiteral("signal strength unavailable"));
+    });
 }

@@ -6,12 +6,17 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 // A simulated Bluetooth adapter with the mice the system has connected. Each mouse has a name,
 // the service "FFF0" with the data characteristic (notify, write without response) and the two
 // firmware-update characteristics; it records every write, answers the information request
 // 0F 04 A0 00 00 with its information message, and sends the key and voice messages the test asks
 // for. The test can also take a mouse away and switch the adapter off and on.
+//
+// The two characteristics that notify have the notification switch "2902" (01 00 while on, 00 00
+// while off; writing it switches notifications), the data characteristic also the user
+// description "2901" ("Voice data"). A mouse's signal strength is -58 dBm unless set.
 //
 // Like the platform's central, every outcome reaches the delegate from the event loop (queued),
 // never from inside a request.
@@ -24,6 +29,12 @@ public:
         BleCharacteristic characteristic;
         QByteArray value;
         bool withResponse = false;
+    };
+    struct DescriptorWrite
+    {
+        QString peripheral; // identifier
+        BleDescriptor descriptor;
+        QByteArray value;
     };
 
     static const BleCharacteristic &dataCharacteristic();
@@ -38,6 +49,9 @@ public:
     static QByteArray keyMessage(quint8 keyByte);
     // `frames` SBC frames of a tone (9C 31 ...), 32 bytes each.
     static QByteArray voiceMessage(int frames = 3);
+    // The notification switch "2902" and the user description "2901" of a characteristic.
+    static BleDescriptor notificationSwitch(const BleCharacteristic &characteristic);
+    static BleDescriptor userDescription(const BleCharacteristic &characteristic);
 
     explicit FakeBleCentral(State initial = State::PoweredOn);
 
@@ -58,14 +72,25 @@ public:
     bool notifyOta(const QString &id, const QByteArray &value);
     // Characteristic discovery of the mouse fails with this error (empty: succeeds).
     void setCharacteristicsError(const QString &id, const QString &error);
-    // Reports a peripheral found by a scan.
-    void discover(const BlePeripheral &peripheral);
+    // Reports a peripheral found by a scan, heard at that strength.
+    void discover(const BlePeripheral &peripheral, int rssi = -60);
     // The properties the mouse gives its firmware-update write characteristic (write without
     // response unless set).
     void setOtaWriteProperties(const QString &id, int properties);
     // What a read of the characteristic answers (empty unless set).
     void setReadValue(const QString &id, const QString &characteristicUuid,
                       const QByteArray &value);
+    // Writes with response to the characteristic fail with this error (empty: succeed).
+    void setWriteError(const QString &id, const QString &characteristicUuid, const QString &error);
+    // What a read of the descriptor answers, in place of the mouse's own value.
+    void setDescriptorValue(const QString &id, const BleDescriptor &descriptor,
+                            const QByteArray &value);
+    // The signal strength a read answers; none: the read fails.
+    void setRssi(const QString &id, std::optional<int> rssi);
+    // The mouse takes a new name; a linked mouse reports it.
+    void rename(const QString &id, const QString &name);
+    // The mouse changes its services; a linked mouse reports those that are no longer valid.
+    void modifyServices(const QString &id, const QStringList &invalidated);
     // Told of every write the central makes to a linked mouse, after it was recorded.
     void setWriteObserver(std::function<void(const Write &)> observer)
     {
@@ -83,6 +108,7 @@ public:
     }
     bool scanning() const { return m_scanning; }
     const QList<Write> &writes() const { return m_writes; }
+    const QList<DescriptorWrite> &descriptorWrites() const { return m_descriptorWrites; }
     // The values written to the mouse's data characteristic, in order.
     QList<QByteArray> dataWrites(const QString &id) const;
     void clearWrites() { m_writes.clear(); }
@@ -104,6 +130,14 @@ public:
                    const BleCharacteristic &characteristic) override;
     void writeValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
                     const QByteArray &value, bool withResponse) override;
+    void discoverDescriptors(const BlePeripheral &peripheral,
+                             const BleCharacteristic &characteristic) override;
+    void readDescriptor(const BlePeripheral &peripheral, const BleDescriptor &descriptor) override;
+    void writeDescriptor(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                         const QByteArray &value) override;
+    void discoverIncludedServices(const BlePeripheral &peripheral,
+                                  const QString &serviceUuid) override;
+    void readRSSI(const BlePeripheral &peripheral) override;
 
 private:
     struct Mouse
@@ -119,6 +153,9 @@ private:
         int otaWriteProperties = BleCharacteristic::WriteWithoutResponse;
         QHash<QString, QByteArray> readValues; // by characteristic UUID
         QList<QString> reads;                  // characteristic UUIDs, in order
+        QHash<QString, QString> writeErrors;   // by characteristic UUID
+        QList<QPair<BleDescriptor, QByteArray>> descriptorValues;
+        std::optional<int> rssi = -58;
         int connectRequests = 0;
         int discoveries = 0;
     };
@@ -128,12 +165,19 @@ private:
     Mouse *linkedMouse(const BlePeripheral &peripheral);
     void unlink(Mouse &mouse);
     bool sendNotification(const QString &id, const BleCharacteristic &c, const QByteArray &value);
+    // The mouse's characteristics as discovery reports them.
+    QList<BleCharacteristic> characteristicsOf(const Mouse &mouse,
+                                               const QString &serviceUuid) const;
+    QList<BleDescriptor> descriptorsOf(const BleCharacteristic &characteristic) const;
+    // The mouse's own value of one of its descriptors.
+    QByteArray descriptorValue(const Mouse &mouse, const BleDescriptor &descriptor) const;
 
     Delegate *m_delegate = nullptr;
     State m_state;
     QHash<QString, Mouse> m_mice;
     QList<QString> m_order;
     QList<Write> m_writes;
+    QList<DescriptorWrite> m_descriptorWrites;
     std::function<void(const Write &)> m_writeObserver;
     int m_retrieves = 0;
     bool m_scanning = false;

@@ -286,8 +286,8 @@ FRIBluetooth::characteristicDetails()
         m_speaker->switchChannel(
             channelName.isValid() ? std::optional<QString>(channelName.toString()) : std::nullopt);
         if (m->findConnectedPeripherals().contains(peripheral)) {
-            // The central reads the value; it offers no descriptors to discover.
             m->centralManager()->readValue(peripheral, characteristic);
+            m->centralManager()->discoverDescriptors(peripheral, characteristic);
         } else {
             qInfo().noquote() << QStringLiteral("!!!设备当前处于非连接状态");
         }

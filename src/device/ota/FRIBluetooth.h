@@ -24,15 +24,18 @@ public:
 };
 
 // The chip vendor's chained front end for a Bluetooth LE central: it records which steps to run
-// (scan, connect, discover services and characteristics, read values), on which peripheral and in
-// which callback channel, and hands the run to FRICentralManager:
+// (scan, connect, discover services and characteristics, read values, discover and read
+// descriptors), on which peripheral and in which callback channel, and hands the run to
+// FRICentralManager:
 //
 //     FRIBluetooth &bt = *FRIBluetooth::shareBluetooth();
 //     bt.setBlockOnConnected([](const BlePeripheral &p) { ... });
 //     bt.having()(mouse).and_().channel()("ota").then().enjoy()();
 //
-// Each chain operation returns a callable that returns the facade. Nothing in the application
-// creates the kit; the mouse link has its own central code. Main thread only.
+// Each chain operation returns a callable that returns the facade. Writes, descriptor writes,
+// included services and signal strength are asked of centralManager() directly; their answers
+// reach the channel's blocks like the others. Nothing in the application creates the kit; the
+// mouse link has its own central code. Main thread only.
 class FRIBluetooth : public QObject
 {
     Q_OBJECT
@@ -71,17 +74,16 @@ public:
     FRI_BLOCK_SETTER(DiscoverServices, ServicesBlock, blockOnDiscoverServices)
     FRI_BLOCK_SETTER(DiscoverCharacteristics, CharacteristicsBlock, blockOnDiscoverCharacteristics)
     FRI_BLOCK_SETTER(ReadValueForCharacteristic, ValueBlock, blockOnReadValueForCharacteristic)
-    FRI_BLOCK_SETTER(DiscoverDescriptorsForCharacteristic, CharacteristicBlock,
+    FRI_BLOCK_SETTER(DiscoverDescriptorsForCharacteristic, DescriptorsBlock,
                      blockOnDiscoverDescriptorsForCharacteristic)
-    FRI_BLOCK_SETTER(ReadValueForDescriptors, ValueBlock, blockOnReadValueForDescriptors)
+    FRI_BLOCK_SETTER(ReadValueForDescriptors, DescriptorValueBlock, blockOnReadValueForDescriptors)
     FRI_BLOCK_SETTER(DidWriteValueForCharacteristic, CharacteristicBlock,
                      blockOnDidWriteValueForCharacteristic)
-    FRI_BLOCK_SETTER(DidWriteValueForDescriptor, CharacteristicBlock,
-                     blockOnDidWriteValueForDescriptor)
+    FRI_BLOCK_SETTER(DidWriteValueForDescriptor, DescriptorBlock, blockOnDidWriteValueForDescriptor)
     FRI_BLOCK_SETTER(DidUpdateNotificationStateForCharacteristic, NotificationStateBlock,
                      blockOnDidUpdateNotificationStateForCharacteristic)
     FRI_BLOCK_SETTER(DidReadRSSI, RssiBlock, blockOnDidReadRSSI)
-    FRI_BLOCK_SETTER(DidDiscoverIncludedServicesForService, ServiceBlock,
+    FRI_BLOCK_SETTER(DidDiscoverIncludedServicesForService, IncludedServicesBlock,
                      blockOnDidDiscoverIncludedServicesForService)
     FRI_BLOCK_SETTER(DidUpdateName, PeripheralBlock, blockOnDidUpdateName)
     FRI_BLOCK_SETTER(DidModifyServices, ServicesChangedBlock, blockOnDidModifyServices)
@@ -122,6 +124,8 @@ public:
     Step begin();
     // Stops the run that many seconds later.
     std::function<FRIBluetooth &(int seconds)> stop();
+    // Reads the characteristic's value and discovers its descriptors, when the peripheral is
+    // connected.
     std::function<FRIBluetooth &(const BlePeripheral &, const BleCharacteristic &)>
     characteristicDetails();
     // `and` is a C++ operator word.

@@ -11,10 +11,8 @@
 #include <functional>
 
 // One callback channel of the vendor kit: a block per event of the central and its peripherals,
-// the channel's options and two filters. Errors are texts, empty on success.
-//
-// The central seam reports no descriptors, writes, signal strength, names or service changes, so
-// the blocks for those events are only held; the local peripheral role has holders only as well.
+// the channel's options and two filters. Errors are texts, empty on success. The local peripheral
+// role has holders only: the kit never acts as a peripheral.
 class FRICallback
 {
 public:
@@ -35,11 +33,19 @@ public:
                                           const QByteArray &value, const QString &error)>;
     using CharacteristicBlock =
         std::function<void(const BlePeripheral &, const BleCharacteristic &, const QString &)>;
+    using DescriptorsBlock =
+        std::function<void(const BlePeripheral &, const BleCharacteristic &,
+                           const QList<BleDescriptor> &, const QString &error)>;
+    using DescriptorValueBlock = std::function<void(const BlePeripheral &, const BleDescriptor &,
+                                                    const QByteArray &value, const QString &error)>;
+    using DescriptorBlock =
+        std::function<void(const BlePeripheral &, const BleDescriptor &, const QString &error)>;
     using NotificationStateBlock = std::function<void(
         const BlePeripheral &, const BleCharacteristic &, bool notifying, const QString &error)>;
     using RssiBlock = std::function<void(const BlePeripheral &, int rssi, const QString &error)>;
-    using ServiceBlock =
-        std::function<void(const BlePeripheral &, const QString &service, const QString &error)>;
+    using IncludedServicesBlock =
+        std::function<void(const BlePeripheral &, const QString &service,
+                           const QStringList &includedServices, const QString &error)>;
     using ServicesChangedBlock =
         std::function<void(const BlePeripheral &, const QStringList &invalidatedServices)>;
     using PlainBlock = std::function<void()>;
@@ -55,13 +61,13 @@ public:
     ServicesBlock blockOnDiscoverServices;
     CharacteristicsBlock blockOnDiscoverCharacteristics;
     ValueBlock blockOnReadValueForCharacteristic;
-    CharacteristicBlock blockOnDiscoverDescriptorsForCharacteristic;
-    ValueBlock blockOnReadValueForDescriptors;
+    DescriptorsBlock blockOnDiscoverDescriptorsForCharacteristic;
+    DescriptorValueBlock blockOnReadValueForDescriptors;
     CharacteristicBlock blockOnDidWriteValueForCharacteristic;
-    CharacteristicBlock blockOnDidWriteValueForDescriptor;
+    DescriptorBlock blockOnDidWriteValueForDescriptor;
     NotificationStateBlock blockOnDidUpdateNotificationStateForCharacteristic;
     RssiBlock blockOnDidReadRSSI;
-    ServiceBlock blockOnDidDiscoverIncludedServicesForService;
+    IncludedServicesBlock blockOnDidDiscoverIncludedServicesForService;
     PeripheralBlock blockOnDidUpdateName;
     ServicesChangedBlock blockOnDidModifyServices;
     PlainBlock blockOnCancelScan;

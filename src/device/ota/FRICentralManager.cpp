@@ -165,9 +165,13 @@ void FRICentralManager::centralManagerDidUpdateState(BleCentral::State state)
 
 void FRICentralManager::didDiscoverPeripheral(const BlePeripheral &peripheral)
 {
-    // The central reports neither advertisement data nor signal strength.
+    didDiscoverPeripheralWithRSSI(peripheral, 0);
+}
+
+void FRICentralManager::didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int rssi)
+{
+    // The central reports no advertisement data.
     const QVariantMap advertisement;
-    const int rssi = 0;
     addDiscoverPeripheral(peripheral);
     post("FRINotificationAtDidDiscoverPeripheral",
          {{QStringLiteral("peripheral"), peripheralValue(peripheral)},
@@ -286,7 +290,10 @@ void FRICentralManager::didDiscoverCharacteristics(const BlePeripheral &peripher
                 m_central->readValue(peripheral, c);
         }
     }
-    // The central offers no descriptor discovery: that step has nothing to run.
+    if (needDiscoverDescriptorsForCharacteristic) {
+        for (const BleCharacteristic &c : chosen)
+            m_central->discoverDescriptors(peripheral, c);
+    }
 }
 
 void FRICentralManager::didUpdateNotificationState(const BlePeripheral &peripheral,
@@ -322,4 +329,98 @@ void FRICentralManager::didUpdateValue(const BlePeripheral &peripheral,
     }
     if (const auto &block = channel()->blockOnReadValueForCharacteristic)
         block(peripheral, characteristic, value, error);
+}
+
+void FRICentralManager::didWriteValue(const BlePeripheral &peripheral,
+                                      const BleCharacteristic &characteristic, const QString &error)
+{
+    post("FRINotificationAtDidWriteValueForCharacteristic",
+         {{QStringLiteral("peripheral"), peripheralValue(peripheral)},
+          {QStringLiteral("characteristic"), characteristicValue(characteristic)},
+          {QStringLiteral("error"), error}});
+    if (!error.isEmpty())
+        qInfo().noquote() << "error didWriteValueForCharacteristic" << characteristic.uuid
+                          << "with error:" << error;
+    if (const auto &block = channel()->blockOnDidWriteValueForCharacteristic)
+        block(peripheral, characteristic, error);
+}
+
+void FRICentralManager::didDiscoverDescriptors(const BlePeripheral &peripheral,
+                                               const BleCharacteristic &characteristic,
+                                               const QList<BleDescriptor> &descriptors,
+                                               const QString &error)
+{
+    if (!error.isEmpty())
+        qInfo().noquote() << "error Discovered DescriptorsForCharacteristic for"
+                          << characteristic.uuid << "with error:" << error;
+    if (const auto &block = channel()->blockOnDiscoverDescriptorsForCharacteristic)
+        block(peripheral, characteristic, descriptors, error);
+    if (!needReadValueForDescriptors)
+        return;
+    for (const BleDescriptor &d : descriptors)
+        m_central->readDescriptor(peripheral, d);
+}
+
+void FRICentralManager::didReadDescriptorValue(const BlePeripheral &peripheral,
+                                               const BleDescriptor &descriptor,
+                                               const QByteArray &value, const QString &error)
+{
+    if (!error.isEmpty())
+        qInfo().noquote() << "error didUpdateValueForDescriptor  for" << descriptor.uuid
+                          << "with error:" << error;
+    if (const auto &block = channel()->blockOnReadValueForDescriptors)
+        block(peripheral, descriptor, value, error);
+}
+
+void FRICentralManager::didWriteDescriptorValue(const BlePeripheral &peripheral,
+                                                const BleDescriptor &descriptor,
+                                                const QString &error)
+{
+    if (const auto &block = channel()->blockOnDidWriteValueForDescriptor)
+        block(peripheral, descriptor, error);
+}
+
+void FRICentralManager::didDiscoverIncludedServices(const BlePeripheral &peripheral,
+                                                    const QString &serviceUuid,
+                                                    const QStringList &includedServiceUuids,
+                                                    const QString &error)
+{
+    if (const auto &block = channel()->blockOnDidDiscoverIncludedServicesForService)
+        block(peripheral, serviceUuid, includedServiceUuids, error);
+}
+
+void FRICentralManager::didReadRSSI(const BlePeripheral &peripheral, int rssi, const QString &error)
+{
+    post("FRINotificationAtDidReadRSSI",
+         {{QStringLiteral("peripheral"), peripheralValue(peripheral)},
+          {QStringLiteral("RSSI"), rssi},
+          {QStringLiteral("error"), error}});
+    if (error.isEmpty())
+        qInfo().noquote() << QStringLiteral(">>>peripheralDidUpdateRSSI -> RSSI:%1").arg(rssi);
+    else
+        qInfo().noquote() << ">>>peripheralDidUpdateRSSI for" << peripheral.name
+                          << "with error:" << error;
+    if (const auto &block = channel()->blockOnDidReadRSSI)
+        block(peripheral, rssi, error);
+}
+
+void FRICentralManager::didUpdateName(const BlePeripheral &peripheral)
+{
+    // The lists hold the peripheral under its old name: findConnectedPeripheral() goes by name.
+    for (QList<BlePeripheral> *list :
+         {&m_connectedPeripherals, &m_discoverPeripherals, &m_reConnectPeripherals}) {
+        for (BlePeripheral &p : *list) {
+            if (p == peripheral)
+                p.name = peripheral.name;
+        }
+    }
+    if (const auto &block = channel()->blockOnDidUpdateName)
+        block(peripheral);
+}
+
+void FRICentralManager::didModifyServices(const BlePeripheral &peripheral,
+                                          const QStringList &invalidatedServiceUuids)
+{
+    if (const auto &block = channel()->blockOnDidModifyServices)
+        block(peripheral, invalidatedServiceUuids);
 }

@@ -73,6 +73,7 @@ public:
     void didFailToConnectPeripheral(const BlePeripheral &peripheral, const QString &error) override;
     void didDisconnectPeripheral(const BlePeripheral &peripheral, const QString &error) override;
     void didDiscoverPeripheral(const BlePeripheral &peripheral) override;
+    void didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int rssi) override;
     void didDiscoverServices(const BlePeripheral &peripheral, const QStringList &serviceUuids,
                              const QString &error) override;
     void didDiscoverCharacteristics(const BlePeripheral &peripheral, const QString &serviceUuid,
@@ -83,6 +84,23 @@ public:
                                     const QString &error) override;
     void didUpdateValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
                         const QByteArray &value, const QString &error) override;
+    void didWriteValue(const BlePeripheral &peripheral, const BleCharacteristic &characteristic,
+                       const QString &error) override;
+    void didDiscoverDescriptors(const BlePeripheral &peripheral,
+                                const BleCharacteristic &characteristic,
+                                const QList<BleDescriptor> &descriptors,
+                                const QString &error) override;
+    void didReadDescriptorValue(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                                const QByteArray &value, const QString &error) override;
+    void didWriteDescriptorValue(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                                 const QString &error) override;
+    void didDiscoverIncludedServices(const BlePeripheral &peripheral, const QString &serviceUuid,
+                                     const QStringList &includedServiceUuids,
+                                     const QString &error) override;
+    void didReadRSSI(const BlePeripheral &peripheral, int rssi, const QString &error) override;
+    void didUpdateName(const BlePeripheral &peripheral) override;
+    void didModifyServices(const BlePeripheral &peripheral,
+                           const QStringList &invalidatedServiceUuids) override;
 
 private:
     FRICallback *channel() const;

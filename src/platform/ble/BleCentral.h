@@ -38,13 +38,30 @@ struct BleCharacteristic
     }
 };
 
+// One descriptor of a characteristic ("2902" for the notification switch, "2901" for the user
+// description), UUID texts as for characteristics.
+struct BleDescriptor
+{
+    QString serviceUuid;
+    QString characteristicUuid;
+    QString uuid;
+
+    bool operator==(const BleDescriptor &other) const
+    {
+        return serviceUuid == other.serviceUuid && characteristicUuid == other.characteristicUuid &&
+               uuid == other.uuid;
+    }
+};
+
 // The Bluetooth LE central the mouse link talks to: the adapter's state, the peripherals the system
-// already has connected, connection, service and characteristic discovery, notifications, reads
-// and writes.
+// already has connected, connection, service, characteristic and descriptor discovery,
+// notifications, reads and writes, signal strength, and the peripheral's name and service changes.
 //
 // Requests return at once; their outcome reaches the delegate later, from the event loop of the
 // main thread, never from inside the request. A request about a peripheral that is not connected
-// does nothing. Errors are short texts; an empty text means success.
+// does nothing; any other request that cannot be carried out (an unknown characteristic, a
+// platform that cannot do it) is answered with an error. Errors are short texts; an empty text
+// means success.
 class BleCentral
 {
 public:
@@ -61,6 +78,11 @@ public:
         virtual void didDisconnectPeripheral(const BlePeripheral &peripheral,
                                              const QString &error) = 0;
         virtual void didDiscoverPeripheral(const BlePeripheral &peripheral) = 0;
+        // The same, with the signal strength of what the scan heard, in dBm (0: not known).
+        virtual void didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int /*rssi*/)
+        {
+            didDiscoverPeripheral(peripheral);
+        }
         virtual void didDiscoverServices(const BlePeripheral &peripheral,
                                          const QStringList &serviceUuids, const QString &error) = 0;
         virtual void didDiscoverCharacteristics(const BlePeripheral &peripheral,
@@ -81,6 +103,34 @@ public:
         {
             didUpdateValue(peripheral, characteristic, value, error);
         }
+        // The answer to writeValue() with response (a write without response has none).
+        virtual void didWriteValue(const BlePeripheral &, const BleCharacteristic &,
+                                   const QString & /*error*/)
+        {}
+        virtual void didDiscoverDescriptors(const BlePeripheral &, const BleCharacteristic &,
+                                            const QList<BleDescriptor> &, const QString & /*error*/)
+        {}
+        virtual void didReadDescriptorValue(const BlePeripheral &, const BleDescriptor &,
+                                            const QByteArray &, const QString & /*error*/)
+        {}
+        virtual void didWriteDescriptorValue(const BlePeripheral &, const BleDescriptor &,
+                                             const QString & /*error*/)
+        {}
+        virtual void didDiscoverIncludedServices(const BlePeripheral &,
+                                                 const QString & /*serviceUuid*/,
+                                                 const QStringList & /*includedServiceUuids*/,
+                                                 const QString & /*error*/)
+        {}
+        // Signal strength in dBm; 0 with the error when it could not be read.
+        virtual void didReadRSSI(const BlePeripheral &, int /*rssi*/, const QString & /*error*/) {}
+        // A peripheral handed out by this central (retrieved, discovered or connected) has a new
+        // name; `peripheral` carries it.
+        virtual void didUpdateName(const BlePeripheral &) {}
+        // The services of a connected peripheral changed; the ones discovered before are no longer
+        // valid and have to be discovered again.
+        virtual void didModifyServices(const BlePeripheral &,
+                                       const QStringList & /*invalidatedServiceUuids*/)
+        {}
     };
 
     virtual ~BleCentral() = default;
@@ -108,6 +158,18 @@ public:
     virtual void writeValue(const BlePeripheral &peripheral,
                             const BleCharacteristic &characteristic, const QByteArray &value,
                             bool withResponse) = 0;
+
+    // Of a characteristic whose service's characteristics were discovered.
+    virtual void discoverDescriptors(const BlePeripheral &peripheral,
+                                     const BleCharacteristic &characteristic) = 0;
+    virtual void readDescriptor(const BlePeripheral &peripheral,
+                                const BleDescriptor &descriptor) = 0;
+    virtual void writeDescriptor(const BlePeripheral &peripheral, const BleDescriptor &descriptor,
+                                 const QByteArray &value) = 0;
+    virtual void discoverIncludedServices(const BlePeripheral &peripheral,
+                                          const QString &serviceUuid) = 0;
+    // The signal strength of a connected peripheral, or an error where the platform cannot read it.
+    virtual void readRSSI(const BlePeripheral &peripheral) = 0;
 
     // "FFF0" for 0000fff0-0000-1000-8000-00805f9b34fb, else the upper-case full text.
     static QString uuidText(const QString &uuid);

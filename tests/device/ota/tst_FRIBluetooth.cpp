@@ -90,6 +90,15 @@ private Q_SLOTS:
     void chainRunsToTheNamedChannel();
     void scanConnectsOnlyWhatTheFiltersAccept();
     void notificationsGoToTheirOwnBlock();
+    void descriptorsOfTheChain_data();
+    void descriptorsOfTheChain();
+    void characteristicDetails();
+    void writeConfirmations_data();
+    void writeConfirmations();
+    void descriptorWrites();
+    void signalStrength_data();
+    void signalStrength();
+    void nameAndServiceChanges();
     void reconnectListAndStop();
     void poweredOnConnectsWhatTheSystemHasConnected();
     void startWaitsFiveTriesForTheAdapter();
@@ -177,23 +186,26 @@ void tst_FRIBluetooth::scanConnectsOnlyWhatTheFiltersAccept()
     QStringList seen;
     QList<BlePeripheral> connected;
     rig.bt->setBlockOnDiscoverToPeripherals(
-        [&](const BlePeripheral &p, const QVariantMap &, int) { seen << p.identifier; });
+        [&](const BlePeripheral &p, const QVariantMap &, int rssi) {
+            seen << QStringLiteral("%1 %2").arg(p.identifier).arg(rssi);
+        });
     rig.bt->setBlockOnConnected([&](const BlePeripheral &p) { connected << p; });
     QList<QString> notified;
     NotificationCenter::defaultCenter()->addObserver(
         "FRINotificationAtDidDiscoverPeripheral", rig.bt.get(),
         [&](const QVariant &, const QVariantMap &info) {
-            notified << info.value("peripheral").toMap().value("identifier").toString();
+            notified << info.value("peripheral").toMap().value("identifier").toString() + " " +
+                            info.value("RSSI").toString();
         });
 
     rig.bt->scanForPeripherals()().connectToPeripherals()().begin()();
     QVERIFY(rig.central.scanning());
     // A peripheral without a name is reported by notification only, and not connected.
-    rig.central.discover({"AA:BB:CC:DD:EE:02", QString()});
-    rig.central.discover(rig.mouse);
+    rig.central.discover({"AA:BB:CC:DD:EE:02", QString()}, -80);
+    rig.central.discover(rig.mouse, -47);
     QTRY_COMPARE(connected, QList<BlePeripheral>{rig.mouse});
-    QCOMPARE(seen, QStringList{kMouse});
-    QCOMPARE(notified, (QList<QString>{"AA:BB:CC:DD:EE:02", kMouse}));
+    QCOMPARE(seen, QStringList{kMouse + " -47"});
+    QCOMPARE(notified, (QList<QString>{"AA:BB:CC:DD:EE:02 -80", kMouse + " -47"}));
     QCOMPARE(rig.central.connectRequests("AA:BB:CC:DD:EE:02"), 0);
     QVERIFY(!rig.bt->centralManagerLayer()->connectTimer()->isActive());
     // A run without discoverServices() stops at the connection.
@@ -221,6 +233,216 @@ void tst_FRIBluetooth::notificationsGoToTheirOwnBlock()
     rig.bt->cancelNotify(rig.mouse, data);
     QVERIFY(!rig.central.isNotifying(kMouse, data));
     QVERIFY(rig.bt->speaker()->notifyCallBackList().isEmpty());
+}
+
+// The chain on the mouse's data characteristic alone: its descriptors are the notification switch
+// and the user description.
+void tst_FRIBluetooth::descriptorsOfTheChain_data()
+{
+    QTest::addColumn<bool>("readDescriptors");
+    QTest::addColumn<QStringList>("events");
+    const QString data = FakeBleCentral::dataCharacteristic().uuid;
+    QTest::newRow("discover") << false << QStringList{"descriptors " + data + " 2902,2901"};
+    QTest::newRow("discover and read") << true
+                                       << QStringList{"descriptors " + data + " 2902,2901",
+                                                      "2902 = 0000", "2901 = 566f6963652064617461"};
+}
+
+void tst_FRIBluetooth::descriptorsOfTheChain()
+{
+    QFETCH(bool, readDescriptors);
+    QFETCH(QStringList, events);
+    Rig rig;
+    FRIBluetooth &bt = *rig.bt;
+    QStringList seen;
+    bt.setBlockOnDiscoverDescriptorsForCharacteristicAtChannel(
+        "ota", [&](const BlePeripheral &p, const BleCharacteristic &c,
+                   const QList<BleDescriptor> &list, const QString &error) {
+            QStringList uuids;
+            for (const BleDescriptor &d : list)
+                uuids << d.uuid;
+            QCOMPARE(p, rig.mouse);
+            QVERIFY(error.isEmpty());
+            seen << QStringLiteral("descriptors %1 %2").arg(c.uuid, uuids.join(','));
+        });
+    bt.setBlockOnReadValueForDescriptorsAtChannel(
+        "ota", [&](const BlePeripheral &, const BleDescriptor &d, const QByteArray &value,
+                   const QString &error) {
+            QCOMPARE(d.characteristicUuid, FakeBleCentral::dataCharacteristic().uuid);
+            QVERIFY(error.isEmpty());
+            seen << d.uuid + " = " + QString::fromLatin1(value.toHex());
+        });
+    bt.setFriOptionsAtChannel("ota", {}, {}, {}, {"FFF0"},
+                              {FakeBleCentral::dataCharacteristic().uuid});
+    bt.having()(rig.mouse).channel()("ota").connectToPeripherals()().discoverServices()();
+    bt.discoverCharacteristics()().discoverDescriptorsForCharacteristic()();
+    if (readDescriptors)
+        bt.readValueForDescriptors()();
+    bt.begin()();
+    QTRY_COMPARE(seen, events);
+}
+
+void tst_FRIBluetooth::characteristicDetails()
+{
+    Rig rig;
+    const BleCharacteristic data = FakeBleCentral::dataCharacteristic();
+    rig.central.setReadValue(kMouse, data.uuid, QByteArray::fromHex("0a0100"));
+    QStringList seen;
+    rig.bt->setBlockOnReadValueForCharacteristic(
+        [&](const BlePeripheral &, const BleCharacteristic &c, const QByteArray &v,
+            const QString &) { seen << c.uuid + " = " + QString::fromLatin1(v.toHex()); });
+    rig.bt->setBlockOnDiscoverDescriptorsForCharacteristic(
+        [&](const BlePeripheral &, const BleCharacteristic &, const QList<BleDescriptor> &list,
+            const QString &) { seen << QStringLiteral("%1 descriptors").arg(list.size()); });
+
+    LogRecorder log;
+    rig.bt->characteristicDetails()(rig.mouse, data); // not connected yet
+    QCOMPARE(log.matching({"!!!"}), QStringList{QStringLiteral("!!!设备当前处于非连接状态")});
+
+    rig.bt->having()(rig.mouse).connectToPeripherals()().begin()();
+    QTRY_COMPARE(rig.bt->findConnectedPeripherals().size(), 1);
+    rig.bt->characteristicDetails()(rig.mouse, data);
+    QTRY_COMPARE(seen, (QStringList{data.uuid + " = 0a0100", "2 descriptors"}));
+    QCOMPARE(rig.central.readRequests(kMouse, data), 1);
+}
+
+void tst_FRIBluetooth::writeConfirmations_data()
+{
+    QTest::addColumn<bool>("withResponse");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("with response") << true << QString();
+    QTest::newRow("with response, refused") << true << QStringLiteral("write not permitted");
+    QTest::newRow("without response: no answer") << false << QString();
+}
+
+void tst_FRIBluetooth::writeConfirmations()
+{
+    QFETCH(bool, withResponse);
+    QFETCH(QString, error);
+    Rig rig;
+    rig.bt->having()(rig.mouse).connectToPeripherals()().begin()();
+    QTRY_COMPARE(rig.bt->findConnectedPeripherals().size(), 1);
+    const BleCharacteristic ota = FakeBleCentral::otaWriteCharacteristic();
+    rig.central.setWriteError(kMouse, ota.uuid, error);
+    QStringList blocks, posted;
+    rig.bt->setBlockOnDidWriteValueForCharacteristic(
+        [&](const BlePeripheral &p, const BleCharacteristic &c, const QString &e) {
+            blocks << p.name + " " + c.uuid + " " + e;
+        });
+    NotificationCenter::defaultCenter()->addObserver(
+        "FRINotificationAtDidWriteValueForCharacteristic", rig.bt.get(),
+        [&](const QVariant &, const QVariantMap &info) {
+            posted << info.value("characteristic").toMap().value("uuid").toString() + " " +
+                          info.value("error").toString();
+        });
+    bool rssiRead = false;
+    rig.bt->setBlockOnDidReadRSSI(
+        [&](const BlePeripheral &, int, const QString &) { rssiRead = true; });
+    LogRecorder log;
+    const QByteArray frame = QByteArray::fromHex("0100000000");
+    rig.bt->centralManager()->writeValue(rig.mouse, ota, frame, withResponse);
+    // The central answers in order: once the later read is answered, the write's answer is in.
+    rig.bt->centralManager()->readRSSI(rig.mouse);
+    QTRY_VERIFY(rssiRead);
+    QCOMPARE(rig.central.writes().size(), 1);
+    QCOMPARE(rig.central.writes().first().value, frame);
+    QCOMPARE(rig.central.writes().first().withResponse, withResponse);
+    const QStringList expected = withResponse ? QStringList{ota.uuid + " " + error} : QStringList();
+    QCOMPARE(posted, expected);
+    QCOMPARE(blocks.size(), expected.size());
+    if (withResponse)
+        QCOMPARE(blocks.first(), "oMira-T410 " + expected.first());
+    QCOMPARE(log.matching({"error didWriteValueForCharacteristic"}).size(),
+             error.isEmpty() ? 0 : 1);
+}
+
+void tst_FRIBluetooth::descriptorWrites()
+{
+    Rig rig;
+    rig.bt->having()(rig.mouse).connectToPeripherals()().begin()();
+    QTRY_COMPARE(rig.bt->findConnectedPeripherals().size(), 1);
+    const BleCharacteristic data = FakeBleCentral::dataCharacteristic();
+    QStringList seen;
+    rig.bt->setBlockOnDidWriteValueForDescriptor(
+        [&](const BlePeripheral &, const BleDescriptor &d, const QString &error) {
+            seen << "wrote " + d.uuid + (error.isEmpty() ? QString() : " " + error);
+        });
+    rig.bt->setBlockOnReadValueForDescriptors(
+        [&](const BlePeripheral &, const BleDescriptor &d, const QByteArray &v, const QString &) {
+            seen << d.uuid + " = " + QString::fromLatin1(v.toHex());
+        });
+    BleCentral *central = rig.bt->centralManager();
+    central->writeDescriptor(rig.mouse, FakeBleCentral::notificationSwitch(data),
+                             QByteArray::fromHex("0100"));
+    central->readDescriptor(rig.mouse, FakeBleCentral::notificationSwitch(data));
+    central->writeDescriptor(rig.mouse, FakeBleCentral::userDescription(data), "Other");
+    QTRY_COMPARE(seen,
+                 (QStringList{"wrote 2902", "2902 = 0100", "wrote 2901 write not permitted"}));
+    // The switch written turned the mouse's notifications on.
+    QVERIFY(rig.central.isNotifying(kMouse, data));
+    QCOMPARE(rig.central.descriptorWrites().size(), 2);
+    QCOMPARE(rig.central.descriptorWrites().first().value, QByteArray::fromHex("0100"));
+}
+
+void tst_FRIBluetooth::signalStrength_data()
+{
+    QTest::addColumn<std::optional<int>>("rssi");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("read") << std::optional<int>(-58)
+                          << QStringLiteral(">>>peripheralDidUpdateRSSI -> RSSI:-58");
+    QTest::newRow("unavailable")
+        << std::optional<int>()
+        << QStringLiteral(
+               ">>>peripheralDidUpdateRSSI for oMira-T410 with error: signal strength unavailable");
+}
+
+void tst_FRIBluetooth::signalStrength()
+{
+    QFETCH(std::optional<int>, rssi);
+    QFETCH(QString, line);
+    Rig rig;
+    rig.bt->having()(rig.mouse).connectToPeripherals()().begin()();
+    QTRY_COMPARE(rig.bt->findConnectedPeripherals().size(), 1);
+    rig.central.setRssi(kMouse, rssi);
+    QList<QPair<int, QString>> blocks;
+    QVariantMap posted;
+    rig.bt->setBlockOnDidReadRSSI([&](const BlePeripheral &, int value, const QString &error) {
+        blocks.append({value, error});
+    });
+    NotificationCenter::defaultCenter()->addObserver(
+        "FRINotificationAtDidReadRSSI", rig.bt.get(),
+        [&](const QVariant &, const QVariantMap &info) { posted = info; });
+    LogRecorder log;
+    rig.bt->centralManager()->readRSSI(rig.mouse);
+    QTRY_COMPARE(blocks.size(), 1);
+    const QString error = rssi ? QString() : QStringLiteral("signal strength unavailable");
+    QCOMPARE(blocks.first(), qMakePair(rssi.value_or(0), error));
+    QCOMPARE(posted.value("RSSI").toInt(), rssi.value_or(0));
+    QCOMPARE(posted.value("error").toString(), error);
+    QCOMPARE(log.matching({">>>peripheralDidUpdateRSSI"}), QStringList{line});
+}
+
+void tst_FRIBluetooth::nameAndServiceChanges()
+{
+    Rig rig;
+    rig.bt->having()(rig.mouse).connectToPeripherals()().begin()();
+    QTRY_COMPARE(rig.bt->findConnectedPeripherals().size(), 1);
+    QStringList seen;
+    rig.bt->setBlockOnDidUpdateName([&](const BlePeripheral &p) { seen << "name " + p.name; });
+    rig.bt->setBlockOnDidModifyServices([&](const BlePeripheral &, const QStringList &invalid) {
+        seen << "invalid " + invalid.join(',');
+    });
+    rig.bt->setBlockOnDidDiscoverIncludedServicesForService(
+        [&](const BlePeripheral &, const QString &service, const QStringList &included,
+            const QString &) { seen << "included in " + service + ": " + included.join(','); });
+
+    rig.central.rename(kMouse, QStringLiteral("oMira-T410 Pro"));
+    rig.central.modifyServices(kMouse, {QStringLiteral("FFF0")});
+    rig.bt->centralManager()->discoverIncludedServices(rig.mouse, QStringLiteral("FFF0"));
+    QTRY_COMPARE(seen, (QStringList{"name oMira-T410 Pro", "invalid FFF0", "included in FFF0: "}));
+    // The kit finds the mouse under its new name only.
+    QVERIFY(!rig.bt->findConnectedPeripheral("oMira-T410"));
+    QCOMPARE(rig.bt->findConnectedPeripheral("oMira-T410 Pro")->identifier, kMouse);
 }
 
 void tst_FRIBluetooth::reconnectListAndStop()

@@ -1,13 +1,39 @@
 // The BlueZ central against python3-dbusmock's bluez5 template on a private system bus: which
-// connected mouse it finds over BlueZ's D-Bus objects, how it follows the adapter, and what it
-// does when BlueZ goes away. The GATT connection itself needs a radio (Qt Bluetooth talks to the
-// kernel for it), so connecting, discovery, notifications and writes stay on FakeBleCentral.
+// connected mouse it finds over BlueZ's D-Bus objects, how it follows the adapter, the name,
+// service changes and signal strength of the devices, and what it does when BlueZ goes away. The
+// GATT connection itself needs a radio (Qt Bluetooth talks to the kernel for it), so connecting,
+// discovery, descriptors, notifications, reads and writes stay on FakeBleCentral.
 #include "platform/ble/linux/LinuxBleCentral.h"
 #include "support/DBusMock.h"
 #include "support/PrivateDBus.h"
 #include "support/ScopedEnv.h"
 
+#include <QDBusArgument>
+#include <QDBusMetaType>
 #include <QTest>
+
+// A method of an object that dbusmock's AddObject makes: name, in and out signature, code.
+struct MockMethod
+{
+    QString name, in, out, code;
+};
+Q_DECLARE_METATYPE(MockMethod)
+
+QDBusArgument &operator<<(QDBusArgument &argument, const MockMethod &m)
+{
+    argument.beginStructure();
+    argument << m.name << m.in << m.out << m.code;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, MockMethod &m)
+{
+    argument.beginStructure();
+    argument >> m.name >> m.in >> m.out >> m.code;
+    argument.endStructure();
+    return argument;
+}
 
 namespace {
 const QString kBluez = QStringLiteral("org.bluez");
@@ -46,6 +72,19 @@ class StateRecorder final : public BleCentral::Delegate
 {
 public:
     QList<BleCentral::State> states;
+    QStringList names;    // "address=name"
+    QStringList modified; // "address: invalidated services"
+    QStringList rssi;     // "address rssi error"
+
+    void didUpdateName(const BlePeripheral &p) override { names << p.identifier + "=" + p.name; }
+    void didModifyServices(const BlePeripheral &p, const QStringList &invalidated) override
+    {
+        modified << p.identifier + ": " + invalidated.join(',');
+    }
+    void didReadRSSI(const BlePeripheral &p, int value, const QString &error) override
+    {
+        rssi << QStringLiteral("%1 %2 %3").arg(p.identifier).arg(value).arg(error);
+    }
 
     void centralManagerDidUpdateState(BleCentral::State state) override { states.append(state); }
     void didConnectPeripheral(const BlePeripheral &) override {}
@@ -64,6 +103,15 @@ public:
                         const QString &) override
     {}
 };
+// A central on the bus with its recorder, and the two connected mice of kMice.
+struct CentralRig
+{
+    CentralRig() { central.setDelegate(&delegate); }
+    LinuxBleCentral central;
+    StateRecorder delegate;
+    const QString voice = kMice.at(0).address;
+    const QString office = kMice.at(1).address;
+};
 } // namespace
 
 class tst_LinuxBleCentral : public QObject
@@ -75,12 +123,18 @@ private Q_SLOTS:
     void findsTheConnectedMouseOfferingTheService_data();
     void findsTheConnectedMouseOfferingTheService();
     void followsTheAdapter();
+    void reportsNameChangesOfWhatItHandedOut();
+    void reportsChangedServicesWhileConnected();
+    void readsTheSignalStrengthBlueZHas();
     void bluezGoingAwayLeavesNothingToFind();
 
 private:
     // bluez5 with one adapter and kMice, unless it runs already.
     bool startBluez();
     bool setPowered(bool on);
+    // Changes properties of a mouse's device object (PropertiesChanged follows).
+    bool updateDevice(const QString &address, const QVariantMap &properties);
+    bool mockDeviceCall(const QString &method, const QString &address);
 
     std::unique_ptr<PrivateDBus> m_bus;
     std::unique_ptr<ScopedEnv> m_systemBus;
@@ -131,6 +185,20 @@ bool tst_LinuxBleCentral::setPowered(bool on)
                ->mockCall(kAdapter, QStringLiteral("UpdateProperties"),
                           {QStringLiteral("org.bluez.Adapter1"),
                            QVariantMap{{QStringLiteral("Powered"), on}}})
+               .type() == QDBusMessage::ReplyMessage;
+}
+
+bool tst_LinuxBleCentral::updateDevice(const QString &address, const QVariantMap &properties)
+{
+    return m_bluez
+               ->mockCall(devicePath(address), QStringLiteral("UpdateProperties"),
+                          {QStringLiteral("org.bluez.Device1"), properties})
+               .type() == QDBusMessage::ReplyMessage;
+}
+
+bool tst_LinuxBleCentral::mockDeviceCall(const QString &method, const QString &address)
+{
+    return m_bluez->call(QStringLiteral("/"), kMockIface, method, {QStringLiteral("hci0"), address})
                .type() == QDBusMessage::ReplyMessage;
 }
 
@@ -209,6 +277,94 @@ void tst_LinuxBleCentral::followsTheAdapter()
              QDBusMessage::ReplyMessage);
     QTRY_COMPARE(delegate.states.size(), 5);
     QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOn);
+}
+
+void tst_LinuxBleCentral::reportsNameChangesOfWhatItHandedOut()
+{
+    QVERIFY(startBluez());
+    CentralRig rig;
+    auto &[central, delegate, voice, office] = rig;
+    QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).size(), 1);
+
+    // The other mouse was never handed out: its new name is nobody's business. The voice mouse's
+    // change comes after it, so once that is in, the other one would have been too.
+    QVERIFY(updateDevice(office, {{"Name", "Office Mouse 2"}, {"Alias", "Office Mouse 2"}}));
+    QVERIFY(updateDevice(voice, {{"Name", "Voice Mouse Pro"}, {"Alias", "Voice Mouse Pro"}}));
+    QTRY_COMPARE(delegate.names, QStringList{voice + "=Voice Mouse Pro"});
+    // An alias the user gives it, and the RSSI changing, which is no new name.
+    QVERIFY(updateDevice(voice, {{"RSSI", QVariant::fromValue(qint16(-60))}}));
+    QVERIFY(updateDevice(voice, {{"Alias", "Desk mouse"}}));
+    QTRY_COMPARE(delegate.names, (QStringList{voice + "=Voice Mouse Pro", voice + "=Desk mouse"}));
+
+    QVERIFY(updateDevice(office, {{"Name", kMice.at(1).name}, {"Alias", kMice.at(1).name}}));
+    QVERIFY(updateDevice(voice, {{"Name", kMice.at(0).name}, {"Alias", kMice.at(0).name}}));
+    QTRY_COMPARE(delegate.names.size(), 3);
+}
+
+void tst_LinuxBleCentral::reportsChangedServicesWhileConnected()
+{
+    QVERIFY(startBluez());
+    CentralRig rig;
+    auto &[central, delegate, voice, office] = rig;
+    QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).size(), 1);
+    QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("1812")).size(), 1);
+    const QVariantMap unresolved{{"ServicesResolved", false}};
+
+    // Connected, services given up: discover them again. No GATT link of ours: none to invalidate.
+    QVERIFY(updateDevice(voice, unresolved));
+    QTRY_COMPARE(delegate.modified, QStringList{voice + ": "});
+
+    // Going away is no change of services, whether BlueZ says so in one signal or in two.
+    QVERIFY(updateDevice(voice, {{"Connected", false}, {"ServicesResolved", false}}));
+    QVERIFY(mockDeviceCall(QStringLiteral("ConnectDevice"), voice));
+    QVERIFY(mockDeviceCall(QStringLiteral("DisconnectDevice"), voice));
+    QVERIFY(updateDevice(voice, unresolved));
+    // The other mouse's change is asked about after the voice mouse's, and answered after it.
+    QVERIFY(updateDevice(office, unresolved));
+    QTRY_COMPARE(delegate.modified, (QStringList{voice + ": ", office + ": "}));
+
+    QVERIFY(mockDeviceCall(QStringLiteral("ConnectDevice"), voice));
+}
+
+void tst_LinuxBleCentral::readsTheSignalStrengthBlueZHas()
+{
+    QVERIFY(startBluez());
+    CentralRig rig;
+    LinuxBleCentral &central = rig.central;
+    StateRecorder &delegate = rig.delegate;
+    const BlePeripheral voice =
+        central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).first();
+    const BlePeripheral notConnected{kMice.at(2).address, kMice.at(2).name};
+
+    // What the last discovery saw. A mouse that is not connected has nothing to read: the answer
+    // for the next one shows that it was passed over.
+    QVERIFY(updateDevice(voice.identifier, {{"RSSI", QVariant::fromValue(qint16(-52))}}));
+    central.readRSSI(notConnected);
+    central.readRSSI(voice);
+    QTRY_COMPARE(delegate.rssi, QStringList{voice.identifier + " -52 "});
+
+    // A connected mouse that no discovery has seen: BlueZ has no RSSI for it.
+    qDBusRegisterMetaType<MockMethod>();
+    qDBusRegisterMetaType<QList<MockMethod>>();
+    const BlePeripheral unseen{QStringLiteral("AA:BB:CC:00:00:04"), QStringLiteral("Quiet Mouse")};
+    const QString path = devicePath(unseen.identifier);
+    const QVariantMap props{{"Address", unseen.identifier},
+                            {"Name", unseen.name},
+                            {"Connected", true},
+                            {"Adapter", QVariant::fromValue(QDBusObjectPath(kAdapter))}};
+    QCOMPARE(m_bluez
+                 ->mockCall(QStringLiteral("/"), QStringLiteral("AddObject"),
+                            {path, QStringLiteral("org.bluez.Device1"), props,
+                             QVariant::fromValue(QList<MockMethod>())})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    central.readRSSI(unseen);
+    QTRY_COMPARE(delegate.rssi.size(), 2);
+    QCOMPARE(delegate.rssi.last(), unseen.identifier +
+                                       " 0 signal strength unavailable: BlueZ has it only while a "
+                                       "discovery sees the device");
+    QCOMPARE(m_bluez->mockCall(QStringLiteral("/"), QStringLiteral("RemoveObject"), {path}).type(),
+             QDBusMessage::ReplyMessage);
 }
 
 void tst_LinuxBleCentral::bluezGoingAwayLeavesNothingToFind()
