@@ -5,6 +5,7 @@
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/DataFolder.h"
+#include "platform/ThreadStart.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -518,6 +519,8 @@ void firmwareCheckUpdateInfo::finishInBackground(quint64 check, const QString &f
         }
         endCheck(check);
     });
-    watcher->setFuture(QtConcurrent::run(
-        [folder, name, md5, downloaded] { return finishImage(folder, name, md5, downloaded); }));
+    watcher->setFuture(QtConcurrent::run([folder, name, md5, downloaded] {
+        ThreadStart::enter();
+        return finishImage(folder, name, md5, downloaded);
+    }));
 }
