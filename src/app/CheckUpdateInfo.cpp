@@ -6,6 +6,7 @@
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/Platform.h"
+#include "platform/ThreadStart.h"
 #include "platform/workspace/Workspace.h"
 #include "ui_XVCheckUpdateWindow.h"
 
@@ -19,7 +20,6 @@
 #include <QNetworkRequest>
 #include <QScreen>
 #include <QTextEdit>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -154,7 +154,7 @@ void CheckUpdateInfo::checkVersion()
     m_Content = QString();
     const QString address = manifestURL();
     QPointer<CheckUpdateInfo> self(this);
-    QThreadPool::globalInstance()->start([self, address] {
+    ThreadStart::runInPool([self, address] {
         const std::optional<QByteArray> data = fetch(address);
         std::optional<Manifest> manifest;
         if (data) {

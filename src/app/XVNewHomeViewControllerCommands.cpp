@@ -8,6 +8,7 @@
 #include "foundation/XVError.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/ui/XVAlertViewManager.h"
+#include "platform/ThreadStart.h"
 #include "ui_XVNewHomeViewController.h"
 #include "voice/XVCmdService.h"
 #include "voice/XVHomeViewModel.h"
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -346,7 +346,7 @@ void XVNewHomeViewController::doAQuery()
                                     : m_parts.applicationFolders;
     QPointer<XVNewHomeViewController> self(this);
     // Reading the desktop entries is file work: it stays off the main thread.
-    QThreadPool::globalInstance()->start([self, query, folders] {
+    ThreadStart::runInPool([self, query, folders] {
         const QList<XVDesktopApplication> found = XVDesktopApplications::query(folders);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),

@@ -1,11 +1,13 @@
 #include "foundation/MMCrashSignalExceptionHandler.h"
 
 #include "foundation/MMCrashFileTool.h"
+#include "platform/ThreadStart.h"
 
 #include <atomic>
 #include <csignal>
 #include <cstring>
 #include <execinfo.h>
+#include <memory>
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/prctl.h>
@@ -34,7 +36,43 @@ bool g_hasPrevious[kSignalCount] = {};
 bool g_wasIgnored[kSignalCount] = {};
 std::atomic<bool> g_reportWritten{false};
 
-alignas(16) char g_alternateStack[64 * 1024];
+// A thread's own stack for the handler: an overflowed stack has no room left for it. Kept while
+// the thread lives; one that someone else set (a sanitizer's) is left as it is.
+class AlternateStack
+{
+public:
+    AlternateStack()
+    {
+        stack_t current = {};
+        if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE))
+            return;
+        const size_t size = 64 * 1024 + size_t(sysconf(_SC_MINSIGSTKSZ));
+        m_memory = std::make_unique<char[]>(size);
+        stack_t stack = {};
+        stack.ss_sp = m_memory.get();
+        stack.ss_size = size;
+        if (sigaltstack(&stack, nullptr) != 0)
+            m_memory.reset();
+    }
+    ~AlternateStack()
+    {
+        if (!m_memory)
+            return;
+        stack_t off = {};
+        off.ss_flags = SS_DISABLE;
+        sigaltstack(&off, nullptr);
+    }
+    AlternateStack(const AlternateStack &) = delete;
+    AlternateStack &operator=(const AlternateStack &) = delete;
+
+private:
+    std::unique_ptr<char[]> m_memory;
+};
+
+void ensureAlternateStack()
+{
+    thread_local AlternateStack stack;
+}
 
 int indexOf(int signal)
 {
@@ -141,10 +179,9 @@ void MMCrashSignalExceptionHandler::signalRegister()
     void *frames[2];
     backtrace(frames, 2);
 
-    stack_t stack = {};
-    stack.ss_sp = g_alternateStack;
-    stack.ss_size = sizeof(g_alternateStack);
-    sigaltstack(&stack, nullptr);
+    // This thread now, every thread the program starts from now on when it enters.
+    ensureAlternateStack();
+    ThreadStart::setHook(&ensureAlternateStack);
 
     for (int i = 0; i < kSignalCount; ++i) {
         if (g_wasIgnored[i])

@@ -57,6 +57,16 @@ void XVSocketManager::releaseSocket(QPointer<QTcpSocket> &socket)
     socket = nullptr;
 }
 
+qint64 XVSocketManager::bufferedBytes() const
+{
+    qint64 bytes = m_reply.size();
+    for (const QTcpSocket *socket : {m_socketBeginRef.data(), m_socketEndRef.data()}) {
+        if (socket)
+            bytes += socket->bytesAvailable();
+    }
+    return bytes;
+}
+
 void XVSocketManager::connectBeginServersCallback(ConnectCallback callback)
 {
     releaseSocket(m_socketEndRef);
@@ -78,6 +88,10 @@ void XVSocketManager::connectEndServersCallback(ConnectCallback callback)
 QTcpSocket *XVSocketManager::openConnection(bool isBegin)
 {
     auto *socket = new QTcpSocket(this);
+    // The service's bytes wait in the socket until read; beyond the limit they stay with the
+    // system, which holds the sender back. The begin connection is never read: the service has
+    // nothing to say on it.
+    socket->setReadBufferSize(maxReplySize);
     const QString which = isBegin ? QStringLiteral("1") : QStringLiteral("2");
     // Only the outcome of the connect itself reaches the callback; later errors are the read's.
     auto pending = std::make_shared<bool>(true);
@@ -119,8 +133,13 @@ void XVSocketManager::readReply(QTcpSocket *socket)
     if (m_replyDone || socket != m_socketEndRef)
         return;
     m_reply += socket->read(maxReplySize - m_reply.size());
-    if (replyComplete(m_reply) || m_reply.size() >= maxReplySize)
+    if (replyComplete(m_reply) || m_reply.size() >= maxReplySize) {
         finishReply(socket);
+        return;
+    }
+    // What is read and what waits in the socket stay within the limit together (never 0 here,
+    // which would mean no limit).
+    socket->setReadBufferSize(maxReplySize - m_reply.size());
 }
 
 void XVSocketManager::finishReply(QTcpSocket *socket)
@@ -132,6 +151,8 @@ void XVSocketManager::finishReply(QTcpSocket *socket)
     const QByteArray bytes =
         m_reply.left(m_reply.indexOf('\0') < 0 ? m_reply.size() : m_reply.indexOf('\0'));
     m_reply.clear();
+    // The session ends with its reply: whatever else the service sends is not taken.
+    releaseSocket(m_socketEndRef);
     if (bytes.isEmpty()) {
         qWarning().noquote() << "The recognition service closed without a reply";
         postFailure(recognitionFailed());
@@ -170,6 +191,13 @@ void XVSocketManager::sendMessage(const QString &message, bool isBegin)
     QTcpSocket *socket = isBegin ? m_socketBeginRef : m_socketEndRef;
     if (!socket)
         return;
+    // A connection still opening would keep the text and lose it if the connect fails.
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        qInfo().noquote() << "send"
+                          << "not connected yet";
+        qInfo().noquote() << QStringLiteral("发送消息失败");
+        return;
+    }
     QByteArray bytes = message.toUtf8();
     bytes.append('\0');
     if (socket->write(bytes) != bytes.size()) {

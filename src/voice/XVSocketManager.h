@@ -14,8 +14,10 @@ class QTcpSocket;
 // text) or "HadASRResultFailNotification" (object: the localised error text).
 //
 // At most one connection is open: opening one closes the other. Messages are UTF-8 texts sent
-// with their terminating zero byte. The end connection reads only once it is up, until the reply
-// is complete (a whole JSON object, a zero byte, or the service closing its side).
+// with their terminating zero byte, only on a connection that is up (one still opening reports
+// the text as not sent). The end connection reads only once it is up, until the reply is
+// complete (a whole JSON object, a zero byte, or the service closing its side), and is then
+// closed. Neither connection keeps more than `maxReplySize` bytes of what the service sends.
 //
 // Main thread only; callbacks and notifications come on it.
 class XVSocketManager : public QObject
@@ -44,6 +46,8 @@ public:
 
     bool hasBeginConnection() const { return m_socketBeginRef; }
     bool hasEndConnection() const { return m_socketEndRef; }
+    // Bytes from the service held by the client (both connections and the reply read so far).
+    qint64 bufferedBytes() const;
 
 private:
     QTcpSocket *openConnection(bool isBegin);

@@ -1,5 +1,6 @@
 #include "foundation/MMCrash.h"
 #include "platform/DataFolder.h"
+#include "platform/ThreadStart.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,12 +9,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <csignal>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 // The crashes happen in a child: this executable run again with "--crash-child <case> <folder>".
@@ -82,6 +85,14 @@ int run(const QString &what, const QString &folder)
         std::abort();
     } else if (what == "overflow") {
         return recurse(0);
+    } else if (what == "poolOverflow") {
+        ThreadStart::runInPool([] { recurse(0); });
+        QThreadPool::globalInstance()->waitForDone();
+    } else if (what == "threadOverflow") {
+        std::thread([] {
+            ThreadStart::enter();
+            recurse(0);
+        }).join();
     } else if (what == "exception" || what == "chainedException") {
         throw std::runtime_error("x");
     } else if (what == "ignoredPipe") {
@@ -137,6 +148,10 @@ void tst_MMCrash::reports_data()
                                         << "Crash(Signal) " << segv;
     QTest::newRow("stack overflow") << "overflow"
                                     << "Crash(Signal) " << segv;
+    QTest::newRow("stack overflow on a pool thread") << "poolOverflow"
+                                                     << "Crash(Signal) " << segv;
+    QTest::newRow("stack overflow on a thread of its own") << "threadOverflow"
+                                                           << "Crash(Signal) " << segv;
     QTest::newRow("abort") << "abort"
                            << "Crash(Signal) "
                            << QStringList{"Signal Exception:", "Signal SIGABRT was raised.",
@@ -171,8 +186,12 @@ void tst_MMCrash::reports()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     QCOMPARE(lines.mid(0, firstLines.size()), firstLines);
-    if (prefix.startsWith("Crash(Signal)"))
-        QVERIFY(lines.contains("threadInfo:"));
+    if (prefix.startsWith("Crash(Signal)")) {
+        const qsizetype info = lines.indexOf("threadInfo:");
+        QVERIFY(info > 0);
+        // The thread that overflowed, not the main one.
+        QCOMPARE(lines.value(info + 1).contains(", main"), !what.endsWith("Overflow"));
+    }
 }
 
 void tst_MMCrash::previousHandlersAreChained_data()

@@ -173,7 +173,16 @@ bool HttpTestPeer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         responder->writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
         if (!reply.contentType.isEmpty())
             responder->writeHeader("Content-Type", reply.contentType);
-        responder->writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+        if (reply.contentLength == ScriptedReply::kNoLength) {
+            // The body ends where the connection does.
+            responder->writeHeader("Connection", "close");
+            responder->writeBody(reply.body);
+            responder->socket()->disconnectFromHost();
+            return;
+        }
+        const qint64 length = reply.contentLength == ScriptedReply::kBodySize ? reply.body.size()
+                                                                              : reply.contentLength;
+        responder->writeHeader("Content-Length", QByteArray::number(length));
         responder->writeBody(reply.body);
     };
     if (reply.delayMs > 0)

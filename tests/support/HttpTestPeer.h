@@ -58,6 +58,10 @@ struct ScriptedReply
     QByteArray contentType = "application/json"; // empty: no Content-Type header
     QByteArray body = "{}";
     int delayMs = 0; // answer this much later (the connection stays open meanwhile)
+    // Content-Length: the body's size; -1 sends none and closes the connection after the body;
+    // another value is announced as it is, whatever the body holds.
+    enum : qint64 { kBodySize = -2, kNoLength = -1 };
+    qint64 contentLength = kBodySize;
 };
 
 class HttpTestPeer : public QAbstractHttpServer

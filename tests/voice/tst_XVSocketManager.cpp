@@ -2,11 +2,13 @@
 #include "foundation/XVNotifications.h"
 #include "platform/NotificationCenter.h"
 #include "support/ClosedPort.h"
+#include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 
 #include "voice/XVSocketManager.h"
 #include <memory>
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -83,6 +85,9 @@ private Q_SLOTS:
     void beginSendsZeroTerminatedTextAndOpeningTheEndClosesIt();
     void nothingIsSentWithoutAConnection();
     void noListenerReportsNotConnected();
+    void floodingServiceIsHeldToTheReplyLimit_data();
+    void floodingServiceIsHeldToTheReplyLimit();
+    void sendingOnAConnectionStillOpeningIsNotSent();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -190,6 +195,86 @@ void tst_XVSocketManager::noListenerReportsNotConnected()
     QCoreApplication::processEvents();
     QCOMPARE(results.posted, QStringList());
     QCOMPARE(begin, QList<bool>{false});
+}
+
+void tst_XVSocketManager::floodingServiceIsHeldToTheReplyLimit_data()
+{
+    QTest::addColumn<bool>("isBegin");
+    QTest::addColumn<QByteArray>("reply"); // written before the flood
+    QTest::addColumn<QString>("posted");   // "" for the begin connection, which has no reply
+    QTest::newRow("begin connection") << true << QByteArray() << QString();
+    QTest::newRow("end, after a complete reply")
+        << false << QByteArray(R"({"code":200,"text":"你好"})") + '\0' << QStringLiteral("ok:你好");
+    QTest::newRow("end, a reply that never completes")
+        << false << QByteArray(R"({"code":200,"text":")") << "fail:" + failed();
+}
+
+// A local process on the port that sends without end: the client keeps at most the reply limit
+// of it, and an end connection is closed once its reply is read.
+void tst_XVSocketManager::floodingServiceIsHeldToTheReplyLimit()
+{
+    QFETCH(bool, isBegin);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, posted);
+    TestEnvironment env;
+    RecognitionPeer peer;
+    XVSocketManager client(peer.port());
+    Results results;
+    bool up = false;
+    auto connected = [&](bool ok) { up = ok; };
+    if (isBegin)
+        client.connectBeginServersCallback(connected);
+    else
+        client.connectEndServersCallback(connected);
+    QTRY_VERIFY(up);
+    QTRY_COMPARE(peer.connections().size(), 1);
+    QTcpSocket *service = peer.connections().first();
+    QSignalSpy closed(service, &QTcpSocket::disconnected);
+    service->write(reply);
+
+    // At most 64 MiB or 3 s of flooding, written as fast as the client takes it.
+    const QByteArray chunk(256 * 1024, 'a');
+    const qint64 floodLimit = 64LL * 1024 * 1024;
+    qint64 flooded = 0;
+    qint64 held = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (flooded < floodLimit && timer.elapsed() < 3000 &&
+           service->state() == QAbstractSocket::ConnectedState) {
+        if (service->bytesToWrite() < chunk.size()) {
+            service->write(chunk);
+            flooded += chunk.size();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        held = qMax(held, client.bufferedBytes());
+    }
+    QVERIFY2(held <= XVSocketManager::maxReplySize, qPrintable(QString::number(held)));
+    if (isBegin) {
+        QVERIFY(client.hasBeginConnection());
+        QCOMPARE(results.posted, QStringList());
+    } else {
+        QTRY_VERIFY(closed.count() > 0 || service->state() == QAbstractSocket::UnconnectedState);
+        QVERIFY(!client.hasEndConnection());
+        QCOMPARE(results.posted, QStringList{posted});
+    }
+}
+
+void tst_XVSocketManager::sendingOnAConnectionStillOpeningIsNotSent()
+{
+    TestEnvironment env;
+    RecognitionPeer peer;
+    XVSocketManager client(peer.port());
+    QList<bool> callbacks;
+    client.connectBeginServersCallback([&](bool connected) { callbacks << connected; });
+    // A connect on this machine completes on the event loop, so the connection is still opening.
+    QVERIFY(callbacks.isEmpty());
+    LogRecorder log;
+    client.sendMessage(QStringLiteral("early"), true);
+    QCOMPARE(log.matching({QStringLiteral("发送消息")}),
+             QStringList{QStringLiteral("发送消息失败")});
+    QTRY_COMPARE(callbacks, QList<bool>{true});
+    client.sendMessage(QStringLiteral("later"), true);
+    QTRY_COMPARE(peer.received(0), QByteArray("later") + '\0');
 }
 
 QTEST_GUILESS_MAIN(tst_XVSocketManager)

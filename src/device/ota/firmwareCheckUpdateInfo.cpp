@@ -5,6 +5,7 @@
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/DataFolder.h"
+#include "platform/ThreadStart.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -21,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <QtConcurrent/QtConcurrentRun>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -40,30 +42,28 @@ bool writeAtomically(const QString &path, const QByteArray &data)
     return file.commit();
 }
 
-QString md5Of(const QByteArray &data)
+void logMd5Mismatch(const QString &md5, const QString &local)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+    qWarning().noquote() << QStringLiteral("md5校验错误：线上%1,本地%2").arg(md5, local);
 }
 
-// Runs on the thread pool: checks the image (downloaded or already there), stores a good
-// download, removes a bad image and the older images. True when the image is ready.
+// Runs on the thread pool: checks an image that was already there (`downloaded` empty) or takes
+// the outcome of the download, removes a bad image and the older images. True when the image is
+// ready.
 bool finishImage(const QString &folder, const QString &name, const QString &md5,
-                 const std::optional<QByteArray> &downloaded, bool downloadFailed)
+                 std::optional<bool> downloaded)
 {
     const QString path = QDir(folder).filePath(name);
-    bool ready = false;
-    if (!downloadFailed) {
-        const QString local = downloaded ? md5Of(*downloaded) : getFileMD5StrFromPath(path);
-        if (local.compare(md5, Qt::CaseInsensitive) == 0) {
-            ready = downloaded ? writeAtomically(path, *downloaded) : true;
-            if (ready)
-                qInfo().noquote() << "md5校验通过";
-            else
-                qWarning().noquote() << "固件写入失败:" << path;
+    bool ready = downloaded.value_or(false);
+    if (!downloaded) {
+        const QString local = getFileMD5StrFromPath(path);
+        ready = local.compare(md5, Qt::CaseInsensitive) == 0;
+        if (ready) {
+            qInfo().noquote() << "md5校验通过";
         } else {
-            qWarning().noquote() << QStringLiteral("md5校验错误：线上%1,本地%2").arg(md5, local);
+            logMd5Mismatch(md5, local);
             // Gone, so that the next check fetches it again.
-            if (!downloaded && QFile::exists(path) && !QFile::remove(path))
+            if (QFile::exists(path) && !QFile::remove(path))
                 qWarning().noquote() << "无法删除校验失败的固件:" << path;
         }
     }
@@ -82,6 +82,77 @@ bool finishImage(const QString &folder, const QString &name, const QString &md5,
     return ready;
 }
 
+// Reads a reply's body as it arrives and refuses a body larger than `limit` with a logged
+// error: as soon as Content-Length announces more, or when more arrives (also without a
+// Content-Length). `sink` takes each piece; false from it (the piece could not be kept) ends
+// the transfer too. A refused reply is aborted, which finishes it.
+class BoundedBody
+{
+public:
+    using Sink = std::function<bool(const QByteArray &)>;
+
+    static std::shared_ptr<BoundedBody> read(QNetworkReply *reply, qint64 limit,
+                                             const QString &tooLarge, Sink sink)
+    {
+        auto body = std::shared_ptr<BoundedBody>(new BoundedBody(reply, limit, tooLarge, sink));
+        // Qt keeps no more than this between two reads.
+        reply->setReadBufferSize(qMin<qint64>(limit + 1, 64 * 1024));
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                         [body] { body->checkAnnounced(); });
+        QObject::connect(reply, &QNetworkReply::readyRead, reply, [body] { body->take(); });
+        return body;
+    }
+
+    bool refused() const { return m_refused; }
+
+    // Takes what has arrived; the reply's finish calls it once more.
+    void take()
+    {
+        checkAnnounced();
+        if (m_refused)
+            return;
+        const QByteArray piece = m_reply->readAll();
+        m_received += piece.size();
+        if (m_received > m_limit)
+            refuse(QStringLiteral("%1: more than %2 bytes").arg(m_tooLarge).arg(m_limit));
+        else if (!piece.isEmpty() && !m_sink(piece))
+            refuse(QStringLiteral("固件写入失败"));
+    }
+
+private:
+    BoundedBody(QNetworkReply *reply, qint64 limit, const QString &tooLarge, Sink sink)
+        : m_reply(reply)
+        , m_limit(limit)
+        , m_tooLarge(tooLarge)
+        , m_sink(std::move(sink))
+    {}
+
+    void checkAnnounced()
+    {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!m_refused && length.isValid() && length.toLongLong() > m_limit) {
+            refuse(QStringLiteral("%1: %2 bytes announced, at most %3 taken")
+                       .arg(m_tooLarge)
+                       .arg(length.toLongLong())
+                       .arg(m_limit));
+        }
+    }
+
+    void refuse(const QString &why)
+    {
+        m_refused = true;
+        qWarning().noquote() << why;
+        m_reply->abort();
+    }
+
+    QNetworkReply *m_reply;
+    qint64 m_limit;
+    QString m_tooLarge;
+    Sink m_sink;
+    qint64 m_received = 0;
+    bool m_refused = false;
+};
+
 QNetworkRequest requestFor(const QUrl &url)
 {
     QNetworkRequest request(url);
@@ -97,6 +168,17 @@ bool isWebAddress(const QUrl &url)
 }
 
 } // namespace
+
+// The image on its way: written to a temporary file and hashed piece by piece; the file takes
+// the image's name only once the MD5 matches.
+struct ImageDownload
+{
+    explicit ImageDownload(const QString &path)
+        : file(path)
+    {}
+    QSaveFile file;
+    QCryptographicHash hash{QCryptographicHash::Md5};
+};
 
 firmwareCheckUpdateInfo *firmwareCheckUpdateInfo::sharedManager()
 {
@@ -285,15 +367,27 @@ void firmwareCheckUpdateInfo::checkVersion(CheckCallBack callback)
         return;
     }
     QNetworkReply *reply = network()->get(requestFor(QUrl(storageBaseURL() + *path)));
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, check] { manifestArrived(reply, check); });
+    auto manifest = std::make_shared<QByteArray>();
+    auto body = BoundedBody::read(reply, kMaxManifestBytes, QStringLiteral("固件清单过大"),
+                                  [manifest](const QByteArray &piece) {
+                                      *manifest += piece;
+                                      return true;
+                                  });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, check, body, manifest] {
+        reply->deleteLater();
+        body->take();
+        if (body->refused()) {
+            endCheck(check);
+            return;
+        }
+        manifestArrived(reply, *manifest, check);
+    });
 }
 
-void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, quint64 check)
+void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, const QByteArray &body,
+                                              quint64 check)
 {
-    reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299 ||
         body.isEmpty()) {
         qWarning().noquote() << QStringLiteral("固件清单获取失败: %1 (HTTP %2)")
@@ -351,29 +445,56 @@ void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, quint64 chec
     const QString md5 = m_md5;
     if (QFileInfo::exists(m_binFilePath)) {
         qInfo().noquote() << "document 中已存在此bin文件，无需下载";
-        finishInBackground(check, folder, name, md5, std::nullopt, false);
+        finishInBackground(check, folder, name, md5, std::nullopt);
         return;
     }
     qInfo().noquote() << "document 中不存在此bin文件，执行bin下载";
-    QNetworkReply *image = network()->get(requestFor(imageUrl));
-    connect(image, &QNetworkReply::finished, this, [this, image, check, folder, name, md5] {
-        imageArrived(image, check, folder, name, md5);
-    });
-}
-
-void firmwareCheckUpdateInfo::imageArrived(QNetworkReply *reply, quint64 check,
-                                           const QString &folder, const QString &name,
-                                           const QString &md5)
-{
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        qWarning().noquote()
-            << QStringLiteral("固件下载失败: %1 (HTTP %2)").arg(reply->errorString()).arg(status);
-        finishInBackground(check, folder, name, md5, std::nullopt, true);
+    auto download = std::make_shared<ImageDownload>(m_binFilePath);
+    if (!download->file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "固件写入失败:" << download->file.errorString();
+        finishInBackground(check, folder, name, md5, false);
         return;
     }
-    finishInBackground(check, folder, name, md5, reply->readAll(), false);
+    QNetworkReply *image = network()->get(requestFor(imageUrl));
+    auto imageBody = BoundedBody::read(image, kMaxImageBytes, QStringLiteral("固件过大"),
+                                       [download](const QByteArray &piece) {
+                                           download->hash.addData(piece);
+                                           return download->file.write(piece) == piece.size();
+                                       });
+    connect(image, &QNetworkReply::finished, this,
+            [this, image, check, folder, name, md5, imageBody, download] {
+                image->deleteLater();
+                imageBody->take();
+                finishInBackground(check, folder, name, md5,
+                                   imageArrived(image, imageBody->refused(), *download, md5));
+            });
+}
+
+bool firmwareCheckUpdateInfo::imageArrived(QNetworkReply *reply, bool refused,
+                                           ImageDownload &download, const QString &md5)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (refused || reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        if (!refused) {
+            qWarning().noquote() << QStringLiteral("固件下载失败: %1 (HTTP %2)")
+                                        .arg(reply->errorString())
+                                        .arg(status);
+        }
+        download.file.cancelWriting();
+        return false;
+    }
+    const QString local = QString::fromLatin1(download.hash.result().toHex());
+    if (local.compare(md5, Qt::CaseInsensitive) != 0) {
+        logMd5Mismatch(md5, local);
+        download.file.cancelWriting();
+        return false;
+    }
+    if (!download.file.commit()) {
+        qWarning().noquote() << "固件写入失败:" << download.file.errorString();
+        return false;
+    }
+    qInfo().noquote() << "md5校验通过";
+    return true;
 }
 
 void firmwareCheckUpdateInfo::endCheck(quint64)
@@ -383,8 +504,7 @@ void firmwareCheckUpdateInfo::endCheck(quint64)
 
 void firmwareCheckUpdateInfo::finishInBackground(quint64 check, const QString &folder,
                                                  const QString &name, const QString &md5,
-                                                 std::optional<QByteArray> downloaded,
-                                                 bool downloadFailed)
+                                                 std::optional<bool> downloaded)
 {
     auto *watcher = new QFutureWatcher<bool>(this);
     const QString path = QDir(folder).filePath(name);
@@ -399,7 +519,8 @@ void firmwareCheckUpdateInfo::finishInBackground(quint64 check, const QString &f
         }
         endCheck(check);
     });
-    watcher->setFuture(QtConcurrent::run([folder, name, md5, downloaded, downloadFailed] {
-        return finishImage(folder, name, md5, downloaded, downloadFailed);
+    watcher->setFuture(QtConcurrent::run([folder, name, md5, downloaded] {
+        ThreadStart::enter();
+        return finishImage(folder, name, md5, downloaded);
     }));
 }

@@ -9,6 +9,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class XVUserInfoData;
+struct ImageDownload;
 
 // What a firmware manifest says: the version number, the image address and its MD5.
 struct FirmwareManifest
@@ -21,8 +22,11 @@ struct FirmwareManifest
 // Finds out whether the maker offers newer firmware for the connected mouse: fetches the model's
 // XML manifest from the maker's file storage, compares its version with the one the mouse
 // reported, downloads the image into the "firmware" folder of the data folder unless it is
-// already there, checks its MD5 and removes older images of that folder. The network work runs
-// on the event loop and the file work on the thread pool; the main thread never waits.
+// already there, checks its MD5 and removes older images of that folder. A manifest larger than
+// kMaxManifestBytes or an image larger than kMaxImageBytes is refused with a logged error. The
+// image is written to a temporary file and hashed as it arrives, and takes its name only when
+// its MD5 matches. The network work and the writing run on the event loop, the check of an image
+// already there and the clean-up on the thread pool; the main thread never waits for them.
 class firmwareCheckUpdateInfo : public QObject
 {
     Q_OBJECT
@@ -32,6 +36,11 @@ public:
 
     // Idle time after which a manifest or image fetch is given up.
     static constexpr int kTransferTimeoutMs = 30000;
+    // Largest manifest taken: it holds three short texts.
+    static constexpr qint64 kMaxManifestBytes = 8 * 1024;
+    // Largest image taken: the whole flash of the mouse models' Bluetooth LE chips (1 MiB); the
+    // image area the update writes is only a part of it.
+    static constexpr qint64 kMaxImageBytes = 1024 * 1024;
 
     static firmwareCheckUpdateInfo *sharedManager();
 
@@ -80,13 +89,15 @@ Q_SIGNALS:
     void checkFinished();
 
 private:
-    void manifestArrived(QNetworkReply *reply, quint64 check);
-    void imageArrived(QNetworkReply *reply, quint64 check, const QString &folder,
-                      const QString &name, const QString &md5);
+    void manifestArrived(QNetworkReply *reply, const QByteArray &body, quint64 check);
+    // Gives the downloaded image its name when it arrived whole and its MD5 matches.
+    static bool imageArrived(QNetworkReply *reply, bool refused, ImageDownload &download,
+                             const QString &md5);
     void endCheck(quint64 check);
+    // Checks an image already there (`downloaded` empty) or takes the download's outcome, and
+    // removes older images, on the thread pool.
     void finishInBackground(quint64 check, const QString &folder, const QString &name,
-                            const QString &md5, std::optional<QByteArray> downloaded,
-                            bool downloadFailed);
+                            const QString &md5, std::optional<bool> downloaded);
     QNetworkAccessManager *network();
     XVUserInfoData *userInfo() const;
 

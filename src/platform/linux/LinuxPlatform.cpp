@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/SystemClock.h"
+#include "platform/ThreadStart.h"
 #include "platform/appearance/AppearanceSource.h"
 #include "platform/audio/AudioInput.h"
 #include "platform/audiodevices/AudioDevices.h"
@@ -28,7 +29,10 @@ void installLinuxPlatform()
     // The accessibility bridge, the status item and the appearance tracker all wait for the
     // session bus the first time they use it, and connecting may mean starting a bus first: the
     // connection starts now, on a thread of its own, while the first window is being built.
-    QThread *connect = QThread::create([] { QDBusConnection::sessionBus(); });
+    QThread *connect = QThread::create([] {
+        ThreadStart::enter();
+        QDBusConnection::sessionBus();
+    });
     QObject::connect(connect, &QThread::finished, connect, &QObject::deleteLater);
     connect->start();
 

@@ -11,6 +11,7 @@
 #include "platform/keys/KeySynthesizer.h"
 #include "platform/permissions/PermissionBackend.h"
 #include "voice/XVKeyboardEventManager.h"
+#include "voice/overlay/ASMagnifierManger.h"
 #include "voice/overlay/XVMagnifierInstructionsWindow.h"
 
 #include <QApplication>
@@ -67,6 +68,11 @@ XVPartialZoomViewShow::XVPartialZoomViewShow(XVKeyboardEventManager *keyboard,
     : m_keyboard(keyboard)
     , m_permissions(permissions)
 {
+    // The magnifier's values are set here, although nothing shows it.
+    ASMagnifierManger *magnifier = ASMagnifierManger::sharedInstance();
+    magnifier->setMagnification(1.5f);
+    magnifier->setMagStyle(0);
+    magnifier->setMagnifierWidth(80);
     NotificationCenter *center = NotificationCenter::defaultCenter();
     center->addObserver(QString::fromLatin1(XVNotifications::HadMagnifierSwitchChangeNotifation),
                         &m_context, [this](const QVariant &, const QVariantMap &) {

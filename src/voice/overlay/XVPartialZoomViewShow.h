@@ -13,7 +13,8 @@ class XVMagnifierInstructionsWindow;
 // The shortcut is a toggle, so both operations post the same keys and no zoom state is kept here.
 // On Linux the shortcut is the setting "voice/zoomShortcut" (default "Alt+Super+8", GNOME's zoom
 // toggle). Before switching on, an instructions window explains how to enable zoom, unless the
-// user ticked its "不再弹出" box (`MagnifyingSwitch`). Main thread only.
+// user ticked its "不再弹出" box (`MagnifyingSwitch`). Creating it sets the shared magnifier
+// (ASMagnifierManger) to magnification 1.5, style 0 and width 80. Main thread only.
 class XVPartialZoomViewShow
 {
 public:

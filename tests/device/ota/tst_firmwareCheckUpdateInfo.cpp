@@ -99,6 +99,8 @@ private Q_SLOTS:
     void checks();
     void badImageIsFetchedAgainNextTime();
     void modelWithoutManifestAsksNothing();
+    void sizeLimits_data();
+    void sizeLimits();
 };
 
 void tst_firmwareCheckUpdateInfo::parsesManifests_data()
@@ -345,6 +347,69 @@ void tst_firmwareCheckUpdateInfo::modelWithoutManifestAsksNothing()
         QCOMPARE(rig.peer.requestCount(), 0);
         QVERIFY(rig.callbacks.isEmpty());
     }
+}
+
+void tst_firmwareCheckUpdateInfo::sizeLimits_data()
+{
+    QTest::addColumn<bool>("ofManifest"); // else of the image
+    QTest::addColumn<qint64>("size");     // of the body
+    QTest::addColumn<qint64>("contentLength");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("logged");
+    const qint64 manifestLimit = firmwareCheckUpdateInfo::kMaxManifestBytes;
+    const qint64 imageLimit = firmwareCheckUpdateInfo::kMaxImageBytes;
+    const qint64 asLong = ScriptedReply::kBodySize;
+    const qint64 none = ScriptedReply::kNoLength;
+    QTest::newRow("manifest at the limit")
+        << true << manifestLimit << asLong << true << "md5校验通过";
+    QTest::newRow("manifest over the limit")
+        << true << manifestLimit + 1 << asLong << false << "固件清单过大";
+    QTest::newRow("manifest over the limit, no length")
+        << true << manifestLimit + 1 << none << false << "固件清单过大";
+    QTest::newRow("image at the limit, no length")
+        << false << imageLimit << none << true << "md5校验通过";
+    QTest::newRow("image over the limit")
+        << false << imageLimit + 1 << asLong << false << "固件过大";
+    QTest::newRow("image over the limit, no length")
+        << false << imageLimit + 1 << none << false << "固件过大";
+    // The length alone refuses it: the rest of the body never comes.
+    QTest::newRow("image announced over the limit")
+        << false << qint64(100) << 4 * imageLimit << false << "固件过大";
+}
+
+// A manifest or an image larger than the limit is refused, whether its length is announced, not
+// given (the body ends with the connection) or announced beyond what comes.
+void tst_firmwareCheckUpdateInfo::sizeLimits()
+{
+    QFETCH(bool, ofManifest);
+    QFETCH(qint64, size);
+    QFETCH(qint64, contentLength);
+    QFETCH(bool, ready);
+    QFETCH(QString, logged);
+    Rig rig;
+    if (!ofManifest) {
+        rig.image = QByteArray("LUMORA-FW-13").repeated(size / 12 + 1).left(size);
+        rig.peer.setReply(kImagePath,
+                          {200, "application/octet-stream", rig.image, 0, contentLength});
+    }
+    rig.serve("13", md5Hex(rig.image));
+    if (ofManifest) {
+        // Grown to its size by a comment; what it says stays valid.
+        QByteArray body = manifest("13", rig.peer.url(kImagePath), md5Hex(rig.image));
+        body += "<!--" + QByteArray(size - body.size() - 7, 'x') + "-->";
+        QCOMPARE(body.size(), size);
+        rig.peer.setReply(kManifestPath, {200, "application/xml", body, 0, contentLength});
+    }
+    LogRecorder log;
+    QVERIFY(rig.check());
+    QVERIFY2(!log.matching({logged}).isEmpty(), qPrintable(log.messages().join('\n')));
+    QCOMPARE(rig.callbacks, ready ? QList<QString>{rig.imageFile()} : QList<QString>{});
+    QCOMPARE(rig.imageRequests(), ofManifest && !ready ? 0 : 1);
+    // Nothing but a checked image is left in the folder, not even a partial download.
+    QCOMPARE(QDir(rig.folder()).entryList(QDir::Files | QDir::Hidden),
+             ready ? QStringList{"S3_v13.bin"} : QStringList{});
+    if (ready)
+        QCOMPARE(contentOf(rig.imageFile()), rig.image);
 }
 
 QTEST_GUILESS_MAIN(tst_firmwareCheckUpdateInfo)

@@ -9,6 +9,7 @@
 #include "support/TestEnvironment.h"
 #include "support/VoiceSessionRig.h"
 #include "voice/XVAudioMonitorService.h"
+#include "voice/overlay/ASMagnifierManger.h"
 #include "voice/overlay/XVMagnifierInstructionsWindow.h"
 #include "voice/overlay/XVPartialZoomViewShow.h"
 
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void zoomKeys();
     void noMoreBoxFollowsTheSetting();
     void accessibilityStatusExplainsARefusal();
+    void setUpConfiguresTheMagnifier();
 };
 
 void tst_XVPartialZoomViewShow::zoomKeys_data()
@@ -140,6 +142,19 @@ void tst_XVPartialZoomViewShow::accessibilityStatusExplainsARefusal()
     QCOMPARE(AlertProbe::buttonTitles(alert), (QStringList{"重新授权", "不使用"}));
     QVERIFY(AlertProbe::clickButton(alert, 1));
     QVERIFY(rig.permissions->opened.isEmpty());
+}
+
+void tst_XVPartialZoomViewShow::setUpConfiguresTheMagnifier()
+{
+    TestEnvironment env;
+    ASMagnifierManger *magnifier = ASMagnifierManger::sharedInstance();
+    magnifier->setMagnification(3.0f);
+    magnifier->setMagnifierWidth(120);
+    magnifier->setMagStyle(2);
+    XVPartialZoomViewShow zoom;
+    QCOMPARE(magnifier->magnification(), 1.5f);
+    QCOMPARE(magnifier->magStyle(), 0);
+    QCOMPARE(magnifier->magnifierWidth(), 80.0f);
 }
 
 QTEST_MAIN(tst_XVPartialZoomViewShow)

@@ -1,5 +1,6 @@
 #include "platform/hid/linux/LinuxHidManager.h"
 
+#include "platform/ThreadStart.h"
 #include "platform/hid/linux/HidEnumeration.h"
 #include "platform/linux/LinuxPlatform.h"
 
@@ -112,6 +113,7 @@ void LinuxHidManager::registerInputReportCallback(const QString &path, int buffe
     hid_device *handle = device.handle;
     std::atomic<bool> *stop = &device.stop;
     device.reader = std::thread([this, handle, stop, path, bufferSize] {
+        ThreadStart::enter();
         std::vector<unsigned char> buf(static_cast<size_t>(std::max(bufferSize, 1)));
         while (!stop->load()) {
             const int n = hid_read_timeout(handle, buf.data(), buf.size(), kReadTimeoutMs);
