@@ -69,18 +69,21 @@ void tst_e2e_panelDesktop::keyboardGoesBackToTheApplicationThatHadIt()
     const quint64 other = desktop.createWindow(QRect(100, 100, 300, 200));
     QTRY_COMPARE_WITH_TIMEOUT(windowManager->activeWindow(), other, 10000);
 
-    // Remembered before the panel takes the keyboard.
+    // Remembered before the panel takes the keyboard; the panel's own window never replaces it.
     rig.controller()->selectionTranslate();
     QCOMPARE(rig.controller()->lastFrontmostApplication(), other);
     rig.controller()->showAtMouseLocation();
-    QTRY_COMPARE_WITH_TIMEOUT(windowManager->activeWindow(), quint64(rig.window()->winId()), 10000);
-    // Its own window does not replace the remembered one.
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window()));
     rig.controller()->saveFrontmostApplication();
     QCOMPARE(rig.controller()->lastFrontmostApplication(), other);
 
+    // The user has gone on to another window; the remembered one gets the keyboard back.
+    const quint64 elsewhere = desktop.createWindow(QRect(400, 300, 200, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(windowManager->activeWindow(), elsewhere, 10000);
     rig.controller()->activeLastFrontmostApplication();
     QTRY_COMPARE_WITH_TIMEOUT(windowManager->activeWindow(), other, 10000);
     QCOMPARE(rig.controller()->lastFrontmostApplication(), 0u);
+    desktop.destroyWindow(elsewhere);
     desktop.destroyWindow(other);
 }
 

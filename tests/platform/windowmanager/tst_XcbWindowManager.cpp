@@ -63,11 +63,15 @@ void tst_XcbWindowManager::activeWindowAndActivation()
     own.activateWindow();
     QTRY_COMPARE_WITH_TIMEOUT(windowManager.activeWindow(), quint64(own.winId()), 10000);
     QVERIFY(windowManager.isOwnWindow(own.winId()));
+    own.hide();
 
-    // Given back through the window manager, as a task bar would.
+    // A third window takes the keyboard; the first is given it back through the window manager,
+    // as a task bar would.
+    const quint64 third = desktop.createWindow(QRect(300, 200, 300, 200));
+    QTRY_COMPARE_WITH_TIMEOUT(windowManager.activeWindow(), third, 10000);
     QVERIFY(windowManager.activateWindow(other));
     QTRY_COMPARE_WITH_TIMEOUT(windowManager.activeWindow(), other, 10000);
-    QTRY_VERIFY(!own.isActiveWindow());
+    desktop.destroyWindow(third);
 
     desktop.destroyWindow(other);
     QTRY_VERIFY_WITH_TIMEOUT(!windowManager.windowExists(other), 10000);

@@ -147,8 +147,10 @@ bool XcbWindowManager::activateWindow(WindowId window)
     event.window = xcb_window_t(window);
     event.type = activeAtom;
     event.data.data32[0] = 2; // source: a pager, on the user's behalf
-    event.data.data32[1] = XCB_CURRENT_TIME;
-    event.data.data32[2] = xcb_window_t(activeWindow()); // the requestor's active window
+    // A real time: without one the window manager may judge the request older than the last
+    // input to the window that has the keyboard, and refuse it.
+    event.data.data32[1] = serverTime();
+    event.data.data32[2] = XCB_WINDOW_NONE; // no window of ours asks
     xcb_send_event(m_connection, 0, tree->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
@@ -261,10 +263,48 @@ void XcbWindowManager::watchWorkspaces(bool on)
     readEvents();
 }
 
+// The server's time now: the time stamp of a property change made for the purpose on a window of
+// our own (the way X clients get one without an input event).
+quint32 XcbWindowManager::serverTime()
+{
+    const xcb_atom_t stamp = atom("_LUMORA_SERVER_TIME");
+    if (!m_timeWindow) {
+        m_timeWindow = xcb_generate_id(m_connection);
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_timeWindow, rootOf(m_defaultScreen),
+                          -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                          XCB_CW_EVENT_MASK, &mask);
+    }
+    xcb_change_property(m_connection, XCB_PROP_MODE_APPEND, m_timeWindow, stamp, XCB_ATOM_STRING, 8,
+                        0, nullptr);
+    xcb_flush(m_connection);
+    const xcb_atom_t current = atom("_NET_CURRENT_DESKTOP");
+    quint32 time = XCB_CURRENT_TIME;
+    while (xcb_generic_event_t *event = xcb_wait_for_event(m_connection)) {
+        bool found = false;
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            const auto *property = reinterpret_cast<xcb_property_notify_event_t *>(event);
+            if (property->window == m_timeWindow && property->atom == stamp) {
+                time = property->time;
+                found = true;
+            } else if (property->atom == current) {
+                m_desktopChangeSeen = true; // read while waiting: handled with the next events
+            }
+        }
+        std::free(event);
+        if (found)
+            break;
+    }
+    if (m_desktopChangeSeen)
+        readQueuedEventsLater();
+    return time;
+}
+
 void XcbWindowManager::readEvents()
 {
     const xcb_atom_t current = atom("_NET_CURRENT_DESKTOP");
-    bool changed = false;
+    bool changed = m_desktopChangeSeen;
+    m_desktopChangeSeen = false;
     while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
             reinterpret_cast<xcb_property_notify_event_t *>(event)->atom == current)

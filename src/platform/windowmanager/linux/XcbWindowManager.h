@@ -50,6 +50,7 @@ private:
     void watchWorkspaces(bool on);
     void readEvents();
     void readQueuedEventsLater();
+    quint32 serverTime();
     // Each root's _NET_CURRENT_DESKTOP (-1 when unset), in X screen order.
     QList<qint64> currentDesktops();
 
@@ -60,6 +61,8 @@ private:
     std::map<QByteArray, quint32> m_atoms;
     std::unique_ptr<QSocketNotifier> m_notifier;
     QList<qint64> m_desktops;
+    bool m_desktopChangeSeen = false;
+    quint32 m_timeWindow = 0; // for server time stamps
     std::map<Token, Observer> m_observers;
     Token m_lastToken = 0;
 };
