@@ -61,17 +61,14 @@ void tst_XcbWindowManager::activeWindowAndActivation()
     own.setGeometry(200, 150, 300, 200);
     own.show();
     own.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&own));
     QTRY_COMPARE_WITH_TIMEOUT(windowManager.activeWindow(), quint64(own.winId()), 10000);
     QVERIFY(windowManager.isOwnWindow(own.winId()));
-    own.hide();
 
-    // A third window takes the keyboard; the first is given it back through the window manager,
-    // as a task bar would.
-    const quint64 third = desktop.createWindow(QRect(300, 200, 300, 200));
-    QTRY_COMPARE_WITH_TIMEOUT(windowManager.activeWindow(), third, 10000);
+    // Given back through the window manager, as a task bar would.
     QVERIFY(windowManager.activateWindow(other));
     QTRY_COMPARE_WITH_TIMEOUT(windowManager.activeWindow(), other, 10000);
-    desktop.destroyWindow(third);
+    QTRY_VERIFY(!own.isActiveWindow());
 
     desktop.destroyWindow(other);
     QTRY_VERIFY_WITH_TIMEOUT(!windowManager.windowExists(other), 10000);
