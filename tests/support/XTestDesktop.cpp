@@ -18,19 +18,23 @@ int ignoreXError(Display *, XErrorEvent *)
     return 0;
 }
 
+XErrorHandler previousErrorHandler = nullptr;
+
 } // namespace
 
 XTestDesktop::XTestDesktop()
 {
     m_display = XOpenDisplay(nullptr);
-    if (m_display)
-        XSetErrorHandler(ignoreXError); // a window asked about may be gone
+    if (m_display) // a window asked about may be gone
+        previousErrorHandler = XSetErrorHandler(ignoreXError);
 }
 
 XTestDesktop::~XTestDesktop()
 {
-    if (m_display)
-        XCloseDisplay(dpy(m_display));
+    if (!m_display)
+        return;
+    XCloseDisplay(dpy(m_display));
+    XSetErrorHandler(previousErrorHandler);
 }
 
 void XTestDesktop::sync()
