@@ -11,6 +11,7 @@
 #include "capture/SnipWindowController.h"
 #include "platform/Platform.h"
 #include "support/FakeGlobalEventMonitor.h"
+#include "support/FakeWindowManager.h"
 #include "support/PrivateXServer.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ private:
 int measure(int runs)
 {
     Platform::install<GlobalEventMonitor>(std::make_unique<FakeGlobalEventMonitor>());
+    Platform::install<WindowManager>(std::make_unique<FakeWindowManager>());
     QScreen *screen = QGuiApplication::primaryScreen();
     QList<double> floorMs, shownMs, cropMs;
     for (int run = 0; run < runs; ++run) {

@@ -13,6 +13,7 @@
 #include "support/FakeClipboard.h"
 #include "support/FakeGlobalEventMonitor.h"
 #include "support/FakeKeySynthesizer.h"
+#include "support/FakeWindowManager.h"
 #include "support/FakeWorkspace.h"
 #include "support/HttpTestPeer.h"
 #include "support/TestEnvironment.h"
@@ -86,6 +87,7 @@ int main(int argc, char **argv)
     Platform::install<KeySynthesizer>(std::make_unique<FakeKeySynthesizer>());
     Platform::install<GlobalEventMonitor>(std::make_unique<FakeGlobalEventMonitor>());
     Platform::install<Workspace>(std::make_unique<FakeWorkspace>());
+    Platform::install<WindowManager>(std::make_unique<FakeWindowManager>());
     HttpTestPeer peer;
     peer.setReply(kPath, {200, "application/json",
                           R"({"trans_result":[{"src":"selected text","dst":"选中的文字"}]})"});

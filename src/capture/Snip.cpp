@@ -6,7 +6,9 @@
 #include "capture/SnipWindow.h"
 #include "capture/SnipWindowController.h"
 #include "foundation/MMEventMonitor.h"
+#include "platform/Platform.h"
 #include "platform/ScreenGeometry.h"
+#include "platform/windowmanager/WindowManager.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -63,6 +65,10 @@ void Snip::observeScreens()
 {
     delete m_observations;
     m_observations = new QObject(this);
+    stopObservingWorkspaces();
+    m_workspaceSource = Platform::get<WindowManager>();
+    m_workspaceObserver = m_workspaceSource->addWorkspaceObserver(
+        [this] { screenChanged(QStringLiteral("workspace switched")); });
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!app)
         return;
@@ -94,6 +100,7 @@ void Snip::stopWithImage(const QImage &image)
     m_rightMouseDownMonitor.reset();
     delete m_observations;
     m_observations = nullptr;
+    stopObservingWorkspaces();
     closeWindows();
     m_current = nullptr;
 
@@ -103,6 +110,14 @@ void Snip::stopWithImage(const QImage &image)
     m_completion = nullptr;
     if (completion)
         completion(image);
+}
+
+void Snip::stopObservingWorkspaces()
+{
+    if (m_workspaceSource)
+        m_workspaceSource->removeWorkspaceObserver(m_workspaceObserver);
+    m_workspaceSource = nullptr;
+    m_workspaceObserver = 0;
 }
 
 void Snip::closeWindows()

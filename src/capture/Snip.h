@@ -8,12 +8,13 @@
 
 class MMEventMonitor;
 class SnipWindowController;
+class WindowManager;
 
 // The screen-area capture: one session at a time covers every screen with a capture window
 // showing its still image; the user drags a rectangle on one of them and the completion receives
 // the cropped image, or a null image when the capture is cancelled (right button, Escape, a change
-// of screens). Nothing in the application starts a capture; the translation panel asks
-// `isSnapshotting`.
+// of screens, a switch to another workspace). Nothing in the application starts a capture; the
+// translation panel asks `isSnapshotting`.
 //
 // Main thread only.
 class Snip : public QObject
@@ -48,6 +49,7 @@ private:
     void makeCurrent(SnipWindowController *controller);
     void observeScreens();
     void closeWindows();
+    void stopObservingWorkspaces();
 
     bool m_isSnapshotting = false;
     std::vector<std::shared_ptr<SnipWindowController>> m_windowControllers;
@@ -57,4 +59,8 @@ private:
     std::unique_ptr<MMEventMonitor> m_rightMouseDownMonitor;
     SnipWindowController *m_current = nullptr;
     QObject *m_observations = nullptr; // context of this session's screen observations
+    // This session's observer of workspace switches, and whom it was given to (a seam outlives
+    // its replacement, so the pointer stays valid).
+    WindowManager *m_workspaceSource = nullptr;
+    quint64 m_workspaceObserver = 0;
 };

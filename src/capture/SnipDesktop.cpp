@@ -30,7 +30,11 @@ public:
         return list;
     }
 
-    QPointF pointerLocation() override { return ScreenGeometry::pointToBottomLeft(QCursor::pos()); }
+    QPointF pointerLocation() override { return ScreenGeometry::pixelToBottomLeft(QCursor::pos()); }
+    QPointF eventLocation(const QPointF &qtGlobalPosition) override
+    {
+        return ScreenGeometry::pixelToBottomLeft(qtGlobalPosition);
+    }
 
     QImage screenshot(const SnipScreen &screen) override
     {

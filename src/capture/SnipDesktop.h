@@ -24,8 +24,17 @@ public:
 
     // The primary screen first, then the others in Qt's order.
     virtual QList<SnipScreen> screens() = 0;
-    // Global points, origin at the bottom left of the primary screen.
+    // Global points, origin at the bottom left of the primary screen: the point whose 1 x 1
+    // square is the pixel under the pointer.
     virtual QPointF pointerLocation() = 0;
+    // Where a mouse event happened, from its position in Qt's global coordinates: events read
+    // late, behind a pointer that has moved on, still count where they happened. By default
+    // where the pointer is now.
+    virtual QPointF eventLocation(const QPointF &qtGlobalPosition)
+    {
+        Q_UNUSED(qtGlobalPosition);
+        return pointerLocation();
+    }
     // The screen's still image at its pixel size, with a device pixel ratio of 1; null when the
     // screen could not be read.
     virtual QImage screenshot(const SnipScreen &screen) = 0;

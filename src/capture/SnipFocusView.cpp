@@ -35,6 +35,27 @@ private:
     const QImage *m_image;
 };
 
+// The loupe's 1-point white border, drawn over its picture and labels so it shows on all four
+// sides (the picture fills the loupe's top, left and right edges).
+class LoupeBorder final : public QWidget
+{
+public:
+    explicit LoupeBorder(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::white, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
 QLabel *makeLabel(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -63,8 +84,7 @@ void SnipFocusView::setup()
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName("SnipFocusView");
-    setStyleSheet(QStringLiteral("#SnipFocusView { background: %1; border: 1px solid white; }")
-                      .arg(blue.name()));
+    setStyleSheet(QStringLiteral("#SnipFocusView { background: %1; }").arg(blue.name()));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor(0, 0, 0, 51));
     shadow->setBlurRadius(8); // a blur radius of twice the shadow radius looks the same
@@ -92,6 +112,17 @@ void SnipFocusView::setup()
     m_locationTextField->move(5, kSquare + 2);
     m_sizeTextFiled->adjustSize();
     m_sizeTextFiled->move(5, m_locationTextField->geometry().bottom() + 1);
+
+    m_border = new LoupeBorder(this);
+    m_border->setGeometry(rect());
+    m_border->raise();
+}
+
+void SnipFocusView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_border)
+        m_border->setGeometry(rect());
 }
 
 void SnipFocusView::setImage(const QImage &image)

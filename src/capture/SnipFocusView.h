@@ -22,6 +22,9 @@ public:
     QLabel *sizeTextFiled() const { return m_sizeTextFiled; }
     QWidget *imageView() const { return m_imageView; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setup();
 
@@ -29,4 +32,5 @@ private:
     QWidget *m_imageView = nullptr;
     QLabel *m_locationTextField = nullptr;
     QLabel *m_sizeTextFiled = nullptr;
+    QWidget *m_border = nullptr; // over everything else
 };

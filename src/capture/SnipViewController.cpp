@@ -105,7 +105,8 @@ void SnipViewController::mousePressEvent(QMouseEvent *event)
         return;
     qInfo().noquote() << QStringLiteral("鼠标按下 %1").arg(windowText());
     m_isStart = true;
-    m_startPoint = SnipGeometry::rounded(SnipDesktop::shared()->pointerLocation());
+    m_startPoint =
+        SnipGeometry::rounded(SnipDesktop::shared()->eventLocation(event->globalPosition()));
     if (m_startBlock)
         m_startBlock();
 }
@@ -114,7 +115,8 @@ void SnipViewController::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton) || !m_isStart)
         return;
-    m_endPoint = SnipGeometry::rounded(SnipDesktop::shared()->pointerLocation());
+    m_endPoint =
+        SnipGeometry::rounded(SnipDesktop::shared()->eventLocation(event->globalPosition()));
     updateRectFrame();
     updateFocusFrame();
 }

@@ -4,9 +4,13 @@
 
 #include <QKeyEvent>
 
+// Not managed by the window manager (override-redirect on X11): it stays where it is put, over the
+// whole screen with its docks and panels, on every workspace and above full-screen windows, and no
+// task bar or pager lists it. Such a window takes the keyboard straight from the server when it
+// is activated, so Escape still reaches it.
 SnipWindow::SnipWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::NoDropShadowWindowHint)
+                          Qt::NoDropShadowWindowHint | Qt::BypassWindowManagerHint)
 {
     setMouseTracking(true);
     setWindowOpacity(1.0);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <cmath>
 
 QRectF ScreenGeometry::primaryScreenRect()
 {
@@ -21,6 +22,11 @@ QPointF ScreenGeometry::pointFromBottomLeft(const QPointF &p)
 {
     const QRectF primary = primaryScreenRect();
     return {p.x() + primary.x(), primary.y() + primary.height() - p.y()};
+}
+
+QPointF ScreenGeometry::pixelToBottomLeft(const QPointF &p)
+{
+    return pointToBottomLeft(QPointF(std::floor(p.x()), std::floor(p.y()) + 1));
 }
 
 QRectF ScreenGeometry::rectToBottomLeft(const QRectF &r)

@@ -1,5 +1,6 @@
 #include "translate/TranslateWindowController.h"
 
+#include "platform/Platform.h"
 #include "platform/ScreenGeometry.h"
 #include "translate/Configuration.h"
 #include "translate/PanelPlacement.h"
@@ -20,10 +21,18 @@ std::function<bool()> &snapshottingProbe()
     return probe;
 }
 
-QList<ScreenFrames> screenFrames()
+// The screens the pointer may be on: those that share its coordinate space. Separate X screens
+// all start at (0, 0), so a pointer on the second would otherwise be found on the first.
+QList<QScreen *> pointerScreens()
+{
+    if (QScreen *pointerScreen = Platform::get<WindowManager>()->screenOfPointer())
+        return pointerScreen->virtualSiblings();
+    return QGuiApplication::screens();
+}
+
+QList<ScreenFrames> screenFrames(const QList<QScreen *> &screens)
 {
     QList<ScreenFrames> frames;
-    const QList<QScreen *> screens = QGuiApplication::screens();
     for (QScreen *screen : screens) {
         frames.append({ScreenGeometry::rectToBottomLeft(QRectF(screen->geometry())),
                        ScreenGeometry::rectToBottomLeft(QRectF(screen->availableGeometry()))});
@@ -82,6 +91,7 @@ QString TranslateWindowController::inputHintText()
 
 void TranslateWindowController::selectionTranslate()
 {
+    saveFrontmostApplication();
     if (isSnapshotting())
         return;
     QPointer<TranslateWindowController> self(this);
@@ -97,12 +107,20 @@ void TranslateWindowController::selectionTranslate()
 void TranslateWindowController::showAtMouseLocation()
 {
     m_hadShow = true;
+    const QList<QScreen *> screens = pointerScreens();
     const QPointF mouse = ScreenGeometry::pointToBottomLeft(QPointF(QCursor::pos()));
+    const QList<ScreenFrames> frames = screenFrames(screens);
     const std::optional<QPointF> topLeft =
-        panelTopLeftAtMouseLocation(mouse, QSizeF(m_window->size()), screenFrames());
+        panelTopLeftAtMouseLocation(mouse, QSizeF(m_window->size()), frames);
     if (!topLeft)
         return;
-    // Placed before it shows, so it never flashes at its old place.
+    // On the screen that holds it (another X screen needs a window of its own there), placed
+    // before it shows, so it never flashes at its old place.
+    const QRectF chosen = screenForPoint(mouse, frames)->frame;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        if (frames.at(i).frame == chosen && m_window->screen() != screens.at(i))
+            m_window->setScreen(screens.at(i));
+    }
     m_window->move(ScreenGeometry::pointFromBottomLeft(*topLeft).toPoint());
     showPanel();
 }
@@ -125,6 +143,7 @@ void TranslateWindowController::ensureShowAtMouseLocation()
 
 void TranslateWindowController::inputTranslate()
 {
+    saveFrontmostApplication();
     if (isSnapshotting())
         return;
     m_configuration->setIsFold(false);
@@ -145,6 +164,22 @@ void TranslateWindowController::rerty()
 void TranslateWindowController::close()
 {
     m_window->close();
+}
+
+void TranslateWindowController::saveFrontmostApplication()
+{
+    WindowManager *windowManager = Platform::get<WindowManager>();
+    const WindowManager::WindowId active = windowManager->activeWindow();
+    if (active != 0 && !windowManager->isOwnWindow(active))
+        m_lastFrontmostApplication = active;
+}
+
+void TranslateWindowController::activeLastFrontmostApplication()
+{
+    WindowManager *windowManager = Platform::get<WindowManager>();
+    if (m_lastFrontmostApplication != 0 && windowManager->windowExists(m_lastFrontmostApplication))
+        windowManager->activateWindow(m_lastFrontmostApplication);
+    m_lastFrontmostApplication = 0;
 }
 
 TranslateViewController *TranslateWindowController::viewController() const

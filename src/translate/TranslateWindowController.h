@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/windowmanager/WindowManager.h"
 #include "translate/Translate.h"
 
 #include <QObject>
@@ -55,6 +56,13 @@ public:
     // Hides the panel; the next selection shows the same panel again.
     void close();
 
+    // Remembers the window that has the keyboard, unless it is one of ours (or there is none), as
+    // the frontmost application to give the keyboard back to. Read before the panel takes it.
+    void saveFrontmostApplication();
+    WindowManager::WindowId lastFrontmostApplication() const { return m_lastFrontmostApplication; }
+    // Gives the keyboard back to the remembered window while it still exists, and forgets it.
+    void activeLastFrontmostApplication();
+
     TranslateWindow *window() const { return m_window.get(); }
     TranslateViewController *viewController() const;
     bool hadShow() const { return m_hadShow; }
@@ -66,4 +74,5 @@ private:
     std::unique_ptr<TranslateWindow> m_window;
     QPointer<TranslateViewController> m_viewController;
     bool m_hadShow = false;
+    WindowManager::WindowId m_lastFrontmostApplication = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/ScreenGeometry.h"
 #include "support/FakeGlobalEventMonitor.h"
 #include "support/FakeSnipDesktop.h"
+#include "support/FakeWindowManager.h"
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
     void completionMayStartTheNextCapture();
     void throwingCompletionIsCalledOnce();
     void loupeShowsPlaceLabelsAndBlackBeyondTheEdge();
+    void loupeBorderShowsOnAllFourSides();
 
 private:
     SnipViewController *content(int index) const
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<ScopedSnipDesktop> m_desktop;
     FakeSnipDesktop *m_fake = nullptr;
     FakeGlobalEventMonitor *m_global = nullptr;
+    FakeWindowManager *m_windowManager = nullptr;
     QList<QImage> m_results;
 };
 
@@ -97,6 +100,9 @@ void tst_Snip::init()
     auto global = std::make_unique<FakeGlobalEventMonitor>();
     m_global = global.get();
     Platform::install<GlobalEventMonitor>(std::move(global));
+    auto windowManager = std::make_unique<FakeWindowManager>();
+    m_windowManager = windowManager.get();
+    Platform::install<WindowManager>(std::move(windowManager));
     m_desktop = std::make_unique<ScopedSnipDesktop>();
     m_fake = m_desktop->get();
     QImage a = filled({800, 600}, Qt::red);
@@ -177,21 +183,25 @@ void tst_Snip::dragKeepsTheLoupeOnItsWindow()
 void tst_Snip::cancelEndsWithoutImage_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<bool>("logsScreenChange");
-    QTest::newRow("right button elsewhere") << "global right" << false;
-    QTest::newRow("right button here") << "local right" << false;
-    QTest::newRow("escape") << "escape" << false;
-    QTest::newRow("screens changed") << "screens" << true;
-    QTest::newRow("click without drag") << "click" << false;
-    QTest::newRow("too small") << "small" << false;
+    QTest::addColumn<QString>("screenChangeLog"); // empty: none
+    QTest::newRow("right button elsewhere") << "global right" << QString();
+    QTest::newRow("right button here") << "local right" << QString();
+    QTest::newRow("escape") << "escape" << QString();
+    QTest::newRow("screens changed") << "screens"
+                                     << "屏幕改变 test";
+    QTest::newRow("workspace switched") << "workspace"
+                                        << "屏幕改变 workspace switched";
+    QTest::newRow("click without drag") << "click" << QString();
+    QTest::newRow("too small") << "small" << QString();
 }
 
 void tst_Snip::cancelEndsWithoutImage()
 {
     QFETCH(QString, how);
-    QFETCH(bool, logsScreenChange);
+    QFETCH(QString, screenChangeLog);
     LogRecorder log;
     start();
+    QCOMPARE(m_windowManager->workspaceObserverCount(), 1);
     QPointer<SnipWindow> window = Snip::shared()->windowControllers().at(0)->window();
     SnipViewController *a = content(0);
     if (how == "global right") {
@@ -202,6 +212,8 @@ void tst_Snip::cancelEndsWithoutImage()
         QTest::keyClick(window, Qt::Key_Escape);
     } else if (how == "screens") {
         Snip::shared()->screenChanged("test");
+    } else if (how == "workspace") {
+        m_windowManager->switchWorkspace();
     } else if (how == "click") {
         press(a, {100, 100});
         release(a, {100, 100});
@@ -216,9 +228,15 @@ void tst_Snip::cancelEndsWithoutImage()
     QVERIFY(Snip::shared()->windowControllers().isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
-    QCOMPARE(log.messages().contains("屏幕改变 test"), logsScreenChange);
-    // Nothing watches the pointer any more.
+    const QStringList messages = log.messages();
+    const bool logged = std::any_of(messages.cbegin(), messages.cend(),
+                                    [](const QString &m) { return m.startsWith("屏幕改变"); });
+    QCOMPARE(logged, !screenChangeLog.isEmpty());
+    if (logged)
+        QVERIFY(messages.contains(screenChangeLog));
+    // Nothing watches the pointer or the workspaces any more.
     QCOMPARE(m_global->monitorCount(), 0);
+    QCOMPARE(m_windowManager->workspaceObserverCount(), 0);
     Snip::shared()->stop();
     QCOMPARE(m_results.size(), 1);
 }
@@ -327,6 +345,28 @@ void tst_Snip::loupeShowsPlaceLabelsAndBlackBeyondTheEdge()
     QCOMPARE(loupe->sizeTextFiled()->text(), QStringLiteral("尺寸: (0, 0)"));
     drag(a, {150, 120});
     QCOMPARE(loupe->sizeTextFiled()->text(), QStringLiteral("尺寸: (51, 21)"));
+}
+
+void tst_Snip::loupeBorderShowsOnAllFourSides()
+{
+    SnipFocusView loupe;
+    QImage cut(20, 20, QImage::Format_ARGB32_Premultiplied);
+    cut.fill(Qt::red); // a picture that reaches every edge of its square
+    loupe.setImage(cut);
+    const QImage shot = loupe.grab().toImage();
+    QCOMPARE(shot.size(), QSize(100, 132));
+    const QColor white(Qt::white);
+    for (int x : {1, 25, 75, 98}) {
+        QCOMPARE(shot.pixelColor(x, 0), white);   // top, over the picture
+        QCOMPARE(shot.pixelColor(x, 131), white); // bottom, under the labels
+    }
+    for (int y : {1, 30, 70, 120}) {
+        QCOMPARE(shot.pixelColor(0, y), white);  // left
+        QCOMPARE(shot.pixelColor(99, y), white); // right
+    }
+    // Just inside the border: the picture, and the blue strip of the labels.
+    QCOMPARE(shot.pixelColor(1, 30), QColor(Qt::red));
+    QCOMPARE(shot.pixelColor(98, 120), QColor("#007AFF"));
 }
 
 QTEST_MAIN(tst_Snip)

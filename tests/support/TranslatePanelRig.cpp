@@ -5,6 +5,7 @@
 #include "support/FakeGlobalEventMonitor.h"
 #include "support/FakeKeySynthesizer.h"
 #include "support/FakeTranslateEngine.h"
+#include "support/FakeWindowManager.h"
 #include "support/FakeWorkspace.h"
 #include "translate/Configuration.h"
 #include "translate/NormalResultView.h"
@@ -34,6 +35,7 @@ TranslatePanelRig::TranslatePanelRig()
     keys = installFake<KeySynthesizer, FakeKeySynthesizer>();
     globalMonitor = installFake<GlobalEventMonitor, FakeGlobalEventMonitor>();
     workspace = installFake<Workspace, FakeWorkspace>();
+    windowManager = installFake<WindowManager, FakeWindowManager>();
     m_configuration = std::make_unique<Configuration>();
     auto fake = std::make_unique<FakeTranslateEngine>();
     engine = fake.get();

@@ -10,14 +10,15 @@ class FakeClipboard;
 class FakeGlobalEventMonitor;
 class FakeKeySynthesizer;
 class FakeTranslateEngine;
+class FakeWindowManager;
 class FakeWorkspace;
 class TranslateViewController;
 class TranslateWindow;
 class TranslateWindowController;
 
 // A translation panel of its own for one test: fresh settings, the pasteboard, key, global
-// monitor and workspace fakes installed, a fake engine, and a panel controller built on them.
-// The panel's views follow a light appearance.
+// monitor, workspace and window-manager fakes installed, a fake engine, and a panel controller
+// built on them. The panel's views follow a light appearance.
 class TranslatePanelRig
 {
 public:
@@ -40,6 +41,7 @@ public:
     FakeKeySynthesizer *keys = nullptr;
     FakeGlobalEventMonitor *globalMonitor = nullptr;
     FakeWorkspace *workspace = nullptr;
+    FakeWindowManager *windowManager = nullptr;
     FakeTranslateEngine *engine = nullptr;
 
 private:

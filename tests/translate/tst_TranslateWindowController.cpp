@@ -2,6 +2,7 @@
 #include "support/FakeClipboard.h"
 #include "support/FakeKeySynthesizer.h"
 #include "support/FakeTranslateEngine.h"
+#include "support/FakeWindowManager.h"
 #include "support/TranslatePanelRig.h"
 #include "translate/Configuration.h"
 #include "translate/PanelPlacement.h"
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void selectionIgnoredWhileCapturing();
     void pinnedVisiblePanelStaysWhereItIs();
     void typedEntryShowsTheHintAndShortcutsWork();
+    void frontmostApplicationIsRememberedAndGivenBack();
 };
 
 using ScreenList = QList<QRectF>; // frame, visible frame, frame, visible frame, ...
@@ -247,6 +249,47 @@ void tst_TranslateWindowController::typedEntryShowsTheHintAndShortcutsWork()
     QCOMPARE(rig.engine->requests().at(0).text, QStringLiteral("typed"));
     QTest::keyClick(rig.window(), Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!rig.window()->isVisible());
+}
+
+void tst_TranslateWindowController::frontmostApplicationIsRememberedAndGivenBack()
+{
+    TranslatePanelRig rig;
+    FakeWindowManager *wm = rig.windowManager;
+    TranslateWindowController *controller = rig.controller();
+
+    // Read before anything else, even while a capture ignores the selection.
+    wm->m_active = 0x400001;
+    {
+        ScopedSnapshottingProbe capturing([] { return true; });
+        controller->selectionTranslate();
+    }
+    QCOMPARE(controller->lastFrontmostApplication(), 0x400001u);
+
+    // Our own window, or none, leaves the remembered one as it was.
+    wm->m_active = 0x800002;
+    wm->m_own.insert(0x800002);
+    controller->selectionTranslate();
+    wm->m_active = 0;
+    controller->inputTranslate();
+    QCOMPARE(controller->lastFrontmostApplication(), 0x400001u);
+
+    // Another application's, by typed entry as well.
+    wm->m_active = 0x400007;
+    controller->inputTranslate();
+    QCOMPARE(controller->lastFrontmostApplication(), 0x400007u);
+
+    controller->activeLastFrontmostApplication();
+    QCOMPARE(wm->m_activations, QList<WindowManager::WindowId>{0x400007});
+    QCOMPARE(controller->lastFrontmostApplication(), 0u);
+
+    // A window that is gone is not asked for, and is forgotten all the same.
+    wm->m_active = 0x400009;
+    controller->saveFrontmostApplication();
+    wm->m_closed.insert(0x400009);
+    controller->activeLastFrontmostApplication();
+    QCOMPARE(wm->m_activations.size(), 1);
+    QCOMPARE(controller->lastFrontmostApplication(), 0u);
+    waitPastCopyWaits();
 }
 
 QTEST_MAIN(tst_TranslateWindowController)

@@ -7,6 +7,7 @@
 #include "platform/keys/linux/XTestKeySynthesizer.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "support/FakeGlobalEventMonitor.h"
+#include "support/FakeWindowManager.h"
 #include "support/FakeWorkspace.h"
 #include "support/HttpTestPeer.h"
 #include "support/TestEnvironment.h"
@@ -90,6 +91,7 @@ void tst_e2e_selectionTranslate::selectedTextIsTranslatedInThePanel()
     Platform::install<KeySynthesizer>(std::make_unique<XTestKeySynthesizer>());
     Platform::install<GlobalEventMonitor>(std::make_unique<FakeGlobalEventMonitor>());
     Platform::install<Workspace>(std::make_unique<FakeWorkspace>());
+    Platform::install<WindowManager>(std::make_unique<FakeWindowManager>());
     QVERIFY(Platform::get<KeySynthesizer>()->isAvailable());
 
     HttpTestPeer peer;

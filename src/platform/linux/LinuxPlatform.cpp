@@ -19,6 +19,7 @@
 #include "platform/speech/SpeechRecognizer.h"
 #include "platform/speech/SpeechSynthesizer.h"
 #include "platform/statusitem/StatusItemHost.h"
+#include "platform/windowmanager/WindowManager.h"
 #include "platform/workspace/Workspace.h"
 
 #include <QDBusConnection>
@@ -53,5 +54,6 @@ void installLinuxPlatform()
     Platform::registerDefault<SpeechRecognizer>(&createLinuxSpeechRecognizer);
     Platform::registerDefault<SpeechSynthesizer>(&createLinuxSpeechSynthesizer);
     Platform::registerDefault<StatusItemHost>(&createLinuxStatusItemHost);
+    Platform::registerDefault<WindowManager>(&createLinuxWindowManager);
     Platform::registerDefault<Workspace>(&createLinuxWorkspace);
 }

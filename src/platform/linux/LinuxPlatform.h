@@ -21,6 +21,7 @@ class SpeechEngine;
 class SpeechRecognizer;
 class SpeechSynthesizer;
 class StatusItemHost;
+class WindowManager;
 class Workspace;
 
 // Registers the Linux backend of every platform seam with Platform (each is created on first
@@ -47,6 +48,7 @@ std::unique_ptr<SpeechSynthesizer> createLinuxSpeechSynthesizer();
 // The synthesiser's logic over a given engine (none: unavailable).
 std::unique_ptr<SpeechSynthesizer> createSpeechSynthesizerOn(std::unique_ptr<SpeechEngine> engine);
 std::unique_ptr<StatusItemHost> createLinuxStatusItemHost();
+std::unique_ptr<WindowManager> createLinuxWindowManager();
 std::unique_ptr<Workspace> createLinuxWorkspace();
 
 // The media module (lumora_media.so: audio input, devices, playback and speech on Qt Multimedia and

@@ -1,0 +1,219 @@
+#include "support/XTestDesktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#undef None
+
+namespace {
+
+Display *dpy(void *display)
+{
+    return static_cast<Display *>(display);
+}
+
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+XErrorHandler previousErrorHandler = nullptr;
+
+} // namespace
+
+XTestDesktop::XTestDesktop()
+{
+    m_display = XOpenDisplay(nullptr);
+    if (m_display) // a window asked about may be gone
+        previousErrorHandler = XSetErrorHandler(ignoreXError);
+}
+
+XTestDesktop::~XTestDesktop()
+{
+    if (!m_display)
+        return;
+    XCloseDisplay(dpy(m_display));
+    XSetErrorHandler(previousErrorHandler);
+}
+
+void XTestDesktop::sync()
+{
+    XSync(dpy(m_display), False);
+}
+
+unsigned long XTestDesktop::atom(const char *name)
+{
+    return XInternAtom(dpy(m_display), name, False);
+}
+
+void XTestDesktop::movePointer(int xScreen, QPoint p)
+{
+    Display *d = dpy(m_display);
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, winX = 0, winY = 0;
+    unsigned int buttons = 0;
+    // XTest moves the pointer within the X screen it is on (Xvfb ignores the screen it is given):
+    // to get to another one it is warped there.
+    if (XQueryPointer(d, RootWindow(d, xScreen), &root, &child, &rootX, &rootY, &winX, &winY,
+                      &buttons))
+        XTestFakeMotionEvent(d, xScreen, p.x(), p.y(), CurrentTime);
+    else
+        XWarpPointer(d, 0, RootWindow(d, xScreen), 0, 0, 0, 0, p.x(), p.y());
+    sync();
+}
+
+void XTestDesktop::button(int number, bool down)
+{
+    XTestFakeButtonEvent(dpy(m_display), unsigned(number), down ? True : False, CurrentTime);
+    sync();
+}
+
+void XTestDesktop::key(unsigned long keysym)
+{
+    const KeyCode code = XKeysymToKeycode(dpy(m_display), KeySym(keysym));
+    XTestFakeKeyEvent(dpy(m_display), code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy(m_display), code, False, CurrentTime);
+    sync();
+}
+
+void XTestDesktop::switchToWorkspace(int index)
+{
+    Display *d = dpy(m_display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = DefaultRootWindow(d);
+    event.xclient.message_type = atom("_NET_CURRENT_DESKTOP");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = index;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    sync();
+}
+
+qint64 XTestDesktop::currentWorkspace()
+{
+    Display *d = dpy(m_display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    qint64 value = -1;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), atom("_NET_CURRENT_DESKTOP"), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+        data && count == 1 && format == 32)
+        value = qint64(*reinterpret_cast<unsigned long *>(data));
+    if (data)
+        XFree(data);
+    return value;
+}
+
+quint64 XTestDesktop::createWindow(const QRect &r, bool dock)
+{
+    Display *d = dpy(m_display);
+    const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), r.x(), r.y(), unsigned(r.width()),
+                                         unsigned(r.height()), 0, 0, dock ? 0x303030 : 0x808080);
+    if (!w)
+        return 0;
+    // Where it asked to be, as a user-placed window.
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = r.x();
+    hints.y = r.y();
+    hints.width = r.width();
+    hints.height = r.height();
+    XSetWMNormalHints(d, w, &hints);
+    XWMHints wmHints{};
+    wmHints.flags = InputHint;
+    wmHints.input = True;
+    XSetWMHints(d, w, &wmHints);
+    XClassHint classHint{const_cast<char *>("other"), const_cast<char *>("Other")};
+    XSetClassHint(d, w, &classHint);
+    XStoreName(d, w, dock ? "test dock" : "other application");
+    if (dock) {
+        const unsigned long type = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        XChangeProperty(d, w, atom("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(&type), 1);
+        const unsigned long states[] = {atom("_NET_WM_STATE_ABOVE"), atom("_NET_WM_STATE_STICKY")};
+        XChangeProperty(d, w, atom("_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char *>(states), 2);
+    }
+    XMapRaised(d, w);
+    sync();
+    return w;
+}
+
+void XTestDesktop::destroyWindow(quint64 window)
+{
+    XDestroyWindow(dpy(m_display), Window(window));
+    sync();
+}
+
+QList<quint64> XTestDesktop::windowListProperty(unsigned long window, const char *name)
+{
+    Display *d = dpy(m_display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char *data = nullptr;
+    QList<quint64> list;
+    if (XGetWindowProperty(d, Window(window), atom(name), 0, 4096, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const auto *items = reinterpret_cast<const unsigned long *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            list.append(items[i]);
+    }
+    if (data)
+        XFree(data);
+    return list;
+}
+
+QList<quint64> XTestDesktop::clientList()
+{
+    return windowListProperty(DefaultRootWindow(dpy(m_display)), "_NET_CLIENT_LIST");
+}
+
+QList<quint64> XTestDesktop::stackingOrder()
+{
+    Display *d = dpy(m_display);
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    QList<quint64> list;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            list.append(children[i]);
+    }
+    if (children)
+        XFree(children);
+    return list;
+}
+
+quint64 XTestDesktop::topLevelOf(quint64 window)
+{
+    Display *d = dpy(m_display);
+    Window w = Window(window);
+    for (int depth = 0; depth < 16; ++depth) {
+        Window root = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(d, w, &root, &parent, &children, &count))
+            return 0;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return w;
+        w = parent;
+    }
+    return 0;
+}
+
+int XTestDesktop::screenOf(quint64 window)
+{
+    Display *d = dpy(m_display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(d, Window(window), &attributes) || !attributes.screen)
+        return -1;
+    return XScreenNumberOfScreen(attributes.screen);
+}
