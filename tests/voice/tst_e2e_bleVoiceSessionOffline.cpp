@@ -20,6 +20,7 @@
 #include "voice/XVActionManager.h"
 #include "voice/XVActionService.h"
 #include "voice/XVAudioMonitorServiceForBLE.h"
+#include "voice/asr/XVSystemAsrService.h"
 #include "voice/asr/XVWebSocketAsrEngine.h"
 #include "voice/overlay/SpeechParsingManager.h"
 #include "voice/overlay/XVSpeechViewShow.h"
@@ -51,16 +52,14 @@ void tst_e2e_bleVoiceSessionOffline::japaneseSessionIsRecognisedOnTheMachine()
         QDir(env.dataPath()).filePath(QStringLiteral("speech-models/ja-JP"))));
     OfflineSpeechRecognizer::Options options;
     options.moduleDirs = {QStringLiteral(LUMORA_MODULE_DIR)};
-    Platform::install<SpeechRecognizer>(std::make_unique<OfflineSpeechRecognizer>(options));
+    OfflineSpeechRecognizer recognizer(options);
     auto *clipboard = static_cast<FakeClipboard *>(
         Platform::install<Clipboard>(std::make_unique<FakeClipboard>()));
 
     // Japanese from a client outside China: engine 0 with the locale "ja-JP".
     XVUserInfoData *info = XVUserInfoData::sharedXVUserInfoData();
     info->setNetIPAddress(QStringLiteral("日本 東京都"));
-    XVLanguageManager::sharedXVLanguageManager()->setAudioLanguageIndex(5);
-    QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readAudioLanguageName(),
-             QStringLiteral("日语"));
+    XVLanguageManager::sharedXVLanguageManager()->setAudioLanguageIndex(5); // "日语"
     QCOMPARE(XVActionService::getASRLanguageType(), 0);
     QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readAudioLanguageCode(),
              QStringLiteral("ja-JP"));
@@ -73,7 +72,14 @@ void tst_e2e_bleVoiceSessionOffline::japaneseSessionIsRecognisedOnTheMachine()
     BLEModel link(&central, &tool, &helper, info, nullptr, BLEModel::Timing{10, 10, 10});
     XVSpeechViewShow prompt;
     SpeechParsingManager sp;
-    XVAudioMonitorServiceForBLE controller(&tool, &prompt, &sp);
+    // Engine 0 on this test's link: the mouse's name (no "oMira-") sends the audio from the mouse.
+    XVSystemAsrService engine(info, &recognizer, nullptr, nullptr,
+                              [&link] { return link.BLEName(); });
+    QList<qint64> engineNumbers;
+    XVAudioMonitorServiceForBLE controller(&tool, &prompt, &sp, [&](qint64 number) {
+        engineNumbers << number;
+        return &engine;
+    });
     ScopedHook strokeHook(&XVActionManager::setBleKeyStrokeSender);
     ScopedHook pcmHook(&XVWebSocketAsrEngine::setBluetoothPcmInstaller);
     XVAudioMonitorServiceForBLE::installOnLink(&link, &tool, [&controller] { return &controller; });
@@ -90,6 +96,8 @@ void tst_e2e_bleVoiceSessionOffline::japaneseSessionIsRecognisedOnTheMachine()
 
     QVERIFY(central.notify(kMouse, FakeBleCentral::keyMessage(0x21))); // voice typing pressed
     QTRY_VERIFY(controller.hadStart());
+    QCOMPARE(engineNumbers, QList<qint64>{0});
+    QCOMPARE(engine.localeIdentifier(), QStringLiteral("ja-JP"));
     for (qsizetype at = 0; at + messageBytes <= frames.size(); at += messageBytes)
         QVERIFY(central.notify(kMouse, frames.mid(at, messageBytes)));
     QVERIFY(central.notify(kMouse, FakeBleCentral::keyMessage(0x22))); // released

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioInput.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/speech/linux/OfflineSpeechRecognizer.h"
+#include "support/FakeClipboard.h"
 #include "support/PulseServer.h"
 #include "support/ServiceProcess.h"
 #include "support/SpeechTestData.h"

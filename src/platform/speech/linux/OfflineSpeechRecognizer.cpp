@@ -396,15 +396,25 @@ void OfflineSpeechRecognizer::endOnWorker(TaskId task)
         return;
     SpeechDecoder *decoder = m_decoding.decoder;
     const QString key = m_decoding.modelKey;
+    const QString lastPartial = m_decoding.lastPartial;
     m_decoding = {};
     if (!decoder->endUtterance()) {
         m_decoders.erase(key);
         failOnWorker(task, QStringLiteral("decoding failed"));
         return;
     }
+    // The last pass over the utterance may still change the text: a change is partial text like
+    // any other (callers that act on the partial text held at the end get it too), then final.
     const QString text = decoder->hypothesis();
+    const bool changed = !text.isEmpty() && text != lastPartial;
     QMetaObject::invokeMethod(
-        this, [this, task, text] { deliverResult(task, text, true); }, Qt::QueuedConnection);
+        this,
+        [this, task, text, changed] {
+            if (changed)
+                deliverResult(task, text, false);
+            deliverResult(task, text, true);
+        },
+        Qt::QueuedConnection);
 }
 
 void OfflineSpeechRecognizer::failOnWorker(TaskId task, const QString &message)

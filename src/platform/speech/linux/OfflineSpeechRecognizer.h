@@ -26,7 +26,8 @@ class QFileSystemWatcher;
 // task of its locale; audio appended while it loads waits in the queue and is decoded once it is
 // ready. One task is decoded at a time: a task started while another still runs ends the older
 // one with an error. Partial text is reported as it changes, at most once per partial interval;
-// the final text follows endAudio() (empty when nothing was recognised).
+// the final text follows endAudio() (empty when nothing was recognised), right after one more
+// partial report when the end of the utterance changed the text.
 //
 // Availability is that of the locale of the last task started: when a model folder appears or
 // goes and that changes, the availability handler is told. Main thread only, apart from the
