@@ -26,8 +26,18 @@
 #include <QTextStream>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 
 namespace {
+
+// On a shared machine the wall clock also holds time slices spent in other processes; the
+// thread's CPU clock leaves them out, so both are given.
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
 
 const int kBufferBytes = 3200; // 100 ms
 
@@ -107,19 +117,28 @@ int main(int argc, char **argv)
     out << "model load: " << QString::number(loadMs, 'f', 0) << " ms, "
         << QString::number(modelMb, 'f', 1) << " MB resident" << Qt::endl;
 
-    double audioSeconds = 0, decodeSeconds = 0;
+    double audioSeconds = 0, decodeSeconds = 0, decodeCpuSeconds = 0;
+    QList<double> endCpuMs;
     for (const Recording &r : all) {
         clock.restart();
+        const qint64 cpu = threadCpuNs();
         decoder->startUtterance();
         for (qsizetype at = 0; at < r.pcm.size(); at += kBufferBytes)
             decoder->process(r.pcm.mid(at, kBufferBytes));
+        const qint64 endCpu = threadCpuNs();
         decoder->endUtterance();
         const QString text = decoder->hypothesis();
         const double seconds = clock.nsecsElapsed() / 1e9;
+        const double cpuSeconds = (threadCpuNs() - cpu) / 1e9;
+        endCpuMs << (threadCpuNs() - endCpu) / 1e6;
         audioSeconds += r.seconds();
         decodeSeconds += seconds;
+        decodeCpuSeconds += cpuSeconds;
         out << r.name << ": " << QString::number(r.seconds(), 'f', 1) << " s of audio, RTF "
-            << QString::number(seconds / r.seconds(), 'f', 3) << ", \"" << text << "\"" << Qt::endl;
+            << QString::number(seconds / r.seconds(), 'f', 3) << " (CPU "
+            << QString::number(cpuSeconds / r.seconds(), 'f', 3) << "), end of utterance "
+            << QString::number(endCpuMs.last(), 'f', 0) << " ms CPU, \"" << text << "\""
+            << Qt::endl;
     }
     decoder.reset();
 
@@ -129,16 +148,20 @@ int main(int argc, char **argv)
     options.modelsFolder = QDir::temp().filePath(QStringLiteral("lumora-bench-no-models"));
     options.systemEnglishModel = english;
     OfflineSpeechRecognizer recognizer(options);
-    qint64 lastTick = -1, longestStallNs = 0;
+    qint64 lastTick = -1, lastTickCpu = 0, longestStallNs = 0, longestStallCpuNs = 0;
     QElapsedTimer loop;
     loop.start();
     QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const qint64 now = loop.nsecsElapsed();
-        if (lastTick >= 0)
+        const qint64 now = loop.nsecsElapsed(), cpu = threadCpuNs();
+        if (lastTick >= 0) {
             longestStallNs = std::max(longestStallNs, now - lastTick);
+            longestStallCpuNs = std::max(longestStallCpuNs, cpu - lastTickCpu);
+        }
         lastTick = now;
+        lastTickCpu = cpu;
     });
     ticker.start();
 
@@ -178,17 +201,24 @@ int main(int argc, char **argv)
     ticker.stop();
 
     const double rtf = decodeSeconds / audioSeconds;
+    const double rtfCpu = decodeCpuSeconds / audioSeconds;
     const double medianFinal = median(toFinal);
     const double worstFinal =
         toFinal.isEmpty() ? 0 : *std::max_element(toFinal.begin(), toFinal.end());
     const double stallMs = longestStallNs / 1e6;
-    out << "real-time factor: " << QString::number(rtf, 'f', 3) << " (target 0.25, ratio "
-        << QString::number(rtf / 0.25, 'f', 2) << ")" << Qt::endl;
+    out << "real-time factor: " << QString::number(rtf, 'f', 3) << " wall clock, "
+        << QString::number(rtfCpu, 'f', 3) << " CPU (target 0.25, ratios "
+        << QString::number(rtf / 0.25, 'f', 2) << ", " << QString::number(rtfCpu / 0.25, 'f', 2)
+        << ")" << Qt::endl;
     out << "endAudio to final: median " << QString::number(medianFinal, 'f', 0) << " ms, worst "
-        << QString::number(worstFinal, 'f', 0) << " ms (target 250, ratio "
+        << QString::number(worstFinal, 'f', 0) << " ms; end of utterance median "
+        << QString::number(median(endCpuMs), 'f', 0) << " ms CPU (target 250, ratio "
         << QString::number(medianFinal / 250, 'f', 2) << ")" << Qt::endl;
-    out << "longest main-thread stall: " << QString::number(stallMs, 'f', 1)
-        << " ms (target 16, ratio " << QString::number(stallMs / 16, 'f', 2) << ")" << Qt::endl;
+    out << "longest main-thread stall: " << QString::number(stallMs, 'f', 1) << " ms wall clock, "
+        << QString::number(longestStallCpuNs / 1e6, 'f', 1)
+        << " ms of the main thread's CPU (target 16, ratios "
+        << QString::number(stallMs / 16, 'f', 2) << ", "
+        << QString::number(longestStallCpuNs / 1e6 / 16, 'f', 2) << ")" << Qt::endl;
     out << "model load: " << QString::number(loadMs, 'f', 0)
         << " ms; memory of a loaded model: " << QString::number(modelMb, 'f', 1) << " MB"
         << Qt::endl;
