@@ -185,19 +185,17 @@ void OfflineSpeechRecognizer::watchModelFolders()
             wanted << folder;
     }
     const QStringList watched = m_watcher->directories();
-    QStringList gone;
-    for (const QString &folder : watched) {
-        if (!wanted.contains(folder))
-            gone << folder;
-    }
-    if (!gone.isEmpty())
+    const auto notIn = [](const QStringList &from, const QStringList &others) {
+        QStringList rest;
+        for (const QString &folder : from) {
+            if (!others.contains(folder))
+                rest << folder;
+        }
+        return rest;
+    };
+    if (const QStringList gone = notIn(watched, wanted); !gone.isEmpty())
         m_watcher->removePaths(gone);
-    QStringList added;
-    for (const QString &folder : wanted) {
-        if (!watched.contains(folder))
-            added << folder;
-    }
-    if (!added.isEmpty())
+    if (const QStringList added = notIn(wanted, watched); !added.isEmpty())
         m_watcher->addPaths(added);
 }
 
