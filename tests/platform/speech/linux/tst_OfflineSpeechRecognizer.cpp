@@ -4,6 +4,7 @@
 #include "support/LogRecorder.h"
 #include "support/SpeechTestData.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,7 +39,7 @@ struct Reports
     }
     void add(SpeechRecognizer::TaskId task, const QString &kind, const QString &text)
     {
-        if (QThread::currentThread() != qApp->thread())
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
             offMainThread = true;
         if (insideCall)
             fromInsideACall = true;
