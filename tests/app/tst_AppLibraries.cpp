@@ -2,8 +2,8 @@
 #include <QTest>
 
 // What the lumora executable links is loaded before main() runs, on every start. Audio (Qt
-// Multimedia, Qt TextToSpeech, PulseAudio and its codecs) and the web engine live in plugin
-// modules loaded on first use: no layer may link them.
+// Multimedia, Qt TextToSpeech, PulseAudio and its codecs), the web engine and the offline speech
+// recogniser (PocketSphinx) live in plugin modules loaded on first use: no layer may link them.
 class tst_AppLibraries : public QObject
 {
     Q_OBJECT
@@ -30,7 +30,7 @@ void tst_AppLibraries::audioAndWebLibrariesAreLeftToTheirModules_data()
 {
     QTest::addColumn<QByteArray>("library");
     for (const char *name : {"libQt6Multimedia", "libQt6TextToSpeech", "libpulse", "libsndfile",
-                             "libQt6WebEngineCore"})
+                             "libQt6WebEngineCore", "libpocketsphinx", "libsphinxbase"})
         QTest::newRow(name) << QByteArray(name);
 }
 

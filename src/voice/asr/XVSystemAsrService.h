@@ -18,9 +18,9 @@ class XVUserInfoData;
 // microphone, the mouse's Bluetooth LE audio or the USB receiver's audio, with partial and final
 // text reported through the engine callback.
 //
-// Where the system has no recogniser (Linux) a session reports the unavailable recogniser
-// (status 0) and then ends as a recognition error does, with an empty final result (status 3), so
-// no controller waits for text that never comes. No audio source is opened for it.
+// Where the recogniser has no model for the session's locale, a session reports the unavailable
+// recogniser (status 0) and then ends as a recognition error does, with an empty final result
+// (status 3), so no controller waits for text that never comes. No audio source is opened for it.
 class XVSystemAsrService : public QObject, public XVAsrEngine
 {
     Q_OBJECT

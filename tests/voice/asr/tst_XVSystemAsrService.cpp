@@ -79,7 +79,7 @@ private Q_SLOTS:
 void tst_XVSystemAsrService::unavailableRecogniserEndsTheSession_data()
 {
     QTest::addColumn<bool>("linuxBackend");
-    QTest::newRow("this system's recogniser") << true;
+    QTest::newRow("this system's recogniser, no model for the locale") << true;
     QTest::newRow("fake, unavailable") << false;
 }
 

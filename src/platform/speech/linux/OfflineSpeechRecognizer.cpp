@@ -1,0 +1,428 @@
+#include "platform/speech/linux/OfflineSpeechRecognizer.h"
+
+#include "platform/DataFolder.h"
+#include "platform/PluginModules.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "platform/speech/linux/SpeechModelFolders.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <algorithm>
+
+namespace {
+QString modelKey(const SpeechModelFiles &files)
+{
+    return files.acousticModel + QLatin1Char('\n') + files.dictionary + QLatin1Char('\n') +
+           files.languageModel;
+}
+} // namespace
+
+OfflineSpeechRecognizer::OfflineSpeechRecognizer()
+    : OfflineSpeechRecognizer(Options())
+{}
+
+OfflineSpeechRecognizer::OfflineSpeechRecognizer(Options options)
+    : m_options(std::move(options))
+{
+    if (m_options.moduleDirs.isEmpty())
+        m_options.moduleDirs = PluginModules::defaultSearchDirs();
+}
+
+OfflineSpeechRecognizer::~OfflineSpeechRecognizer()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_wake.notify_all();
+    // A model still loading finishes first; reports posted until then die with this object.
+    m_thread.join();
+}
+
+QString OfflineSpeechRecognizer::modelsFolder() const
+{
+    if (!m_options.modelsFolder.isEmpty())
+        return m_options.modelsFolder;
+    const QString data = DataFolder::path();
+    return data.isEmpty() ? QString() : QDir(data).filePath(QStringLiteral("speech-models"));
+}
+
+bool OfflineSpeechRecognizer::isAvailable(const QString &locale) const
+{
+    return SpeechModelFolders::find(locale, modelsFolder(), m_options.systemEnglishModel)
+        .has_value();
+}
+
+void OfflineSpeechRecognizer::setAvailabilityHandler(std::function<void(bool)> handler)
+{
+    m_availabilityHandler = std::move(handler);
+    watchModelFolders();
+}
+
+SpeechRecognizer::TaskId OfflineSpeechRecognizer::startTask(const QString &locale,
+                                                            TaskHandlers handlers)
+{
+    const TaskId task = ++m_lastTask;
+    m_tasks.insert(task, Running{std::move(handlers), false});
+    m_observedLocale = locale;
+    watchModelFolders();
+
+    const QString models = modelsFolder();
+    const std::optional<SpeechModelFiles> files =
+        SpeechModelFolders::find(locale, models, m_options.systemEnglishModel);
+    m_observedAvailable = files.has_value();
+    if (!files) {
+        const QStringList looked =
+            SpeechModelFolders::candidates(locale, models, m_options.systemEnglishModel);
+        qInfo().noquote()
+            << "No speech recognition model is installed for" << locale
+            << (looked.isEmpty()
+                    ? QStringLiteral("(not a locale name)")
+                    : QStringLiteral("(looked in %1)").arg(looked.join(QStringLiteral(", "))));
+        fail(task, QStringLiteral("No speech recognition model for %1").arg(locale));
+        return task;
+    }
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { work(); });
+    push(Command{Command::Kind::Start, task, locale, *files, {}});
+    return task;
+}
+
+void OfflineSpeechRecognizer::appendAudio(TaskId task, const QByteArray &pcm)
+{
+    const auto it = m_tasks.constFind(task);
+    if (it == m_tasks.constEnd() || it->audioEnded || pcm.isEmpty())
+        return;
+    push(Command{Command::Kind::Audio, task, {}, {}, pcm});
+}
+
+void OfflineSpeechRecognizer::endAudio(TaskId task)
+{
+    const auto it = m_tasks.find(task);
+    if (it == m_tasks.end() || it->audioEnded)
+        return;
+    it->audioEnded = true;
+    push(Command{Command::Kind::End, task, {}, {}, {}});
+}
+
+void OfflineSpeechRecognizer::cancelTask(TaskId task)
+{
+    if (!m_tasks.remove(task) || !m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_cancelled.insert(task);
+    }
+    push(Command{Command::Kind::Cancel, task, {}, {}, {}});
+}
+
+void OfflineSpeechRecognizer::push(Command command)
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(command));
+    }
+    m_wake.notify_one();
+}
+
+void OfflineSpeechRecognizer::fail(TaskId task, const QString &message)
+{
+    // Never from inside the call that started the task.
+    QMetaObject::invokeMethod(
+        this, [this, task, message] { deliverError(task, message); }, Qt::QueuedConnection);
+}
+
+void OfflineSpeechRecognizer::deliverResult(TaskId task, const QString &text, bool isFinal)
+{
+    const auto it = m_tasks.find(task);
+    if (it == m_tasks.end())
+        return; // cancelled, or already ended
+    const TaskHandlers handlers = isFinal ? m_tasks.take(task).handlers : it->handlers;
+    if (handlers.result)
+        handlers.result(task, text, isFinal);
+}
+
+void OfflineSpeechRecognizer::deliverError(TaskId task, const QString &message)
+{
+    if (!m_tasks.contains(task))
+        return;
+    const TaskHandlers handlers = m_tasks.take(task).handlers;
+    if (handlers.error)
+        handlers.error(task, message);
+}
+
+void OfflineSpeechRecognizer::watchModelFolders()
+{
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+                [this] { modelFoldersChanged(); });
+    }
+    // The data folder (where the models folder appears), the models folder and each model
+    // folder in it (files copied in), and the folder that holds the system's English model.
+    QStringList folders;
+    const QString models = modelsFolder();
+    if (!models.isEmpty()) {
+        folders << QFileInfo(models).absolutePath() << models;
+        const QDir dir(models);
+        for (const QString &entry : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            folders << dir.filePath(entry);
+    }
+    if (!m_options.systemEnglishModel.isEmpty())
+        folders << QFileInfo(m_options.systemEnglishModel).absolutePath()
+                << m_options.systemEnglishModel;
+    QStringList wanted;
+    for (const QString &folder : folders) {
+        if (QFileInfo(folder).isDir() && !wanted.contains(folder))
+            wanted << folder;
+    }
+    const QStringList watched = m_watcher->directories();
+    const auto notIn = [](const QStringList &from, const QStringList &others) {
+        QStringList rest;
+        for (const QString &folder : from) {
+            if (!others.contains(folder))
+                rest << folder;
+        }
+        return rest;
+    };
+    if (const QStringList gone = notIn(watched, wanted); !gone.isEmpty())
+        m_watcher->removePaths(gone);
+    if (const QStringList added = notIn(wanted, watched); !added.isEmpty())
+        m_watcher->addPaths(added);
+}
+
+void OfflineSpeechRecognizer::modelFoldersChanged()
+{
+    watchModelFolders();
+    // A model whose files went is loaded afresh when it comes back.
+    push(Command{Command::Kind::ForgetMissingModels, 0, {}, {}, {}});
+    if (m_observedLocale.isNull())
+        return;
+    const bool available = isAvailable(m_observedLocale);
+    if (available == m_observedAvailable)
+        return;
+    m_observedAvailable = available;
+    qInfo().noquote() << "The speech recognition model for" << m_observedLocale
+                      << (available ? "is now installed" : "is no longer installed");
+    if (m_availabilityHandler)
+        m_availabilityHandler(available);
+}
+
+// --- worker thread ---
+
+void OfflineSpeechRecognizer::work()
+{
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        if (m_stopping)
+            break;
+        if (m_queue.empty()) {
+            if (m_decoding.partialPending) {
+                const auto due = m_decoding.lastPartialAt +
+                                 std::chrono::milliseconds(m_options.partialIntervalMs);
+                if (m_wake.wait_until(lock, due) == std::cv_status::timeout && m_queue.empty() &&
+                    !m_stopping) {
+                    lock.unlock();
+                    reportPartialOnWorker();
+                    lock.lock();
+                }
+            } else {
+                m_wake.wait(lock);
+            }
+            continue;
+        }
+        Command command = std::move(m_queue.front());
+        m_queue.pop_front();
+        const bool cancelled = m_cancelled.count(command.task) > 0;
+        if (command.kind == Command::Kind::Cancel)
+            m_cancelled.erase(command.task);
+        lock.unlock();
+        if (!cancelled || command.kind == Command::Kind::Cancel)
+            handle(command);
+        lock.lock();
+    }
+    lock.unlock();
+    m_decoding = {};
+    m_decoders.clear(); // the decoders are freed on the thread that used them
+}
+
+void OfflineSpeechRecognizer::handle(Command &command)
+{
+    switch (command.kind) {
+    case Command::Kind::Start:
+        startOnWorker(command);
+        break;
+    case Command::Kind::Audio:
+        decodeOnWorker(command.task, command.pcm);
+        break;
+    case Command::Kind::End:
+        endOnWorker(command.task);
+        break;
+    case Command::Kind::Cancel:
+        if (m_decoding.task == command.task) {
+            m_decoding.decoder->endUtterance(); // leaves the decoder ready; no report
+            m_decoding = {};
+        }
+        break;
+    case Command::Kind::ForgetMissingModels:
+        for (auto it = m_decoders.begin(); it != m_decoders.end();) {
+            const QStringList files = it->first.split(QLatin1Char('\n'));
+            const bool whole = std::all_of(files.begin(), files.end(),
+                                           [](const QString &f) { return QFileInfo::exists(f); });
+            if (whole || it->second.get() == m_decoding.decoder)
+                ++it;
+            else
+                it = m_decoders.erase(it);
+        }
+        break;
+    }
+}
+
+SpeechDecoder *OfflineSpeechRecognizer::decoderOnWorker(const Command &command, QString *error)
+{
+    const QString key = modelKey(command.files);
+    const auto cached = m_decoders.find(key);
+    if (cached != m_decoders.end())
+        return cached->second.get();
+    if (!m_moduleTried) {
+        m_moduleTried = true;
+        QObject *root = PluginModules::load("lumora_recognizer", m_options.moduleDirs,
+                                            QStringLiteral("The speech recogniser module"));
+        m_module = qobject_cast<RecognizerModule *>(root);
+        if (root && QCoreApplication::instance())
+            root->moveToThread(QCoreApplication::instance()->thread());
+    }
+    if (!m_module) {
+        *error = QStringLiteral("the speech recogniser module could not be loaded");
+        return nullptr;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QString reason;
+    std::unique_ptr<SpeechDecoder> decoder = m_module->loadModel(command.files, &reason);
+    if (!decoder) {
+        *error =
+            QStringLiteral("the speech recognition model for %1 in %2 could not be loaded: %3")
+                .arg(command.locale, QFileInfo(command.files.dictionary).absolutePath(), reason);
+        return nullptr;
+    }
+    qInfo().noquote() << "Loaded the speech recognition model for" << command.locale << "from"
+                      << QFileInfo(command.files.dictionary).absolutePath() << "in"
+                      << timer.elapsed() << "ms";
+    return m_decoders.emplace(key, std::move(decoder)).first->second.get();
+}
+
+void OfflineSpeechRecognizer::startOnWorker(const Command &command)
+{
+    if (m_decoding.task) {
+        m_decoding.decoder->endUtterance();
+        failOnWorker(m_decoding.task, QStringLiteral("another recognition started"));
+    }
+    m_decoding = {};
+    QString error;
+    SpeechDecoder *decoder = decoderOnWorker(command, &error);
+    if (!decoder) {
+        failOnWorker(command.task, error);
+        return;
+    }
+    {
+        // The load may have taken seconds: the task may be gone meanwhile.
+        std::lock_guard lock(m_mutex);
+        if (m_cancelled.count(command.task))
+            return;
+    }
+    if (!decoder->startUtterance()) {
+        m_decoders.erase(modelKey(command.files));
+        failOnWorker(command.task, QStringLiteral("the recogniser could not start"));
+        return;
+    }
+    m_decoding.task = command.task;
+    m_decoding.decoder = decoder;
+    m_decoding.modelKey = modelKey(command.files);
+}
+
+void OfflineSpeechRecognizer::decodeOnWorker(TaskId task, const QByteArray &pcm)
+{
+    if (m_decoding.task != task)
+        return;
+    QByteArray samples = m_decoding.oddByte + pcm;
+    m_decoding.oddByte.clear();
+    if (samples.size() % 2)
+        m_decoding.oddByte = samples.right(1);
+    samples.chop(samples.size() % 2);
+    if (samples.isEmpty())
+        return;
+    if (!m_decoding.decoder->process(samples)) {
+        m_decoders.erase(m_decoding.modelKey);
+        m_decoding = {};
+        failOnWorker(task, QStringLiteral("decoding failed"));
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_decoding.lastPartialAt >= std::chrono::milliseconds(m_options.partialIntervalMs))
+        reportPartialOnWorker();
+    else
+        m_decoding.partialPending = true;
+}
+
+void OfflineSpeechRecognizer::reportPartialOnWorker()
+{
+    m_decoding.partialPending = false;
+    if (!m_decoding.task)
+        return;
+    const QString text = m_decoding.decoder->hypothesis();
+    if (text.isEmpty() || text == m_decoding.lastPartial)
+        return;
+    m_decoding.lastPartial = text;
+    m_decoding.lastPartialAt = std::chrono::steady_clock::now();
+    const TaskId task = m_decoding.task;
+    QMetaObject::invokeMethod(
+        this, [this, task, text] { deliverResult(task, text, false); }, Qt::QueuedConnection);
+}
+
+void OfflineSpeechRecognizer::endOnWorker(TaskId task)
+{
+    if (m_decoding.task != task)
+        return;
+    SpeechDecoder *decoder = m_decoding.decoder;
+    const QString key = m_decoding.modelKey;
+    const QString lastPartial = m_decoding.lastPartial;
+    m_decoding = {};
+    if (!decoder->endUtterance()) {
+        m_decoders.erase(key);
+        failOnWorker(task, QStringLiteral("decoding failed"));
+        return;
+    }
+    // The last pass over the utterance may still change the text: a change is partial text like
+    // any other (callers that act on the partial text held at the end get it too), then final.
+    const QString text = decoder->hypothesis();
+    const bool changed = !text.isEmpty() && text != lastPartial;
+    QMetaObject::invokeMethod(
+        this,
+        [this, task, text, changed] {
+            if (changed)
+                deliverResult(task, text, false);
+            deliverResult(task, text, true);
+        },
+        Qt::QueuedConnection);
+}
+
+void OfflineSpeechRecognizer::failOnWorker(TaskId task, const QString &message)
+{
+    qWarning().noquote() << "Speech recognition failed:" << message;
+    QMetaObject::invokeMethod(
+        this, [this, task, message] { deliverError(task, message); }, Qt::QueuedConnection);
+}
+
+std::unique_ptr<SpeechRecognizer> createLinuxSpeechRecognizer()
+{
+    return std::make_unique<OfflineSpeechRecognizer>();
+}

@@ -1,0 +1,400 @@
+#include "platform/speech/linux/OfflineSpeechRecognizer.h"
+#include "platform/speech/linux/SpeechModelFolders.h"
+#include "support/LoadedLibraries.h"
+#include "support/LogRecorder.h"
+#include "support/SpeechTestData.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+const int kFinalTimeoutMs = 120000; // a model load under the sanitizers takes many seconds
+
+// Every report of the tasks of one recogniser, in order, checked to arrive on the main thread
+// and never from inside a call into the recogniser.
+struct Reports
+{
+    struct Report
+    {
+        SpeechRecognizer::TaskId task;
+        QString kind; // "partial", "final" or "error"
+        QString text;
+    };
+
+    SpeechRecognizer::TaskHandlers handlers()
+    {
+        SpeechRecognizer::TaskHandlers h;
+        h.result = [this](SpeechRecognizer::TaskId task, const QString &text, bool isFinal) {
+            add(task, isFinal ? QStringLiteral("final") : QStringLiteral("partial"), text);
+        };
+        h.error = [this](SpeechRecognizer::TaskId task, const QString &message) {
+            add(task, QStringLiteral("error"), message);
+        };
+        return h;
+    }
+    void add(SpeechRecognizer::TaskId task, const QString &kind, const QString &text)
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+            offMainThread = true;
+        if (insideCall)
+            fromInsideACall = true;
+        all << Report{task, kind, text};
+    }
+    QList<Report> of(SpeechRecognizer::TaskId task) const
+    {
+        QList<Report> mine;
+        for (const Report &r : all) {
+            if (r.task == task)
+                mine << r;
+        }
+        return mine;
+    }
+    bool ended(SpeechRecognizer::TaskId task) const
+    {
+        const QList<Report> mine = of(task);
+        return !mine.isEmpty() && mine.last().kind != QLatin1String("partial");
+    }
+
+    QList<Report> all;
+    bool insideCall = false;
+    bool offMainThread = false;
+    bool fromInsideACall = false;
+};
+
+// Feeds `pcm` in pieces whose sizes cycle through `sizes`.
+void feed(SpeechRecognizer &recognizer, Reports &reports, SpeechRecognizer::TaskId task,
+          const QByteArray &pcm, const QList<int> &sizes)
+{
+    reports.insideCall = true;
+    qsizetype at = 0;
+    for (int i = 0; at < pcm.size(); ++i) {
+        const int size = sizes[i % sizes.size()];
+        recognizer.appendAudio(task, pcm.mid(at, size));
+        at += size;
+    }
+    reports.insideCall = false;
+}
+
+OfflineSpeechRecognizer::Options optionsFor(const QString &modelsFolder)
+{
+    OfflineSpeechRecognizer::Options options;
+    options.moduleDirs = {QStringLiteral(LUMORA_MODULE_DIR)};
+    options.modelsFolder = modelsFolder;
+    options.systemEnglishModel = SpeechTestData::kEnglishModel;
+    return options;
+}
+
+} // namespace
+
+class tst_OfflineSpeechRecognizer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void modelFolderOfALocale_data();
+    void modelFolderOfALocale();
+    void recognisesTheRecording_data();
+    void recognisesTheRecording();
+    void missingModelFailsLater();
+    void brokenModelFailsWithAnError_data();
+    void brokenModelFailsWithAnError();
+    void cancelWhileDecodingReportsNothingMore();
+    void taskStartedWhileTheModelLoads();
+    void availabilityFollowsTheModelFolders();
+
+private:
+    QTemporaryDir m_models;
+};
+
+void tst_OfflineSpeechRecognizer::initTestCase()
+{
+    if (!SpeechTestData::installed())
+        QSKIP("pocketsphinx-en-us or pocketsphinx-testdata is missing (scripts/install-deps)");
+    QVERIFY(m_models.isValid());
+}
+
+void tst_OfflineSpeechRecognizer::modelFolderOfALocale_data()
+{
+    QTest::addColumn<QStringList>("installed"); // model folders in the models folder
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("served"); // the folder whose model serves it; empty: none
+
+    const QString en = SpeechTestData::kEnglishModel;
+    QTest::newRow("locale folder") << QStringList{"ja-JP", "ja"} << "ja-JP"
+                                   << "ja-JP";
+    QTest::newRow("language folder") << QStringList{"ja"} << "ja-JP"
+                                     << "ja";
+    QTest::newRow("locale without region") << QStringList{"es"} << "es"
+                                           << "es";
+    QTest::newRow("none") << QStringList{"fr-FR"} << "ja-JP"
+                          << "";
+    QTest::newRow("incomplete folder skipped") << QStringList{"ja-JP:partial", "ja"} << "ja-JP"
+                                               << "ja";
+    QTest::newRow("English from the system") << QStringList{} << "en-US" << en;
+    QTest::newRow("English of the user first") << QStringList{"en"} << "en-GB"
+                                               << "en";
+    QTest::newRow("no path in a locale") << QStringList{"ja"} << "../models/ja"
+                                         << "";
+    QTest::newRow("empty locale") << QStringList{"ja"} << ""
+                                  << "";
+}
+
+void tst_OfflineSpeechRecognizer::modelFolderOfALocale()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QString, locale);
+    QFETCH(QString, served);
+    QTemporaryDir dir;
+    const QString models = dir.filePath(QStringLiteral("models"));
+    for (const QString &entry : installed) {
+        const QString name = entry.section(QLatin1Char(':'), 0, 0);
+        QVERIFY(SpeechTestData::linkModel(QDir(models).filePath(name)));
+        if (entry.endsWith(QLatin1String(":partial")))
+            QVERIFY(
+                QFile::remove(QDir(models).filePath(name + QStringLiteral("/dictionary.dict"))));
+    }
+    const std::optional<SpeechModelFiles> files =
+        SpeechModelFolders::find(locale, models, SpeechTestData::kEnglishModel);
+    QCOMPARE(files.has_value(), !served.isEmpty());
+    if (!files)
+        return;
+    const QString folder = served.startsWith(u'/') ? served : QDir(models).filePath(served);
+    QCOMPARE(QFileInfo(files->dictionary).absolutePath(), folder);
+    QVERIFY(QFileInfo(files->acousticModel + QStringLiteral("/mdef")).isFile());
+    QVERIFY(QFileInfo(files->languageModel).isFile());
+
+    OfflineSpeechRecognizer recognizer(optionsFor(models));
+    QVERIFY(recognizer.isAvailable(locale));
+}
+
+void tst_OfflineSpeechRecognizer::recognisesTheRecording_data()
+{
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::addColumn<int>("partialIntervalMs");
+    QTest::addColumn<bool>("onePartial");
+
+    // The first row also loads the library and the model: its audio waits for the load.
+    QTest::newRow("capture buffers") << QList<int>{640} << 100 << false;
+    QTest::newRow("mouse packets") << QList<int>{768} << 100 << false;
+    QTest::newRow("odd pieces") << QList<int>{1, 333, 4001, 77, 2} << 100 << false;
+    QTest::newRow("long partial interval") << QList<int>{640} << 600000 << true;
+}
+
+void tst_OfflineSpeechRecognizer::recognisesTheRecording()
+{
+    QFETCH(QList<int>, pieces);
+    QFETCH(int, partialIntervalMs);
+    QFETCH(bool, onePartial);
+    static bool first = true;
+    OfflineSpeechRecognizer::Options options = optionsFor(m_models.path());
+    options.partialIntervalMs = partialIntervalMs;
+    OfflineSpeechRecognizer recognizer(options);
+    QVERIFY(recognizer.isAvailable(QStringLiteral("en-US")));
+    if (first)
+        QVERIFY(!libraryLoaded("libpocketsphinx")); // nothing before the first recognition
+
+    Reports reports;
+    reports.insideCall = true;
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    reports.insideCall = false;
+    QVERIFY(task != 0);
+    feed(recognizer, reports, task, SpeechTestData::recording(), pieces);
+    reports.insideCall = true;
+    recognizer.endAudio(task);
+    reports.insideCall = false;
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+    if (first)
+        QVERIFY(libraryLoaded("libpocketsphinx"));
+    first = false;
+
+    const QList<Reports::Report> mine = reports.of(task);
+    QCOMPARE(mine.last().kind, QStringLiteral("final"));
+    QCOMPARE(mine.last().text, SpeechTestData::kGoForwardText);
+    const qsizetype partials = mine.size() - 1;
+    QVERIFY(partials >= 1);
+    // The text at the end comes as partial text too, for callers that act on the partial text.
+    QCOMPARE(mine[partials - 1].text, SpeechTestData::kGoForwardText);
+    if (onePartial) // the first, and the one the end of the utterance brought
+        QVERIFY(partials <= 2);
+    for (qsizetype i = 0; i < partials; ++i)
+        QVERIFY(!mine[i].text.isEmpty() && (i == 0 || mine[i].text != mine[i - 1].text));
+    QVERIFY(!reports.offMainThread);
+    QVERIFY(!reports.fromInsideACall);
+}
+
+void tst_OfflineSpeechRecognizer::missingModelFailsLater()
+{
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(optionsFor(m_models.path()));
+    QVERIFY(!recognizer.isAvailable(QStringLiteral("ja-JP")));
+    Reports reports;
+    reports.insideCall = true;
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("ja-JP"), reports.handlers());
+    recognizer.appendAudio(task, SpeechTestData::recording().left(640));
+    recognizer.endAudio(task);
+    reports.insideCall = false;
+    QVERIFY(reports.all.isEmpty());
+    QTRY_VERIFY(reports.ended(task));
+    QCOMPARE(reports.all.size(), 1);
+    QCOMPARE(reports.all[0].kind, QStringLiteral("error"));
+    QVERIFY(!reports.fromInsideACall);
+    QVERIFY(log.messages().join(u'\n').contains(
+        QStringLiteral("No speech recognition model is installed for ja-JP (looked in %1/ja-JP, "
+                       "%1/ja)")
+            .arg(m_models.path())));
+}
+
+void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("logged");
+
+    // The library gives up on a bad acoustic model with a fatal error, which would end the
+    // process; on a bad language model with an ordinary one.
+    QTest::newRow("acoustic model")
+        << "acoustic-model/mdef" << QByteArray("garbage\n") << "Version error";
+    QTest::newRow("language model")
+        << "language-model.lm.bin" << QByteArray("garbage\n") << "is not a dump file";
+}
+
+void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
+{
+    QFETCH(QString, part);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, logged);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("fr"));
+    QVERIFY(SpeechTestData::linkModel(folder));
+    if (part.startsWith(QLatin1String("acoustic-model/"))) {
+        // A folder of its own whose other files are links.
+        const QString acoustic = QDir(folder).filePath(QStringLiteral("acoustic-model"));
+        QVERIFY(QFile::remove(acoustic));
+        QVERIFY(QDir().mkpath(acoustic));
+        for (const QString &name :
+             QDir(SpeechTestData::kEnglishModel + QStringLiteral("/en-us")).entryList(QDir::Files))
+            QVERIFY(QFile::link(SpeechTestData::kEnglishModel + QStringLiteral("/en-us/") + name,
+                                QDir(acoustic).filePath(name)));
+    }
+    const QString path = QDir(folder).filePath(part);
+    QVERIFY(QFile::remove(path));
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(content);
+    broken.close();
+
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(optionsFor(dir.path()));
+    QVERIFY(recognizer.isAvailable(QStringLiteral("fr-FR")));
+    Reports reports;
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("fr-FR"), reports.handlers());
+    feed(recognizer, reports, task, SpeechTestData::recording(), {640});
+    recognizer.endAudio(task);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+    QCOMPARE(reports.of(task).size(), 1);
+    QCOMPARE(reports.of(task)[0].kind, QStringLiteral("error"));
+    QVERIFY2(reports.of(task)[0].text.contains(folder), qPrintable(reports.of(task)[0].text));
+    const QString lines = log.messages().join(u'\n');
+    QVERIFY2(lines.contains(logged), qPrintable(lines));
+    QVERIFY(lines.contains(QStringLiteral("could not be loaded")));
+}
+
+void tst_OfflineSpeechRecognizer::cancelWhileDecodingReportsNothingMore()
+{
+    OfflineSpeechRecognizer recognizer(optionsFor(m_models.path()));
+    Reports reports;
+    const QByteArray speech = SpeechTestData::recording();
+    // Ten times the recording: the cancel comes while there is still much to decode.
+    QByteArray longSpeech;
+    for (int i = 0; i < 10; ++i)
+        longSpeech += speech;
+    const SpeechRecognizer::TaskId cancelled =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    feed(recognizer, reports, cancelled, longSpeech, {640});
+    QTRY_VERIFY_WITH_TIMEOUT(!reports.of(cancelled).isEmpty(), kFinalTimeoutMs);
+    recognizer.cancelTask(cancelled);
+    const qsizetype before = reports.of(cancelled).size();
+    recognizer.appendAudio(cancelled, speech.left(640));
+    recognizer.endAudio(cancelled);
+
+    // One worker decodes in order: once the next task has its final text, the cancelled one has
+    // had every chance to report.
+    const SpeechRecognizer::TaskId next =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    QVERIFY(next != cancelled);
+    feed(recognizer, reports, next, speech, {640});
+    recognizer.endAudio(next);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(next), kFinalTimeoutMs);
+    // (Its text depends a little on how much of the cancelled audio the decoder had heard: it
+    // keeps adapting to the channel from one utterance to the next.)
+    QCOMPARE(reports.of(next).last().kind, QStringLiteral("final"));
+    QCOMPARE(reports.of(cancelled).size(), before);
+    QVERIFY(reports.of(cancelled).last().kind == QLatin1String("partial"));
+}
+
+void tst_OfflineSpeechRecognizer::taskStartedWhileTheModelLoads()
+{
+    // A model not loaded yet: a folder of its own.
+    QTemporaryDir dir;
+    QVERIFY(SpeechTestData::linkModel(dir.filePath(QStringLiteral("ja-JP"))));
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(optionsFor(dir.path()));
+    Reports reports;
+    const QByteArray speech = SpeechTestData::recording();
+    const SpeechRecognizer::TaskId first =
+        recognizer.startTask(QStringLiteral("ja-JP"), reports.handlers());
+    feed(recognizer, reports, first, speech.left(speech.size() / 3), {640});
+    recognizer.cancelTask(first); // released and pressed again before the model is there
+    const SpeechRecognizer::TaskId second =
+        recognizer.startTask(QStringLiteral("ja-JP"), reports.handlers());
+    feed(recognizer, reports, second, speech, {640});
+    recognizer.endAudio(second);
+    QVERIFY(reports.all.isEmpty()); // the model is still loading: every buffer waits for it
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(second), kFinalTimeoutMs);
+    QCOMPARE(reports.of(second).last().kind, QStringLiteral("final"));
+    QCOMPARE(reports.of(second).last().text, SpeechTestData::kGoForwardText);
+    QVERIFY(reports.of(first).isEmpty());
+
+    // The model stays loaded for the next task of its locale.
+    const SpeechRecognizer::TaskId third =
+        recognizer.startTask(QStringLiteral("ja-JP"), reports.handlers());
+    feed(recognizer, reports, third, speech, {640});
+    recognizer.endAudio(third);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(third), kFinalTimeoutMs);
+    QCOMPARE(reports.of(third).last().text, SpeechTestData::kGoForwardText);
+    QCOMPARE(log.messages().filter(QStringLiteral("Loaded the speech recognition model")).size(),
+             1);
+}
+
+void tst_OfflineSpeechRecognizer::availabilityFollowsTheModelFolders()
+{
+    QTemporaryDir dir;
+    const QString models = dir.filePath(QStringLiteral("speech-models")); // not there yet
+    OfflineSpeechRecognizer recognizer(optionsFor(models));
+    QList<bool> changes;
+    recognizer.setAvailabilityHandler([&changes](bool available) { changes << available; });
+    Reports reports;
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("ko-KR"), reports.handlers());
+    QTRY_VERIFY(reports.ended(task));
+
+    QVERIFY(SpeechTestData::linkModel(QDir(models).filePath(QStringLiteral("ko"))));
+    QTRY_COMPARE(changes, QList<bool>{true});
+    QVERIFY(recognizer.isAvailable(QStringLiteral("ko-KR")));
+    // Another locale's model changes nothing for it.
+    QVERIFY(SpeechTestData::linkModel(QDir(models).filePath(QStringLiteral("fr"))));
+    QVERIFY(QDir(QDir(models).filePath(QStringLiteral("ko"))).removeRecursively());
+    QTRY_COMPARE(changes, (QList<bool>{true, false}));
+    QVERIFY(!recognizer.isAvailable(QStringLiteral("ko-KR")));
+}
+
+QTEST_GUILESS_MAIN(tst_OfflineSpeechRecognizer)
+#include "tst_OfflineSpeechRecognizer.moc"
