@@ -6,10 +6,10 @@
 //
 // The handler runs on an alternate stack, so a stack overflow is reported too, on the threads
 // that have one: the thread that registers, and every thread that enters through ThreadStart
-// after registration (QThread bodies and the receiver's reader threads the program starts, and
-// pool threads from their next job sent through ThreadStart::runInPool). Threads that libraries
-// start for themselves (Qt's network, D-Bus and X11 reader threads, audio and Bluetooth threads)
-// have none: a stack overflow there ends the process without a report.
+// after registration (QThread bodies, the receiver's reader threads and the offline recogniser's
+// worker, and pool threads from their next job sent through ThreadStart::runInPool). Threads that
+// libraries start for themselves (Qt's network, D-Bus and X11 reader threads, audio and Bluetooth
+// threads) have none: a stack overflow there ends the process without a report.
 //
 // A signal that was ignored before registration stays ignored: a broken pipe that the program
 // chose to ignore must not turn into a crash.

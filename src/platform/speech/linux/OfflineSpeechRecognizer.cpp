@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/PluginModules.h"
+#include "platform/ThreadStart.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/speech/linux/SpeechModelFolders.h"
 
@@ -89,7 +90,10 @@ SpeechRecognizer::TaskId OfflineSpeechRecognizer::startTask(const QString &local
         return task;
     }
     if (!m_thread.joinable())
-        m_thread = std::thread([this] { work(); });
+        m_thread = std::thread([this] {
+            ThreadStart::enter();
+            work();
+        });
     push(Command{Command::Kind::Start, task, locale, *files, {}});
     return task;
 }
