@@ -37,7 +37,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -565,7 +564,7 @@ void XVNewHomeViewController::applyLayoutDirection()
 {
     // Arabic and Persian read from the right: the whole window mirrors, at once with the texts.
     const Qt::LayoutDirection direction =
-        QLocale(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode()).textDirection();
+        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection();
     if (m_view->layoutDirection() == direction && m_view->testAttribute(Qt::WA_SetLayoutDirection))
         return;
     m_view->setLayoutDirection(direction);

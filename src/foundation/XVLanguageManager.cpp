@@ -5,6 +5,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
+#include <QLocale>
+
 namespace {
 const char kUiLanguageIndex[] = "uiLanguageIndexKey";
 const char kAudioLanguageIndex[] = "audioLanguageIndexKey";
@@ -263,6 +265,11 @@ QStringList XVLanguageManager::searchEngineArray()
 QString XVLanguageManager::readUILanguageCode() const
 {
     return QString::fromLatin1(kUiLanguages[inTable(m_uiLanguageIndex, uiLanguageCount)].code);
+}
+
+Qt::LayoutDirection XVLanguageManager::readUILayoutDirection() const
+{
+    return QLocale(readUILanguageCode()).textDirection();
 }
 
 QString XVLanguageManager::readAudioLanguageCode() const

@@ -69,6 +69,8 @@ public:
     QStringList searchEngineArray();
 
     QString readUILanguageCode() const;
+    // Right to left for the interface languages read from the right (Arabic, Persian).
+    Qt::LayoutDirection readUILayoutDirection() const;
     // The code of the recognition language for the current engine number.
     QString readAudioLanguageCode() const;
     QString readToLanguageCode() const;

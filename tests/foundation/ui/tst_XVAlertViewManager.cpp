@@ -1,11 +1,14 @@
+#include "foundation/XVLanguageManager.h"
 #include "foundation/ui/XVAlertViewManager.h"
 #include "support/AlertProbe.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 #include <optional>
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void cleanup() { AlertProbe::dismissAll(); }
     void keysTakeTheSafeChoice_data();
     void keysTakeTheSafeChoice();
+    void alertReadsTheWayTheInterfaceDoes_data();
+    void alertReadsTheWayTheInterfaceDoes();
 };
 
 void tst_XVAlertViewManager::keysTakeTheSafeChoice_data()
@@ -57,7 +62,8 @@ void tst_XVAlertViewManager::keysTakeTheSafeChoice()
     TestEnvironment env;
     QWidget window;
     window.resize(400, 300);
-    XVAlertViewManager::setMainWindowProvider([&window] { return &window; });
+    ScopedHook provider(&XVAlertViewManager::setMainWindowProvider,
+                        [&window]() -> QWidget * { return &window; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -77,7 +83,35 @@ void tst_XVAlertViewManager::keysTakeTheSafeChoice()
     QTRY_VERIFY(answer.has_value());
     QCOMPARE(*answer, response);
     QTRY_VERIFY(!box || !box->isVisible());
-    XVAlertViewManager::setMainWindowProvider({});
+}
+
+void tst_XVAlertViewManager::alertReadsTheWayTheInterfaceDoes_data()
+{
+    QTest::addColumn<uint>("uiLanguageIndex");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("zh-Hans") << 0u << Qt::LeftToRight;
+    QTest::newRow("ar") << 5u << Qt::RightToLeft;
+    QTest::newRow("fa") << 10u << Qt::RightToLeft;
+    QTest::newRow("ru") << 13u << Qt::LeftToRight;
+}
+
+void tst_XVAlertViewManager::alertReadsTheWayTheInterfaceDoes()
+{
+    QFETCH(uint, uiLanguageIndex);
+    QFETCH(Qt::LayoutDirection, direction);
+    TestEnvironment env;
+    XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
+    const auto restore = qScopeGuard([languages] { languages->setUiLanguageIndex(0); });
+    languages->setUiLanguageIndex(uiLanguageIndex);
+
+    XVAlertViewManager::showDoubleBtnAlertViewWithTitle("标题", "说明", "取消", "确定");
+    QPointer<QMessageBox> box = AlertProbe::waitForAlert();
+    QVERIFY(box);
+    QCOMPARE(box->layoutDirection(), direction);
+    QPushButton *first = box->findChild<QPushButton *>(
+        QString::fromLatin1(XVAlertViewManager::firstButtonObjectName));
+    QVERIFY(first);
+    QCOMPARE(first->layoutDirection(), direction);
 }
 
 QTEST_MAIN(tst_XVAlertViewManager)
