@@ -7,6 +7,10 @@
 // point at a local HTTP peer of this process. The time is taken from the start of the process to
 // the mapping of its first main-window-sized top-level window (an alert that pops up first does
 // not count); the resident memory is read 5 s after the start.
+//
+// lumora writes the time stamps of its launch steps (LUMORA_STARTUP_TRACE, app/StartupTrace.h):
+// the bench prints each step's median time since the start and its median length, and the
+// mappings that hold lumora's memory at 5 s beside the bare window's.
 #include "support/HttpTestPeer.h"
 
 #include <QCoreApplication>
@@ -14,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -22,6 +27,8 @@
 #include <cstdio>
 #include <optional>
 #include <poll.h>
+#include <time.h>
+#include <tuple>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -35,7 +42,18 @@ struct Sample
 {
     qint64 windowMs = -1;
     double rssMb = 0;
+    // Launch steps in the order the program reached them: name, ms since the start.
+    QList<std::pair<QString, double>> steps;
+    // Resident kB by mapping (file path, or [heap], [anon], ...) at 5 s.
+    QHash<QString, qint64> residentKb;
 };
+
+qint64 monotonicUs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
 
 long windowPid(Display *dpy, Window w)
 {
@@ -76,6 +94,40 @@ double residentMb(qint64 pid)
     return 0;
 }
 
+QHash<QString, qint64> residentByMapping(qint64 pid)
+{
+    QHash<QString, qint64> kb;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return kb;
+    QString mapping;
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':'))
+            mapping =
+                fields.size() > 5 ? QString::fromLocal8Bit(fields[5]) : QStringLiteral("[anon]");
+        else if (fields.size() >= 2 && fields[0] == "Rss:")
+            kb[mapping] += fields[1].toLongLong();
+    }
+    return kb;
+}
+
+// The steps of a trace file, in ms since `startUs`.
+QList<std::pair<QString, double>> readSteps(const QString &path, qint64 startUs)
+{
+    QList<std::pair<QString, double>> steps;
+    QFile trace(path);
+    if (!trace.open(QIODevice::ReadOnly))
+        return steps;
+    for (const QByteArray &line : trace.readAll().split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        if (space > 0)
+            steps.append({QString::fromUtf8(line.mid(space + 1)),
+                          double(line.left(space).toLongLong() - startUs) / 1000.0});
+    }
+    return steps;
+}
+
 // Waits up to `ms` for X events and the Qt events of this process (the local peer).
 void pump(Display *dpy, int ms)
 {
@@ -111,6 +163,8 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    const QString tracePath = home.filePath(QStringLiteral("startup-trace"));
+    env.insert(QStringLiteral("LUMORA_STARTUP_TRACE"), tracePath);
 
     XSync(dpy, False);
     while (XPending(dpy)) {
@@ -124,6 +178,7 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
     process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
     clock.start();
+    const qint64 startUs = monotonicUs();
     process.start(program, {});
     if (!process.waitForStarted(10000))
         return std::nullopt;
@@ -143,6 +198,7 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
     while (clock.elapsed() < kSettleMs)
         pump(dpy, 20);
     sample.rssMb = residentMb(pid);
+    sample.residentKb = residentByMapping(pid);
 
     process.terminate();
     if (!process.waitForFinished(5000)) {
@@ -151,6 +207,7 @@ std::optional<Sample> measure(Display *dpy, const QString &program, const QStrin
     }
     if (sample.windowMs < 0)
         return std::nullopt;
+    sample.steps = readSteps(tracePath, startUs);
     return sample;
 }
 
@@ -160,6 +217,74 @@ template <class T> double median(QList<T> values)
     const qsizetype n = values.size();
     return n % 2 ? double(values[n / 2])
                  : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2.0;
+}
+
+// The launch steps of every run of a program that writes them (the bare window does not), with the
+// moment the bench saw the window mapped among them: median time since the start and median length
+// (from the step before it in the same run).
+void printSteps(QTextStream &out, const QString &program, const QList<Sample> &runs)
+{
+    const QString mapped = QStringLiteral("(window mapped, as measured)");
+    QStringList order;
+    QHash<QString, QList<double>> at, length;
+    for (const Sample &run : runs) {
+        if (run.steps.isEmpty())
+            continue;
+        QList<std::pair<QString, double>> steps = run.steps;
+        steps.append({mapped, double(run.windowMs)});
+        std::stable_sort(steps.begin(), steps.end(),
+                         [](const auto &a, const auto &b) { return a.second < b.second; });
+        double previous = 0;
+        for (const auto &[name, ms] : steps) {
+            if (!order.contains(name))
+                order << name;
+            at[name] << ms;
+            length[name] << ms - previous;
+            previous = ms;
+        }
+    }
+    if (order.isEmpty())
+        return;
+    std::stable_sort(order.begin(), order.end(), [&](const QString &a, const QString &b) {
+        return median(at[a]) < median(at[b]);
+    });
+    out << program << " launch steps (median ms since the start, median ms of the step):\n";
+    for (const QString &name : order) {
+        out << QStringLiteral("  %1 %2 %3\n")
+                   .arg(name, -34)
+                   .arg(median(at[name]), 7, 'f', 1)
+                   .arg(median(length[name]), 7, 'f', 1);
+    }
+}
+
+// The mappings that hold most of lumora's resident memory at 5 s more than the bare window's.
+void printResidentMappings(QTextStream &out, const QList<Sample> &lumora, const QList<Sample> &bare)
+{
+    auto medianKb = [](const QList<Sample> &runs, const QString &mapping) {
+        QList<qint64> kb;
+        for (const Sample &run : runs)
+            kb << run.residentKb.value(mapping);
+        return kb.isEmpty() ? 0.0 : median(kb);
+    };
+    QStringList mappings;
+    for (const Sample &run : lumora) {
+        for (auto it = run.residentKb.cbegin(); it != run.residentKb.cend(); ++it) {
+            if (!mappings.contains(it.key()))
+                mappings << it.key();
+        }
+    }
+    QList<std::tuple<double, QString, double, double>> rows;
+    for (const QString &mapping : mappings) {
+        const double l = medianKb(lumora, mapping), b = medianKb(bare, mapping);
+        rows.append({l - b, mapping, l, b});
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const auto &a, const auto &b) { return std::get<0>(a) > std::get<0>(b); });
+    out << "resident at 5 s, largest above the bare window (median kB: lumora, bare window):\n";
+    for (qsizetype i = 0; i < std::min<qsizetype>(rows.size(), 16); ++i) {
+        const auto &[more, mapping, l, b] = rows[i];
+        out << QStringLiteral("  %1 %2 %3\n").arg(mapping, -60).arg(l, 7, 'f', 0).arg(b, 7, 'f', 0);
+    }
 }
 
 } // namespace
@@ -194,6 +319,7 @@ int main(int argc, char *argv[])
 
     QList<qint64> lumoraMs, bareMs;
     QList<double> lumoraMb, bareMb;
+    QList<Sample> lumoraRuns, bareRuns;
     for (int i = 0; i < runs; ++i) {
         for (bool isLumora : {true, false}) {
             const std::optional<Sample> s = measure(dpy, isLumora ? lumora : bare, peer.baseUrl());
@@ -210,9 +336,14 @@ int main(int argc, char *argv[])
             out.flush();
             (isLumora ? lumoraMs : bareMs) << s->windowMs;
             (isLumora ? lumoraMb : bareMb) << s->rssMb;
+            (isLumora ? lumoraRuns : bareRuns) << *s;
         }
     }
     XCloseDisplay(dpy);
+
+    printSteps(out, QStringLiteral("lumora"), lumoraRuns);
+    printSteps(out, QStringLiteral("bare window"), bareRuns);
+    printResidentMappings(out, lumoraRuns, bareRuns);
 
     const double lw = median(lumoraMs), bw = median(bareMs);
     const double lm = median(lumoraMb), bm = median(bareMb);
@@ -223,9 +354,9 @@ int main(int argc, char *argv[])
     out << QStringLiteral("bare window: median window %1 ms, median memory %2 MB\n")
                .arg(bw, 0, 'f', 0)
                .arg(bm, 0, 'f', 1);
-    out << QStringLiteral("window time ratio: %1 (target <= 2)\n")
+    out << QStringLiteral("window time ratio: %1 (target <= 1.8)\n")
                .arg(bw > 0 ? lw / bw : 0, 0, 'f', 2);
-    out << QStringLiteral("memory ratio: %1 (target <= 2.5)\n")
+    out << QStringLiteral("memory ratio: %1 (target <= 2.1)\n")
                .arg(bm > 0 ? lm / bm : 0, 0, 'f', 2);
     return 0;
 }

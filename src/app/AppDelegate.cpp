@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/StartupTrace.h"
 #include "app/XVLaunchQueue.h"
 
 #include "app/XVAppImages.h"
@@ -119,15 +120,19 @@ void AppDelegate::applicationDidFinishLaunching()
     m_services->setIsInternational(false);
     initUI();
     addStatusItem();
+    StartupTrace::mark("status item");
     m_services->networkReachabilityManager();
+    StartupTrace::mark("reachability");
     redirectNSlogToDocumentFolder();
     m_loginItems->postTerminateHelper();
     selfStartUponStartup(true);
+    StartupTrace::mark("log file and login item");
 }
 
 void AppDelegate::initUI()
 {
     applyDarkAppearance();
+    StartupTrace::mark("appearance");
     if (!m_homeVC) {
         m_homeVC = new XVNewHomeViewController(m_services);
         m_homeVC->setAppDelegate(this);
@@ -146,11 +151,14 @@ void AppDelegate::initUI()
         if (window)
             window->setWindowIcon(appImage(QStringLiteral("Icon")));
     });
+    StartupTrace::mark("window made");
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
+    StartupTrace::mark("window shown");
     // Put the window on screen now rather than when the rest of the launch has run.
     QGuiApplication::sync();
+    StartupTrace::mark("display synced");
 }
 
 void AppDelegate::addStatusItem()
@@ -265,6 +273,10 @@ void AppDelegate::setIsOpenedState()
 
 bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_window && event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        StartupTrace::mark("first paint");
+    }
     if (watched == m_window && event->type() == QEvent::Close && !m_quitting &&
         !m_statusItems->isAvailable()) {
         // Without a status area the window is the only way back into the app: keep it on the

@@ -73,5 +73,6 @@ private:
     std::unique_ptr<StatusItem> m_statusItem;
     bool m_noTrayReported = false;
     bool m_quitting = false;
+    bool m_painted = false;
     std::function<void(const QString &)> m_streamRedirect = &AppDelegate::redirectStandardStreams;
 };

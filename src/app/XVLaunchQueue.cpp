@@ -1,5 +1,7 @@
 #include "app/XVLaunchQueue.h"
 
+#include "app/StartupTrace.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QList>
@@ -51,6 +53,7 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            StartupTrace::mark("window exposed");
             watched->removeEventFilter(this);
             release();
             deleteLater();

@@ -3,6 +3,7 @@
 #include "app/XVLaunchQueue.h"
 
 #include "app/AppDelegate.h"
+#include "app/StartupTrace.h"
 #include "app/XVAppImages.h"
 #include "app/XVColorWell.h"
 #include "app/XVNewHomeViewControllerOTA.h"
@@ -181,10 +182,12 @@ void XVNewHomeViewController::loadView()
     const QPixmap logo = appImage(QStringLiteral("logo")).pixmap(QSize(80, 48));
     const QPixmap support = appImage(QStringLiteral("support")).pixmap(QSize(24, 24));
     m_leftMenuDataList = leftMenuEntries();
+    StartupTrace::mark("artwork and side-list texts");
     m_ui = std::make_unique<Ui::XVNewHomeViewController>();
     m_view = new QWidget;
     m_ui->setupUi(m_view);
     mm_useFontSizesAsPixels(m_view);
+    StartupTrace::mark("interface file");
     m_view->installEventFilter(this);
     m_ui->logoImgView->setPixmap(logo);
     m_ui->afterSaleSupportImageView->setPixmap(support);
@@ -298,12 +301,15 @@ XVHttpRequestManager *XVNewHomeViewController::requests() const
 void XVNewHomeViewController::viewDidLoad()
 {
     initData();
+    StartupTrace::mark("texts, lists and observers");
     initUI();
+    StartupTrace::mark("pages");
     addMyAppsCommand();
     initMyAppCollectionView();
     getSystemIpFromSercvice();
     eventStatisticsReportWithParamModel(XVUsageEvents::softwareStart());
     m_services->createAudioMonitorService();
+    StartupTrace::mark("view loaded");
 }
 
 void XVNewHomeViewController::initData()
@@ -622,6 +628,7 @@ bool XVNewHomeViewController::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_view && event->type() == QEvent::Show) {
         viewWillAppear();
         viewDidAppear();
+        StartupTrace::mark("page appearance");
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/StartupTrace.h"
 #include "app/XVLaunchQueue.h"
 #include "foundation/DarkModeManager.h"
 #include "platform/linux/AutolaunchedSessionBus.h"
@@ -9,13 +10,16 @@
 
 int main(int argc, char *argv[])
 {
+    StartupTrace::mark("main");
     // Log lines go to standard error (and so into the log file once it is redirected), never to
     // the system journal.
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     // Before any thread starts: the session bus the first window waits for is found without
     // spawning a helper where that can be done.
     useAutolaunchedSessionBus();
+    StartupTrace::mark("session bus lookup");
     QApplication app(argc, argv);
+    StartupTrace::mark("application object");
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("lumora"));
@@ -24,10 +28,12 @@ int main(int argc, char *argv[])
     installLinuxPlatform();
 
     AppDelegate delegate;
+    StartupTrace::mark("delegate");
     // The launch puts the window on screen before the event loop starts: starting it connects the
     // accessibility bridge to the session bus (which may first have to be started), and the window
     // need not wait for that.
     delegate.applicationDidFinishLaunching();
+    StartupTrace::mark("launch sequence");
     // The appearance tracker asks the desktop over D-Bus too: it starts once the window is there.
     XVLaunchQueue::afterWindowShown([] { DarkModeManager::shared(); });
     return app.exec();
