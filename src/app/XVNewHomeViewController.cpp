@@ -189,6 +189,7 @@ void XVNewHomeViewController::loadView()
     mm_useFontSizesAsPixels(m_view);
     StartupTrace::mark("interface file");
     m_view->installEventFilter(this);
+    m_ui->deviceManagerView->installEventFilter(this);
     m_ui->logoImgView->setPixmap(logo);
     m_ui->afterSaleSupportImageView->setPixmap(support);
     // Texts that come from the interface file are localised like the others: keep their source.
@@ -545,8 +546,14 @@ void XVNewHomeViewController::initUI()
     reloadLeftMenu();
     selectSideListRow(0);
     ui->leftMenuTableView->setFocus();
-    // The user's saved commands show from the start, not only once a mouse has been seen.
-    reloadCommandTable();
+    // The user's saved commands show from the start, not only once a mouse has been seen. Their
+    // table is on a page the window does not open on and reading it opens the database: it fills
+    // a moment after the window is on screen.
+    QPointer<XVNewHomeViewController> self(this);
+    XVLaunchQueue::afterWindowShown([self] {
+        if (self)
+            self->reloadCommandTable();
+    });
 
     XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
     setButtonImageName(ui->sprtPuncBtn, settings->sprtPuncSwitch() ? QStringLiteral("check_sel")
@@ -630,6 +637,9 @@ bool XVNewHomeViewController::eventFilter(QObject *watched, QEvent *event)
         viewDidAppear();
         StartupTrace::mark("page appearance");
     }
+    if (watched == m_ui->deviceManagerView && event->type() == QEvent::Show &&
+        m_microphoneLineUnfitted)
+        fitMicrophoneLine();
     return QObject::eventFilter(watched, event);
 }
 

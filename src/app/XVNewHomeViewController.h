@@ -142,6 +142,9 @@ public:
     // between them) in the links' current state.
     void showConnectionChain();
     void microphoneDeviceCheck();
+    // Wraps the microphone line where the device page is too narrow for it, now when the page
+    // shows, else when it next does.
+    void fitMicrophoneLine();
     QString getDefaultMicrophone();
     void showMousePower();
     // The battery image for a level of 0 to 100 ("power1" .. "power5").
@@ -210,4 +213,5 @@ private:
     QObject *m_translateDelay = nullptr; // context of the pending showTranslateWindow
     QList<XVVoiceCommandItem> m_myAppList;
     quint64 m_query = 0; // number of the latest installed-application query
+    bool m_microphoneLineUnfitted = false;
 };

@@ -2,6 +2,7 @@
 // buttons of the default-button action.
 #include "app/AppDelegate.h"
 #include "app/XVNewHomeViewController.h"
+#include "app/XVLaunchQueue.h"
 #include "app/XVShellServices.h"
 #include "app/XVUsageEvents.h"
 #include "foundation/HLMLocalizedString.h"
@@ -335,7 +336,13 @@ void XVNewHomeViewController::addMyAppsCommand()
     m_services->cleanLocalMyAppsCmdList();
     if (m_parts.model)
         m_parts.model->cleanLocalMyAppsCmdList();
-    doAQuery();
+    // The scan reads every installed application's entry on a thread of the pool: at launch it
+    // starts once the window is on screen, after the clean above.
+    QPointer<XVNewHomeViewController> self(this);
+    XVLaunchQueue::afterWindowShown([self] {
+        if (self)
+            self->doAQuery();
+    });
 }
 
 void XVNewHomeViewController::doAQuery()

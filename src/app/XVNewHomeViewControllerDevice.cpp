@@ -170,6 +170,17 @@ void XVNewHomeViewController::microphoneDeviceCheck()
                                          : L(QStringLiteral("麦克风状态异常")));
     setImage(ui->microphoneImgView,
              ok ? QStringLiteral("麦克风正常") : QStringLiteral("麦克风异常"));
+    fitMicrophoneLine();
+}
+
+void XVNewHomeViewController::fitMicrophoneLine()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    // Measuring the line lays its text out, which loads the fonts it needs (a CJK font for the
+    // full-width colon in every language): while the page is hidden, that waits until it shows.
+    m_microphoneLineUnfitted = !ui->deviceManagerView->isVisible();
+    if (m_microphoneLineUnfitted)
+        return;
     // The device name comes from the system and the texts from the language: the line wraps
     // where the row is too short for it.
     ui->defaultMicphoneView->setWordWrap(false);

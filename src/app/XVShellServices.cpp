@@ -87,7 +87,12 @@ public:
             Q_UNUSED(installed)
         });
     }
-    void checkVersion() override { CheckUpdateInfo::sharedManager()->checkVersion(); }
+    // The check fetches its manifest over TLS on a thread of its own; at launch it starts once
+    // the window is on screen.
+    void checkVersion() override
+    {
+        afterWindowShown([] { CheckUpdateInfo::sharedManager()->checkVersion(); });
+    }
     bool getNewVersion() const override
     {
         return CheckUpdateInfo::sharedManager()->getNewVersion();
