@@ -150,6 +150,14 @@ void XVSystemAsrService::endAsr()
     recognizer()->endAudio(m_task);
 }
 
+void XVSystemAsrService::cancelAsr()
+{
+    if (!m_task)
+        return;
+    recognizer()->cancelTask(m_task);
+    dropSession();
+}
+
 void XVSystemAsrService::append(SpeechRecognizer::TaskId task, const QByteArray &pcm)
 {
     if (task != m_task || !m_task)

@@ -108,6 +108,16 @@ void XVWebSocketAsrEngine::closeConnection()
     }
 }
 
+void XVWebSocketAsrEngine::cancelAsr()
+{
+    if (m_finished)
+        return;
+    qInfo().noquote() << "Recognition session cancelled; closing its connection";
+    m_ended = true;
+    stopCapture();
+    closeConnection();
+}
+
 void XVWebSocketAsrEngine::closeAfterFinalResult(int waitMs)
 {
     if (m_finished || m_endWaitTimer.isActive() || m_closeGuardTimer.isActive())

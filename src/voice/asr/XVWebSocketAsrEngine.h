@@ -46,6 +46,10 @@ public:
 
     ~XVWebSocketAsrEngine() override;
 
+    // Stops the session's audio and closes its connection without the end of stream; the close
+    // report follows as for any close.
+    void cancelAsr() override;
+
     // YES from open until the failure or close of the session's connection.
     bool isConnected() const { return m_connected; }
     // The key was released (endAsr) in the current session.
