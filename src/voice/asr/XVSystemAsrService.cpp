@@ -2,6 +2,7 @@
 
 #include "device/XVHidapiManager.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/ui/XVVoiceAuthorizeManager.h"
 #include "platform/Platform.h"
 #include "voice/asr/XVAudioObjectManager.h"
 #include "voice/asr/XVAudioQueueCapture.h"
@@ -135,8 +136,10 @@ void XVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &localeId
                 },
                 Qt::QueuedConnection);
     });
-    if (!started)
+    if (!started) {
+        XVVoiceAuthorizeManager::showNoMicrophoneAlert();
         report(false, QString(), true, StatusFailure);
+    }
 }
 
 void XVSystemAsrService::endAsr()

@@ -92,7 +92,8 @@ protected:
     PcmBlock sessionPcm(PcmBlock handler);
     // Starts the system input for the session. Each buffer goes to `handler` through sessionPcm,
     // flagged last when the capture had stopped by the time it arrived. The capture is stopped
-    // when the session is over.
+    // when the session is over. When the input cannot start (no microphone), the user is told
+    // and the session fails at once.
     void startCapture(AudioInput *input, PcmBlock handler);
     // Stops the system input of the last session started with startCapture, if any. The session's
     // end (failure, close, or a new session replacing it) does so before its report.
