@@ -18,6 +18,7 @@
 #include "support/FakeHidManager.h"
 #include "support/SbcTestEncoder.h"
 #include "support/TestEnvironment.h"
+#include "support/VoiceSessionRig.h"
 #include "voice/XVAudioMonitorService.h"
 #include "voice/asr/XVAIUIWebApiAsrService.h"
 #include "voice/overlay/SpeechParsingManager.h"
@@ -27,14 +28,6 @@
 #include <QTest>
 
 namespace {
-QByteArray keyReport(quint8 code)
-{
-    QByteArray r(16, '\0');
-    r[0] = 0x0A;
-    r[5] = static_cast<char>(code);
-    return r;
-}
-
 QStringList alertTitles()
 {
     QStringList titles;
@@ -84,14 +77,14 @@ void tst_e2e_usbVoiceSessionWithoutMicrophone::onlySessionsOnTheSystemInputNeedA
     QSignalSpy opened(&peer, &AIUIPeer::clientOpened);
     const QByteArray voice = SbcTestEncoder::frames(2);
     hid->clearWrites();
-    QVERIFY(hid->sendInputReport(streaming, keyReport(0x21)));
+    QVERIFY(hid->sendInputReport(streaming, VoiceSessionRig::keyReport(0x21)));
     QVERIFY(monitor.hadStart());
     QVERIFY(opened.wait());
     QTRY_VERIFY(engine->isConnected());
     QVERIFY(hid->sendInputReport(streaming, voice));
     QTRY_COMPARE(SpeechParsingManager::sharedSpeechParsingManager()->getOrResultStr(),
                  QStringLiteral("好的"));
-    QVERIFY(hid->sendInputReport(streaming, keyReport(0x22)));
+    QVERIFY(hid->sendInputReport(streaming, VoiceSessionRig::keyReport(0x22)));
     QCOMPARE(clipboard->string(), QStringLiteral("好的"));
     QCOMPARE(hid->writesTo(streaming),
              QList<QByteArray>{HidOrderService::getCmdAndVOrder(
@@ -106,14 +99,14 @@ void tst_e2e_usbVoiceSessionWithoutMicrophone::onlySessionsOnTheSystemInputNeedA
     hid->attach(FakeHidManager::receiver(systemInput, 0xABC8, 0xCA05));
     QVERIFY(XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->devieType() != 6);
     clock->advanceMs(5000);
-    QVERIFY(hid->sendInputReport(systemInput, keyReport(0x21)));
+    QVERIFY(hid->sendInputReport(systemInput, VoiceSessionRig::keyReport(0x21)));
     QVERIFY(monitor.hadStart());
     QTRY_COMPARE(finished.count(), 2); // the session fails once its connection is open
     QVERIFY(AlertProbe::waitForAlert());
     QCOMPARE(alertTitles(), QStringList{HLMLocalizedString::hlmAppLocalizedString(
                                 QStringLiteral("未接入麦克风"))});
     QVERIFY(!engine->isConnected());
-    QVERIFY(hid->sendInputReport(systemInput, keyReport(0x22)));
+    QVERIFY(hid->sendInputReport(systemInput, VoiceSessionRig::keyReport(0x22)));
     QCOMPARE(alertTitles().size(), 1);
     AlertProbe::dismissAll();
 }
