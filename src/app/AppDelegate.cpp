@@ -7,6 +7,7 @@
 #include "app/XVShellServices.h"
 #include "capture/Snip.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVStoreUserInfoManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/ui/XVAlertViewManager.h"
@@ -168,8 +169,10 @@ void AppDelegate::addStatusItem()
         {HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("退出Lumora")),
          [this] { exitApp(); }},
     };
+    // The menu reads the way the window does: right to left in Arabic and Persian.
     m_statusItem = m_statusItems->addItem(
-        appImage(QStringLiteral("Icon")), QStringLiteral("Lumora"), [this] { openApp(); }, menu);
+        appImage(QStringLiteral("Icon")), QStringLiteral("Lumora"), [this] { openApp(); }, menu,
+        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
 }
 
 void AppDelegate::openApp()

@@ -3,6 +3,7 @@
 #include "app/XVAppImages.h"
 #include "app/XVCheckUpdateWindow.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/Platform.h"
@@ -236,9 +237,6 @@ XVCheckUpdateWindow *CheckUpdateInfo::checkUpdateWindow()
     auto *window = new XVCheckUpdateWindow;
     window->setObjectName(QStringLiteral("XVCheckUpdateWindow"));
     Ui::XVCheckUpdateWindow *ui = window->ui();
-    window->setWindowTitle(L(QStringLiteral("发现新版本")));
-    ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
-    ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));
     ui->headView->setPixmap(appImage(QStringLiteral("logo")).pixmap(QSize(120, 72)));
     ui->headView->setStyleSheet(QStringLiteral("border-radius: 5px;"));
     auto *notes = new QTextEdit;
@@ -260,9 +258,16 @@ void CheckUpdateInfo::showCheckUpdateWindow()
     XVCheckUpdateWindow *window = checkUpdateWindow();
     if (!window)
         return;
-    // The texts of the latest check, not those of the check that built the window.
-    window->ui()->subtitleLb->setText(
-        QStringLiteral("新版本号%1，您当前版本号为%2。").arg(m_version, currentVersion()));
+    // The texts of the latest check, not those of the check that built the window, in the
+    // interface language of this moment and read the way it reads (right to left in Arabic).
+    Ui::XVCheckUpdateWindow *ui = window->ui();
+    window->setLayoutDirection(
+        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
+    window->setWindowTitle(L(QStringLiteral("发现新版本")));
+    ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
+    ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));
+    ui->subtitleLb->setText(
+        L(QStringLiteral("新版本号%1，您当前版本号为%2。")).arg(m_version, currentVersion()));
     window->imfomationTextView()->setPlainText(m_Content);
     if (!window->isVisible()) {
         if (QScreen *screen = QGuiApplication::primaryScreen())

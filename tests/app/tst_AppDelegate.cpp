@@ -71,6 +71,8 @@ private Q_SLOTS:
     void helperRegistration_data();
     void helperRegistration();
     void statusItemIsReplacedNotAdded();
+    void statusMenuReadsLikeTheInterfaceLanguage_data();
+    void statusMenuReadsLikeTheInterfaceLanguage();
     void closingHidesAndOpenAppBringsBack();
     void withoutTrayClosingMinimises();
     void ctrlQQuits_data();
@@ -195,6 +197,35 @@ void tst_AppDelegate::statusItemIsReplacedNotAdded()
     live.first().menu.first().action();
     QVERIFY(delegate.window()->isVisible());
     QCOMPARE(services.journal().last(), QString("showWebView"));
+}
+
+void tst_AppDelegate::statusMenuReadsLikeTheInterfaceLanguage_data()
+{
+    QTest::addColumn<uint>("language");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("ja") << 4u << QStringList{"Lumoraを開く", "Lumoraを終了"} << Qt::LeftToRight;
+    QTest::newRow("ar") << 5u << QStringList{"فتح Lumora", "إنهاء Lumora"} << Qt::RightToLeft;
+    QTest::newRow("fa") << 10u << QStringList{"باز کردن Lumora", "خروج از Lumora"}
+                        << Qt::RightToLeft;
+}
+
+void tst_AppDelegate::statusMenuReadsLikeTheInterfaceLanguage()
+{
+    QFETCH(uint, language);
+    QFETCH(QStringList, titles);
+    QFETCH(Qt::LayoutDirection, direction);
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    FakeStatusItemHost tray;
+    FakeShellServices services;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(language);
+    delegate.addStatusItem();
+    const FakeStatusItemHost::Item item = tray.liveItems().value(0);
+    QCOMPARE(item.menuTitles(), titles);
+    QCOMPARE(item.menuDirection, direction);
 }
 
 void tst_AppDelegate::closingHidesAndOpenAppBringsBack()

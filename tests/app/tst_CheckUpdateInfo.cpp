@@ -1,6 +1,7 @@
 #include "app/CheckUpdateInfo.h"
 #include "app/XVCheckUpdateWindow.h"
 #include "app/XVCheckUpdateWindowUi.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeWorkspace.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -45,6 +47,7 @@ private Q_SLOTS:
     void manifestParser_data();
     void manifestParser();
     void updateWindowEndToEnd();
+    void updateWindowTakesTheLanguageOfEachShowing();
 };
 
 void tst_CheckUpdateInfo::versionComparison_data()
@@ -142,6 +145,7 @@ void tst_CheckUpdateInfo::updateWindowEndToEnd()
     env.defaults()->setString(peer.baseUrl(), "server/appUpdateStorageURL");
     XVUserInfoData::sharedXVUserInfoData()->setNoRemindVersion(QString());
     FakeWorkspace workspace;
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // zh-Hans
     CheckUpdateInfo info(&workspace);
     info.setCurrentVersion("1.2.0");
     const QString path = "/macOS/Lumora/update_release.xml";
@@ -195,6 +199,51 @@ void tst_CheckUpdateInfo::updateWindowEndToEnd()
     QVERIFY(!window->isVisible());
     // The flag is the one of the last manifest that could be read.
     QVERIFY(!info.ReviewBool());
+}
+
+void tst_CheckUpdateInfo::updateWindowTakesTheLanguageOfEachShowing()
+{
+    TestEnvironment env;
+    HttpTestPeer peer;
+    env.defaults()->setString(peer.baseUrl(), "server/appUpdateStorageURL");
+    XVUserInfoData::sharedXVUserInfoData()->setNoRemindVersion(QString());
+    XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
+    const auto restore = qScopeGuard([languages] { languages->setUiLanguageIndex(0); });
+    FakeWorkspace workspace;
+    CheckUpdateInfo info(&workspace);
+    info.setCurrentVersion("1.2.0");
+    peer.setReply("/macOS/Lumora/update_release.xml", {200, "application/xml", manifest("1.3.0")});
+
+    // One window, built at the first showing, shown again after each change of language.
+    struct Showing
+    {
+        uint language;
+        QString title, skip, update, sentence;
+        Qt::LayoutDirection direction;
+    };
+    const QList<Showing> showings{
+        {0, "发现新版本", "忽略此版本", "前往更新", "新版本号1.3.0，您当前版本号为1.2.0。",
+         Qt::LeftToRight},
+        {5, "يتوفر إصدار جديد", "تخطي هذا الإصدار", "الانتقال إلى التحديث",
+         "الإصدار الجديد 1.3.0 متاح. إصدارك الحالي هو 1.2.0.", Qt::RightToLeft},
+        {2, "New version available", "Skip this version", "Go to update",
+         "New version 1.3.0 is available. Your current version is 1.2.0.", Qt::LeftToRight},
+    };
+    for (const Showing &s : showings) {
+        languages->setUiLanguageIndex(s.language);
+        QVERIFY(runCheck(info));
+        XVCheckUpdateWindow *window = info.checkUpdateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        Ui::XVCheckUpdateWindow *ui = window->ui();
+        QCOMPARE(window->windowTitle(), s.title);
+        QCOMPARE(ui->NoUpdateBtn->text(), s.skip);
+        QCOMPARE(ui->goToUpdateBtn->text(), s.update);
+        QCOMPARE(ui->subtitleLb->text(), s.sentence);
+        // The buttons' order turns with the language: the update button ends the row.
+        QCOMPARE(window->layoutDirection(), s.direction);
+        QTRY_COMPARE(ui->goToUpdateBtn->x() > ui->NoUpdateBtn->x(), s.direction == Qt::LeftToRight);
+        window->close();
+    }
 }
 
 int main(int argc, char *argv[])

@@ -139,6 +139,9 @@ private Q_SLOTS:
     void myAppsFilter();
     void connectionModes_data();
     void connectionModes();
+    void versionLineInTheInterfaceLanguage_data();
+    void versionLineInTheInterfaceLanguage();
+    void dpiShowsNothingUntilAMouseReports();
     void batteryImage_data();
     void batteryImage();
     void microphoneTexts_data();
@@ -712,6 +715,57 @@ void tst_XVNewHomeViewControllerPages::connectionModes()
                     mouse()->dualModeDeviceType() == 0);
     else
         QCOMPARE(rig.peer.requestCount(), manifestsBefore);
+}
+
+void tst_XVNewHomeViewControllerPages::versionLineInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<uint>("language");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("zh-Hans receiver") << 0u << 1 << "App版本：1.0.0";
+    QTest::newRow("en receiver") << 2u << 1 << "App version: 1.0.0";
+    QTest::newRow("ja Bluetooth") << 4u << 2
+                                  << "ファームウェアバージョン：v7    アプリバージョン：1.0.0";
+    QTest::newRow("ar both") << 5u << 3 << "إصدار البرنامج الثابت: v7    إصدار التطبيق: 1.0.0";
+    QTest::newRow("ru receiver") << 13u << 1 << "Версия приложения: 1.0.0";
+}
+
+void tst_XVNewHomeViewControllerPages::versionLineInTheInterfaceLanguage()
+{
+    QFETCH(uint, language);
+    QFETCH(int, mode);
+    QFETCH(QString, line);
+    HomePageRig rig;
+    rig.env.defaults()->setString(rig.peer.baseUrl(), "server/firmwareStorageURL");
+    languages()->setUiLanguageIndex(language);
+    rig.load();
+    mouse()->setDeviceConnectionMode(mode);
+    mouse()->setSoftwareVersion("7");
+    post(XVNotifications::HadUSBDpiInfoNotification);
+    QCOMPARE(rig.ui()->softwareVersionLb->text(), line);
+}
+
+void tst_XVNewHomeViewControllerPages::dpiShowsNothingUntilAMouseReports()
+{
+    HomePageRig rig;
+    rig.load();
+    QComboBox *dpi = rig.ui()->baseSetDPISetBtn;
+    // The values are there to choose from, but none is shown as the mouse's own.
+    QVERIFY(dpi->count() > 0);
+    QCOMPARE(dpi->currentIndex(), -1);
+    QCOMPARE(dpi->currentText(), QString());
+    rig.vc->refreshUIData();
+    QCOMPARE(dpi->currentIndex(), -1);
+
+    mouse()->setDeviceConnectionMode(1);
+    mouse()->setType(5);
+    settings()->setMouseDpiArrayWithType(5);
+    mouse()->setDpi(4);
+    post(XVNotifications::HadUSBDpiInfoNotification);
+    QCOMPARE(dpi->currentText(), QString("1000dpi"));
+    // Once reported, a refill of the page keeps it.
+    rig.vc->refreshUIData();
+    QCOMPARE(dpi->currentText(), QString("1000dpi"));
 }
 
 void tst_XVNewHomeViewControllerPages::batteryImage_data()
