@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
+#include "platform/PrivateFiles.h"
 #include "platform/UserDefaults.h"
 #include "platform/login/LoginItems.h"
 #include "platform/statusitem/StatusItemHost.h"
@@ -111,6 +112,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // What waits for the window runs after the whole launch, in whatever order the window
     // system delivers its events.
     const XVLaunchQueue::LaunchHold launching;
+    keepPrivateFilesPrivate();
     // The search key of a mouse without a product page brings the main window forward.
     XVActionManager::setOpenAppHandler([this] { openApp(); });
     // The translation panel leaves a selection alone while a screen-area capture runs.
@@ -200,23 +202,48 @@ QByteArray AppDelegate::logFileHeader()
     return QStringLiteral("macOS 日志\n\n").toUtf8();
 }
 
+void AppDelegate::keepPrivateFilesPrivate()
+{
+    PrivateFiles::narrowTree(DataFolder::path());
+    PrivateFiles::narrowTree(
+        QFileInfo(UserDefaults::standardUserDefaults()->filePath()).absolutePath());
+}
+
 QString AppDelegate::prepareLogFile(const QDateTime &launchTime)
 {
     const QString data = DataFolder::path();
     if (data.isEmpty())
         return {};
     const QString folder = QDir(data).filePath(QStringLiteral("Log"));
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     const QString stamp = QLocale(QLocale::Chinese, QLocale::China)
                               .toString(launchTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString path = folder + QStringLiteral("/%1.log").arg(stamp);
-    if (!QFileInfo::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(logFileHeader());
-    }
+    QFile file(path);
+    const bool isNew = !file.exists();
+    if (PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append) && isNew)
+        file.write(logFileHeader());
+    file.close();
+    pruneLogFiles(folder, path, launchTime);
     XVUserInfoData::sharedXVUserInfoData()->setLogFilepath(path);
     return path;
+}
+
+void AppDelegate::pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now)
+{
+    const QDateTime oldest = now.addDays(-kKeptLogDays);
+    const QString currentName = QFileInfo(current).fileName();
+    int kept = 1; // the current log, whatever its time
+    const QFileInfoList logs = QDir(folder).entryInfoList({QStringLiteral("*.log")},
+                                                          QDir::Files | QDir::System, QDir::Time);
+    for (const QFileInfo &log : logs) {
+        if (log.fileName() == currentName)
+            continue;
+        if (kept < kKeptLogFiles && log.lastModified() >= oldest)
+            ++kept;
+        else if (!QFile::remove(log.filePath()))
+            qWarning().noquote() << "An old log file could not be removed:" << log.fileName();
+    }
 }
 
 void AppDelegate::redirectNSlogToDocumentFolder()

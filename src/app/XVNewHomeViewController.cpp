@@ -457,6 +457,9 @@ void XVNewHomeViewController::applyTexts()
         {ui->girlBtn, QStringLiteral("女士")},
         {ui->telTipTextView, QStringLiteral("Tel*")},
         {ui->submitBtn, QStringLiteral("提交")},
+        // The upload takes the log along, and the log holds what was dictated: say so.
+        {ui->feedbackLogNoteView,
+         QStringLiteral("提交时将附上本次运行的日志，其中包含识别出的文字。")},
         // About us.
         {ui->aboutUsTitleView, QStringLiteral("关于我们")},
         {ui->versionTitleTextView, QStringLiteral("版本信息")},

@@ -1,6 +1,7 @@
 #include "foundation/MMCrashFileTool.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -80,7 +82,7 @@ QString MMCrashFileTool::crashDirectory()
     if (data.isEmpty())
         return {};
     const QString folder = data + QStringLiteral("/Crash");
-    return QDir().mkpath(folder) ? folder : QString();
+    return PrivateFiles::makeFolder(folder) ? folder : QString();
 }
 
 bool MMCrashFileTool::prepare()
@@ -110,7 +112,11 @@ int MMCrashFileTool::beginReport(const char *reportName)
     copyInto(g_finalPath, at, sizeof(g_finalPath), ".log");
     copyInto(g_tempPath, copyInto(g_tempPath, 0, sizeof(g_tempPath), g_finalPath),
              sizeof(g_tempPath), ".part");
-    return open(g_tempPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // As every file the app writes, the report is the user's alone, whatever the umask.
+    const int fd = open(g_tempPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        fchmod(fd, 0600);
+    return fd;
 }
 
 void MMCrashFileTool::append(int fd, const char *text)

@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -137,7 +139,10 @@ std::vector<std::unique_ptr<UserDefaults>> &retiredStores()
 UserDefaults::UserDefaults(const QString &filePath)
     : m_path(filePath)
 {
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
+    // The file holds service keys and secrets. QSettings writes through a file that keeps the
+    // mode of the one it replaces, so a 0600 file (an empty one reads as an empty store) stays so.
+    PrivateFiles::prepareFile(filePath);
     m_settings = std::make_unique<QSettings>(filePath, jsonFormat());
     m_settings->setFallbacksEnabled(false);
     if (m_settings->status() == QSettings::FormatError) {

@@ -13,12 +13,14 @@
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
+#include "support/FileModes.h"
 #include "support/ShellPageFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -80,6 +82,9 @@ private Q_SLOTS:
     void isOpenedStateIsSetOnce_data();
     void isOpenedStateIsSetOnce();
     void logFileNamedByLaunchTimeWithHeaderOnce();
+    void oldLogsArePruned_data();
+    void oldLogsArePruned();
+    void filesLeftReadableAreNarrowed();
     void logRedirection_data();
     void logRedirection();
 };
@@ -335,12 +340,17 @@ void tst_AppDelegate::isOpenedStateIsSetOnce()
 
 void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
 {
+    const ScopedUmask umask(022);
     TestEnvironment env;
     ShellPageFakes fakes;
     const QDateTime t(QDate(2024, 3, 3), QTime(9, 5, 7));
     const QString path = AppDelegate::prepareLogFile(t);
     QCOMPARE(path, env.dataPath() + "/Log/2024-03-03 09:05:07.log");
     QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->logFilepath(), path);
+    // The log keeps what was dictated: the user's alone.
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(env.dataPath() + "/Log"), 0700);
+    QCOMPARE(fileMode(env.dataPath()), 0700);
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::Append));
@@ -349,6 +359,89 @@ void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
     // A second launch in the same second appends to the same file.
     QCOMPARE(AppDelegate::prepareLogFile(t), path);
     QCOMPARE(readAll(path), QString("macOS 日志\n\nfirst launch\n"));
+}
+
+void tst_AppDelegate::oldLogsArePruned_data()
+{
+    // Logs of earlier launches, by how long before this launch each was last written (hours).
+    QTest::addColumn<QList<int>>("ages");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("a few recent logs") << QList<int>{1, 30, 200} << QList<int>{1, 30, 200};
+    QList<int> twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << i;
+    QTest::newRow("ten at most, this launch's among them") << twelve << twelve.mid(0, 9);
+    QTest::newRow("none older than two weeks")
+        << QList<int>{2, 14 * 24 - 1, 14 * 24 + 1, 60 * 24} << QList<int>{2, 14 * 24 - 1};
+    QTest::newRow("whichever keeps less")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 400, 500} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+void tst_AppDelegate::oldLogsArePruned()
+{
+    QFETCH(QList<int>, ages);
+    QFETCH(QList<int>, kept);
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    const QDateTime launch(QDate(2024, 3, 3), QTime(9, 5, 7));
+    const QString folder = env.dataPath() + "/Log/";
+    QVERIFY(QDir().mkpath(folder));
+    auto nameOf = [&](int hours) {
+        return launch.addSecs(-3600 * hours).toString("yyyy-MM-dd HH:mm:ss") + ".log";
+    };
+    for (int hours : ages) {
+        QFile log(folder + nameOf(hours));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        QVERIFY(log.setFileTime(launch.addSecs(-3600 * hours), QFileDevice::FileModificationTime));
+    }
+    // Only logs go.
+    QFile other(folder + "notes.txt");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    QVERIFY(other.setFileTime(launch.addYears(-1), QFileDevice::FileModificationTime));
+    other.close();
+
+    const QString current = AppDelegate::prepareLogFile(launch);
+    QStringList expected{QFileInfo(current).fileName(), "notes.txt"};
+    for (int hours : kept)
+        expected << nameOf(hours);
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+}
+
+// What an earlier version (or another umask) left readable is narrowed at start: the data and
+// settings folders and everything in them, without following a link out of them.
+void tst_AppDelegate::filesLeftReadableAreNarrowed()
+{
+    const ScopedUmask umask(022);
+    TestEnvironment env;
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("shared.txt");
+    const QString data = env.dataPath();
+    const QString config = QFileInfo(env.settingsPath()).absolutePath();
+    for (const QString &folder : {data + "/Log", data + "/firmware/old", config})
+        QVERIFY(QDir().mkpath(folder));
+    const QStringList files{data + "/Log/2024-03-03 09:05:07.log",
+                            data + "/VRNSqliteDataBase.sqlite", data + "/firmware/old/image.bin",
+                            config + "/Lumora.json.corrupt", elsewhere};
+    for (const QString &path : files) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString &folder : {data, data + "/Log", config})
+        QVERIFY(QFile::setPermissions(folder, readable));
+    QVERIFY(QFile::link(elsewhere, data + "/link.txt"));
+
+    AppDelegate::keepPrivateFilesPrivate();
+
+    for (const QString &folder :
+         {data, data + "/Log", data + "/firmware", data + "/firmware/old", config})
+        QCOMPARE(fileMode(folder), 0700);
+    for (const QString &path : files.mid(0, files.size() - 1))
+        QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(env.settingsPath()), 0600);
+    QCOMPARE(fileMode(elsewhere), 0644);
 }
 
 void tst_AppDelegate::logRedirection_data()

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +233,9 @@ void tst_XVNewHomeViewControllerPages::interfaceLanguageOnlyOnChange()
     choose(rig.ui()->baseSetUILanguageBtn, 2); // English
     QCOMPARE(languages()->uiLanguageIndex(), 2u);
     QCOMPARE(rig.ui()->feedbackTitleView->text(), QString("Feedback"));
+    QCOMPARE(rig.ui()->feedbackLogNoteView->text(),
+             QString("The log of this session is attached when you submit; it contains the "
+                     "recognised text."));
     QCOMPARE(eventIds(rig.services).count("18"), 1);
     QCOMPARE(rig.services.statistics.at(eventIds(rig.services).indexOf("18")).eventInfo,
              rig.ui()->baseSetUILanguageBtn->currentText());
@@ -912,6 +916,17 @@ void tst_XVNewHomeViewControllerPages::feedbackValidationAndUpload()
     rig.load();
     Ui::XVNewHomeViewController *ui = rig.ui();
     rig.peer.setReply("/api/addUserFeedback", {200, "application/json", R"({"rc":0})"});
+    // The form says that this session's log goes along, as it does below.
+    {
+        QFile log(QDir(rig.env.dataPath()).filePath("session.log"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("识别结果：你好\n");
+        XVUserInfoData::sharedXVUserInfoData()->setLogFilepath(log.fileName());
+    }
+    ui->leftMenuTableView->selectRow(4);
+    QVERIFY(ui->feedbackLogNoteView->isVisibleTo(rig.vc->view()));
+    QCOMPARE(ui->feedbackLogNoteView->text(),
+             QString("提交时将附上本次运行的日志，其中包含识别出的文字。"));
 
     // The telephone number is required.
     ui->detailContentTextView->setPlainText("鼠标很好用");
@@ -936,6 +951,7 @@ void tst_XVNewHomeViewControllerPages::feedbackValidationAndUpload()
     QCOMPARE(request.part("devType")->body, QByteArray("Laser pen"));
     QCOMPARE(request.part("name")->body, QByteArray());
     QCOMPARE(request.part("phone")->body, QByteArray("13800000000"));
+    QCOMPARE(request.part("log")->body, QByteArray("识别结果：你好\n"));
     QMessageBox *done = AlertProbe::waitForAlert();
     QVERIFY(done);
     QCOMPARE(done->text(), QString("请求成功"));

@@ -1,6 +1,7 @@
 #include "foundation/MMCrash.h"
 #include "platform/DataFolder.h"
 #include "platform/ThreadStart.h"
+#include "support/FileModes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -169,6 +170,7 @@ void tst_MMCrash::reports()
     QFETCH(QString, what);
     QFETCH(QString, prefix);
     QFETCH(QStringList, firstLines);
+    const ScopedUmask umask(022); // the child's too
     const Run run = crash(what);
     QCOMPARE(run.status, QProcess::CrashExit);
     if (prefix.isEmpty()) {
@@ -183,6 +185,9 @@ void tst_MMCrash::reports()
     QVERIFY2(pattern.match(name).hasMatch(), qPrintable(name));
     QVERIFY(name.startsWith(prefix));
     QFile file(run.folder + "/Crash/" + name);
+    // As every file the app writes, the report is the user's alone.
+    QCOMPARE(fileMode(file.fileName()), 0600);
+    QCOMPARE(fileMode(run.folder + "/Crash"), 0700);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     QCOMPARE(lines.mid(0, firstLines.size()), firstLines);

@@ -1,7 +1,11 @@
 #include "platform/UserDefaults.h"
+#include "support/FileModes.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 class tst_UserDefaults : public QObject
@@ -12,6 +16,8 @@ private Q_SLOTS:
     void damagedFileGivesDefaults_data();
     void damagedFileGivesDefaults();
     void wrongTypeReadsAsMissing();
+    void onlyTheUserCanReadTheFile_data();
+    void onlyTheUserCanReadTheFile();
 };
 
 void tst_UserDefaults::typesSurviveARestart()
@@ -77,6 +83,55 @@ void tst_UserDefaults::wrongTypeReadsAsMissing()
     QCOMPARE(d->boolForKey("flag", true), true);
     QVERIFY(!d->stringValue("text").has_value());
     QVERIFY(!d->integerValue("missing").has_value());
+}
+
+void tst_UserDefaults::onlyTheUserCanReadTheFile_data()
+{
+    QTest::addColumn<QByteArray>("before"); // the file an earlier version left (0644), if any
+    QTest::addColumn<QString>("kept");      // the value read back from it
+    QTest::newRow("new file in new folders") << QByteArray() << QString();
+    QTest::newRow("readable file of an earlier version")
+        << QByteArray(R"({"server/key": "secret"})") << "secret";
+    QTest::newRow("readable file that is damaged") << QByteArray("{\"server") << QString();
+}
+
+// The settings file holds service keys: whatever the umask, it and the folders made for it are
+// the user's alone, from the first write on and after every later one.
+void tst_UserDefaults::onlyTheUserCanReadTheFile()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, kept);
+    const ScopedUmask umask(022);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("config/Lumora");
+    const QString path = folder + "/Lumora.json";
+    if (!before.isEmpty()) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+        f.close();
+        QCOMPARE(fileMode(path), 0644);
+    }
+    if (!before.isEmpty() && kept.isEmpty()) // damaged: kept aside as a copy
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Settings file is not readable"));
+    {
+        UserDefaults d(path);
+        QCOMPARE(d.stringForKey("server/key"), kept);
+        d.setString("other", "server/key2");
+        QVERIFY(d.synchronize());
+        QCOMPARE(fileMode(path), 0600);
+        d.setString("again", "server/key2");
+        QVERIFY(d.synchronize());
+    }
+    QCOMPARE(fileMode(path), 0600);
+    if (before.isEmpty()) {
+        QCOMPARE(fileMode(dir.filePath("config")), 0700);
+        QCOMPARE(fileMode(folder), 0700);
+    }
+    if (QFile::exists(path + ".corrupt"))
+        QCOMPARE(fileMode(path + ".corrupt"), 0600);
+    QCOMPARE(UserDefaults(path).stringForKey("server/key2"), QString("again"));
 }
 
 QTEST_GUILESS_MAIN(tst_UserDefaults)

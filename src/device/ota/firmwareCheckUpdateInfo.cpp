@@ -5,6 +5,7 @@
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 #include "platform/ThreadStart.h"
 
 #include <QCryptographicHash>
@@ -35,6 +36,7 @@ bool writeAtomically(const QString &path, const QByteArray &data)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    PrivateFiles::narrow(file);
     if (file.write(data) != data.size()) {
         file.cancelWriting();
         return false;
@@ -336,7 +338,7 @@ QString firmwareCheckUpdateInfo::firmwareFolder()
     if (data.isEmpty())
         return {};
     const QString folder = QDir(data).filePath(QStringLiteral("firmware"));
-    return QDir().mkpath(folder) ? folder : QString();
+    return PrivateFiles::makeFolder(folder) ? folder : QString();
 }
 
 bool firmwareCheckUpdateInfo::compareVersionWithServerVersin(const QString &serverVersion) const
@@ -455,6 +457,7 @@ void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, const QByteA
         finishInBackground(check, folder, name, md5, false);
         return;
     }
+    PrivateFiles::narrow(download->file);
     QNetworkReply *image = network()->get(requestFor(imageUrl));
     auto imageBody = BoundedBody::read(image, kMaxImageBytes, QStringLiteral("固件过大"),
                                        [download](const QByteArray &piece) {

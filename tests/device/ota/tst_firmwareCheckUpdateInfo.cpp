@@ -2,6 +2,7 @@
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
+#include "support/FileModes.h"
 #include "support/HttpTestPeer.h"
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
@@ -289,6 +290,7 @@ void tst_firmwareCheckUpdateInfo::checks()
     QFETCH(bool, ready);
     QFETCH(int, downloads);
     QFETCH(QString, logged);
+    const ScopedUmask umask(022);
     Rig rig;
     rig.peer.setReply("/fw/missing.bin", {404, "text/plain", "gone"});
     const QByteArray good = md5Hex(rig.image);
@@ -313,6 +315,8 @@ void tst_firmwareCheckUpdateInfo::checks()
     QCOMPARE(QFile::exists(rig.imageFile()), ready);
     if (ready)
         QCOMPARE(contentOf(rig.imageFile()), rig.image);
+    if (ready && downloads > 0) // as every file the app writes
+        QCOMPARE(fileMode(rig.imageFile()), 0600);
     QVERIFY(QFile::exists(QDir(rig.folder()).filePath("notes.txt")));
     QVERIFY(QFile::exists(QDir(rig.env.dataPath()).filePath("recording.bin")));
     const bool cleaned = ready || logged.startsWith("md5") || logged.startsWith("固件下载");
