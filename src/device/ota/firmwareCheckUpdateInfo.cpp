@@ -24,6 +24,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -359,10 +360,24 @@ bool firmwareCheckUpdateInfo::writeToFile(const QByteArray &data, const QString 
 
 void firmwareCheckUpdateInfo::checkVersion(CheckCallBack callback)
 {
-    const uint model = userInfo()->mouseInfoItem()->dualModeDeviceType();
-    const std::optional<QString> path = manifestPath(model);
     m_checkCallBack = std::move(callback);
     const quint64 check = ++m_check;
+    if (m_imageBusy) {
+        // One image at a time: this check runs once the image's download and check are over,
+        // and then finds it in place. A check that waited already is replaced by this one.
+        qInfo().noquote() << "固件检查：固件正在下载或校验，本次检查在其结束后进行";
+        if (m_waitingCheck)
+            endCheck(m_waitingCheck);
+        m_waitingCheck = check;
+        return;
+    }
+    startCheck(check);
+}
+
+void firmwareCheckUpdateInfo::startCheck(quint64 check)
+{
+    const uint model = userInfo()->mouseInfoItem()->dualModeDeviceType();
+    const std::optional<QString> path = manifestPath(model);
     if (!path) {
         qInfo().noquote() << QStringLiteral("固件检查：型号 %1 没有固件清单").arg(model);
         endCheck(check);
@@ -444,6 +459,8 @@ void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, const QByteA
     }
     m_binFilePath = QDir(folder).filePath(name);
     qInfo().noquote() << m_binFilePath;
+    // Until finishInBackground() is done with it.
+    m_imageBusy = true;
     const QString md5 = m_md5;
     if (QFileInfo::exists(m_binFilePath)) {
         qInfo().noquote() << "document 中已存在此bin文件，无需下载";
@@ -513,6 +530,7 @@ void firmwareCheckUpdateInfo::finishInBackground(quint64 check, const QString &f
     const QString path = QDir(folder).filePath(name);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, check, path] {
         watcher->deleteLater();
+        m_imageBusy = false;
         const bool ready = watcher->result();
         if (ready && check == m_check && m_checkCallBack) {
             qInfo().noquote() << QStringLiteral("固件已就绪: %1").arg(path);
@@ -521,6 +539,8 @@ void firmwareCheckUpdateInfo::finishInBackground(quint64 check, const QString &f
             callback(true, path);
         }
         endCheck(check);
+        if (const quint64 waiting = std::exchange(m_waitingCheck, 0))
+            startCheck(waiting);
     });
     watcher->setFuture(QtConcurrent::run([folder, name, md5, downloaded] {
         ThreadStart::enter();
