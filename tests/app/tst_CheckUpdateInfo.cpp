@@ -6,15 +6,22 @@
 #include "platform/UserDefaults.h"
 #include "support/FakeWorkspace.h"
 #include "support/HttpTestPeer.h"
+#include "support/LogRecorder.h"
+#include "support/SilentTestPeer.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextEdit>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +43,18 @@ bool runCheck(CheckUpdateInfo &info)
     return done.wait(10000);
 }
 
+// Child mode: the app's own check against the manifest address given, started as the app starts
+// it; the app quits when its standard input ends, and returns from main() as the app does.
+int runQuitChild(const QString &storageURL)
+{
+    TestEnvironment env;
+    env.defaults()->setString(storageURL, "server/appUpdateStorageURL");
+    CheckUpdateInfo::sharedManager()->checkVersion();
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, qApp, &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 class tst_CheckUpdateInfo : public QObject
@@ -48,6 +67,9 @@ private Q_SLOTS:
     void manifestParser();
     void updateWindowEndToEnd();
     void updateWindowTakesTheLanguageOfEachShowing();
+    void manifestSizeLimit_data();
+    void manifestSizeLimit();
+    void quitWhileTheManifestIsAwaited();
 };
 
 void tst_CheckUpdateInfo::versionComparison_data()
@@ -246,10 +268,79 @@ void tst_CheckUpdateInfo::updateWindowTakesTheLanguageOfEachShowing()
     }
 }
 
+void tst_CheckUpdateInfo::manifestSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size"); // of the body
+    QTest::addColumn<qint64>("contentLength");
+    QTest::addColumn<bool>("taken");
+    const qint64 limit = CheckUpdateInfo::kMaxManifestBytes;
+    const qint64 asLong = ScriptedReply::kBodySize;
+    QTest::newRow("at the limit") << limit << asLong << true;
+    QTest::newRow("over the limit") << limit + 1 << asLong << false;
+    QTest::newRow("over the limit, no length")
+        << limit + 1 << qint64(ScriptedReply::kNoLength) << false;
+    // The length alone refuses it: the rest of the body never comes.
+    QTest::newRow("announced over the limit") << qint64(400) << 1000 * limit << false;
+}
+
+// A manifest larger than the limit is refused with a logged error, however its length comes (an
+// endless body would otherwise fill the memory); what the last good manifest said stays.
+void tst_CheckUpdateInfo::manifestSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, contentLength);
+    QFETCH(bool, taken);
+    TestEnvironment env;
+    HttpTestPeer peer;
+    env.defaults()->setString(peer.baseUrl(), "server/appUpdateStorageURL");
+    XVUserInfoData::sharedXVUserInfoData()->setNoRemindVersion("9.0.0");
+    FakeWorkspace workspace;
+    CheckUpdateInfo info(&workspace);
+    info.setCurrentVersion("1.2.0");
+    // Grown to its size by a comment; what it says stays valid.
+    QByteArray body = manifest("9.0.0");
+    body += "<!--" + QByteArray(size - body.size() - 7, 'x') + "-->";
+    QCOMPARE(body.size(), size);
+    peer.setReply("/macOS/Lumora/update_release.xml",
+                  {200, "application/xml", body, 0, contentLength});
+    LogRecorder log;
+    QVERIFY(runCheck(info));
+    QCOMPARE(info.version(), taken ? QString("9.0.0") : QString());
+    QCOMPARE(info.getNewVersion(), taken);
+    QCOMPARE(log.matching({"Update check: the manifest is too large"}).size(), taken ? 0 : 1);
+}
+
+// A quit while the manifest server has accepted the request and not answered ends the process:
+// nothing of the check keeps it waiting.
+void tst_CheckUpdateInfo::quitWhileTheManifestIsAwaited()
+{
+    SilentTestPeer silent;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"--quit-child", silent.baseUrl()});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(silent.received().contains("GET /macOS/Lumora/update_release.xml"),
+                             30000);
+    child.closeWriteChannel();
+    // Far longer than an exit takes, far shorter than the fetch's own time-out.
+    const bool ended = child.waitForFinished(CheckUpdateInfo::kFetchTimeoutMs / 3);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished();
+    }
+    QVERIFY2(ended, "the process did not end after the quit");
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+}
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (argc == 3 && qstrcmp(argv[1], "--quit-child") == 0) {
+        QStandardPaths::setTestModeEnabled(true);
+        return runQuitChild(QString::fromLocal8Bit(argv[2]));
+    }
     tst_CheckUpdateInfo test;
     return QTest::qExec(&test, argc, argv);
 }

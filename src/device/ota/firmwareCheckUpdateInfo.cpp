@@ -3,6 +3,7 @@
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/net/XVBoundedBody.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/DataFolder.h"
 #include "platform/PrivateFiles.h"
@@ -84,77 +85,6 @@ bool finishImage(const QString &folder, const QString &name, const QString &md5,
     }
     return ready;
 }
-
-// Reads a reply's body as it arrives and refuses a body larger than `limit` with a logged
-// error: as soon as Content-Length announces more, or when more arrives (also without a
-// Content-Length). `sink` takes each piece; false from it (the piece could not be kept) ends
-// the transfer too. A refused reply is aborted, which finishes it.
-class BoundedBody
-{
-public:
-    using Sink = std::function<bool(const QByteArray &)>;
-
-    static std::shared_ptr<BoundedBody> read(QNetworkReply *reply, qint64 limit,
-                                             const QString &tooLarge, Sink sink)
-    {
-        auto body = std::shared_ptr<BoundedBody>(new BoundedBody(reply, limit, tooLarge, sink));
-        // Qt keeps no more than this between two reads.
-        reply->setReadBufferSize(qMin<qint64>(limit + 1, 64 * 1024));
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                         [body] { body->checkAnnounced(); });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [body] { body->take(); });
-        return body;
-    }
-
-    bool refused() const { return m_refused; }
-
-    // Takes what has arrived; the reply's finish calls it once more.
-    void take()
-    {
-        checkAnnounced();
-        if (m_refused)
-            return;
-        const QByteArray piece = m_reply->readAll();
-        m_received += piece.size();
-        if (m_received > m_limit)
-            refuse(QStringLiteral("%1: more than %2 bytes").arg(m_tooLarge).arg(m_limit));
-        else if (!piece.isEmpty() && !m_sink(piece))
-            refuse(QStringLiteral("固件写入失败"));
-    }
-
-private:
-    BoundedBody(QNetworkReply *reply, qint64 limit, const QString &tooLarge, Sink sink)
-        : m_reply(reply)
-        , m_limit(limit)
-        , m_tooLarge(tooLarge)
-        , m_sink(std::move(sink))
-    {}
-
-    void checkAnnounced()
-    {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!m_refused && length.isValid() && length.toLongLong() > m_limit) {
-            refuse(QStringLiteral("%1: %2 bytes announced, at most %3 taken")
-                       .arg(m_tooLarge)
-                       .arg(length.toLongLong())
-                       .arg(m_limit));
-        }
-    }
-
-    void refuse(const QString &why)
-    {
-        m_refused = true;
-        qWarning().noquote() << why;
-        m_reply->abort();
-    }
-
-    QNetworkReply *m_reply;
-    qint64 m_limit;
-    QString m_tooLarge;
-    Sink m_sink;
-    qint64 m_received = 0;
-    bool m_refused = false;
-};
 
 QNetworkRequest requestFor(const QUrl &url)
 {
@@ -385,11 +315,11 @@ void firmwareCheckUpdateInfo::startCheck(quint64 check)
     }
     QNetworkReply *reply = network()->get(requestFor(QUrl(storageBaseURL() + *path)));
     auto manifest = std::make_shared<QByteArray>();
-    auto body = BoundedBody::read(reply, kMaxManifestBytes, QStringLiteral("固件清单过大"),
-                                  [manifest](const QByteArray &piece) {
-                                      *manifest += piece;
-                                      return true;
-                                  });
+    auto body = XVBoundedBody::read(reply, kMaxManifestBytes, QStringLiteral("固件清单过大"),
+                                    [manifest](const QByteArray &piece) {
+                                        *manifest += piece;
+                                        return true;
+                                    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, check, body, manifest] {
         reply->deleteLater();
         body->take();
@@ -476,11 +406,13 @@ void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, const QByteA
     }
     PrivateFiles::narrow(download->file);
     QNetworkReply *image = network()->get(requestFor(imageUrl));
-    auto imageBody = BoundedBody::read(image, kMaxImageBytes, QStringLiteral("固件过大"),
-                                       [download](const QByteArray &piece) {
-                                           download->hash.addData(piece);
-                                           return download->file.write(piece) == piece.size();
-                                       });
+    auto imageBody = XVBoundedBody::read(
+        image, kMaxImageBytes, QStringLiteral("固件过大"),
+        [download](const QByteArray &piece) {
+            download->hash.addData(piece);
+            return download->file.write(piece) == piece.size();
+        },
+        QStringLiteral("固件写入失败"));
     connect(image, &QNetworkReply::finished, this,
             [this, image, check, folder, name, md5, imageBody, download] {
                 image->deleteLater();
