@@ -25,6 +25,8 @@ public:
     virtual bool endUtterance() = 0;
     // The best text of the utterance so far (after endUtterance(): its final text).
     virtual QString hypothesis() = 0;
+    // Why the last call failed, where the decoder can say.
+    virtual QString failure() const { return QString(); }
 };
 
 // The offline recogniser's library (PocketSphinx) in a plugin module of its own
