@@ -30,9 +30,10 @@ public:
 };
 
 // The offline recogniser's library (PocketSphinx) in a plugin module of its own
-// (lumora_recognizer.so), loaded the first time a recognition starts, never at start-up. Header
-// only: the module links none of the app's libraries. The library's own messages go to the log
-// (warnings and errors) or nowhere, never straight to the terminal.
+// (lumora_recognizer.so), loaded by the decoder process (lumora-speech-decoder) that the app
+// starts the first time a model is needed, never at start-up. Header only: the module links none
+// of the app's libraries. The library's own messages go to the log (warnings and errors) or
+// nowhere, never straight to the terminal.
 class RecognizerModule
 {
 public:

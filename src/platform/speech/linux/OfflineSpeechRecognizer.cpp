@@ -7,7 +7,6 @@
 #include "platform/speech/linux/SpeechModelCheck.h"
 #include "platform/speech/linux/SpeechModelFolders.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
