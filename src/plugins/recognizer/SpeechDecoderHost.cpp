@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <cerrno>
+#include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -128,6 +130,9 @@ QByteArray answer(char kind, const QByteArray &payload, RecognizerModule *module
 
 int main(int argc, char **argv)
 {
+    // Ends with the app's thread that started it, even in the middle of a load (the app, crashed
+    // or quitting, reads no more).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     qInstallMessageHandler(logLine);
     QCoreApplication app(argc, argv);
     if (argc != 2) {
