@@ -11,6 +11,7 @@
 #include "foundation/XVStoreUserInfoManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/ui/XVAlertViewManager.h"
+#include "foundation/ui/XVSettingsSaveAlert.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
@@ -91,12 +92,17 @@ AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
     // Alerts of the other subsystems are sheets on the main window.
     XVAlertViewManager::setMainWindowProvider(
         []() -> QWidget * { return g_shared ? g_shared->window() : nullptr; });
+    // Settings that cannot be saved are lost at the next start: the user hears of it once.
+    if (g_shared == this)
+        UserDefaults::setSaveFailureHandler(XVSettingsSaveAlert::handler());
 }
 
 AppDelegate::~AppDelegate()
 {
-    if (g_shared == this)
+    if (g_shared == this) {
         g_shared = nullptr;
+        UserDefaults::setSaveFailureHandler({});
+    }
     m_statusItem.reset();
     delete m_homeVC;
     delete m_window;

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/SystemClock.h"
 #include "platform/UserDefaults.h"
+#include "support/AlertProbe.h"
 #include "support/FakeClock.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void ctrlQQuits();
     void isOpenedStateIsSetOnce_data();
     void isOpenedStateIsSetOnce();
+    void settingsThatCannotBeSavedAreToldOnTheWindow();
     void logFileNamedByLaunchTimeWithHeaderOnce();
     void oldLogsArePruned_data();
     void oldLogsArePruned();
@@ -336,6 +339,35 @@ void tst_AppDelegate::isOpenedStateIsSetOnce()
     delegate.setIsOpenedState();
     // Written to the settings file, as a true boolean.
     QCOMPARE(env.reopenDefaults()->boolValue("isOpened"), std::optional<bool>(true));
+}
+
+void tst_AppDelegate::settingsThatCannotBeSavedAreToldOnTheWindow()
+{
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    FakeStatusItemHost tray;
+    FakeShellServices services;
+    FakeLoginItems login;
+    XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
+    {
+        AppDelegate delegate(&services, &tray, &login);
+        delegate.setStreamRedirect([](const QString &) {});
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(QTest::qWaitForWindowExposed(delegate.window()));
+        XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // zh-Hans
+
+        QVERIFY(env.blockSettingsFolder());
+        settings->setMagnifyingSwitch(!settings->MagnifyingSwitch());
+        QMessageBox *alert = AlertProbe::waitForAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), QStringLiteral("设置无法保存"));
+        QCOMPARE(alert->parentWidget(), delegate.window());
+        QCOMPARE(alert->windowModality(), Qt::WindowModal);
+        AlertProbe::dismissAll();
+    }
+    // Without the shell a failed save only goes to the log.
+    settings->setMagnifyingSwitch(!settings->MagnifyingSwitch());
+    QVERIFY(AlertProbe::settledAlerts().isEmpty());
 }
 
 void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
