@@ -392,6 +392,8 @@ void tst_XVNewHomeViewControllerPages::dragBurstTranslatesOnce()
     }
     QTRY_COMPARE(rig.hooks.selectionTranslations, 1);
     QVERIFY(sinceLast.elapsed() >= 450);
+    // The press told the selection reader that a marking may begin.
+    QCOMPARE(rig.hooks.markingStarts, 1);
     QTest::qWait(600);
     QCOMPARE(rig.hooks.selectionTranslations, 1);
 
