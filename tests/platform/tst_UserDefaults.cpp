@@ -6,9 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QFileInfo>
 #include <QTest>
 
 class tst_UserDefaults : public QObject
