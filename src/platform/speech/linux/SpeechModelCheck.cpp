@@ -69,9 +69,9 @@ std::optional<double> numberIn(const QByteArray &text, bool integer)
 }
 
 // "0-12/13-25/26-38": streams of single indices and ranges.
-bool featureStreamsFit(const QByteArray &spec)
+bool featureStreamsFit(const QByteArray &layout)
 {
-    for (const QByteArray &stream : spec.split('/')) {
+    for (const QByteArray &stream : layout.split('/')) {
         for (const QByteArray &item : stream.split(',')) {
             const QList<QByteArray> ends = item.split('-');
             if (ends.size() > 2)
