@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>الهاتف*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>عند الإرسال يُرفق سجل هذه الجلسة، وهو يتضمن النص الذي تم التعرّف عليه.</translation>
+    </message>
 </context>
 </TS>

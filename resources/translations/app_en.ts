@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>Tel*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>The log of this session is attached when you submit; it contains the recognised text.</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>Tel.*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>Al enviar se adjunta el registro de esta sesión, que contiene el texto reconocido.</translation>
+    </message>
 </context>
 </TS>

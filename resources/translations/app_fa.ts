@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>تلفن*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>هنگام ارسال، گزارش این نشست که متن تشخیص‌داده‌شده را در بر دارد پیوست می‌شود.</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>Tél.*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>Le journal de cette session, qui contient le texte reconnu, est joint à l’envoi.</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>Telp.*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>Saat dikirim, log sesi ini dilampirkan; log tersebut berisi teks yang dikenali.</translation>
+    </message>
 </context>
 </TS>

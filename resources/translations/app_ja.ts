@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>電話番号*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>送信時に、認識されたテキストを含むこのセッションのログが添付されます。</translation>
+    </message>
 </context>
 </TS>

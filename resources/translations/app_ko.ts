@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>전화번호*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>제출하면 인식된 텍스트가 포함된 이번 세션의 로그가 첨부됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>โทร*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>เมื่อส่ง ระบบจะแนบบันทึกของเซสชันนี้ไปด้วย ซึ่งมีข้อความที่รู้จำได้</translation>
+    </message>
 </context>
 </TS>

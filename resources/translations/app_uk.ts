@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>Тел.*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>Під час надсилання додається журнал цього сеансу, що містить розпізнаний текст.</translation>
+    </message>
 </context>
 </TS>

@@ -263,5 +263,9 @@
         <source>Tel*</source>
         <translation>ĐT*</translation>
     </message>
+    <message>
+        <source>提交时将附上本次运行的日志，其中包含识别出的文字。</source>
+        <translation>Khi gửi, nhật ký của phiên này (có chứa văn bản được nhận dạng) sẽ được đính kèm.</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>يُرجى العثور على Lumora ضمن إعدادات النظام - الأمان والخصوصية - تسهيلات الاستخدام وتحديده لمنح الإذن</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>تعذّر حفظ الإعدادات</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>ستضيع التغييرات على الإعدادات عند إغلاق التطبيق. تحقّق من إمكانية الكتابة في هذا الملف: %1</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Suchen Sie Lumora unter Systemeinstellungen - Sicherheit &amp; Datenschutz - Bedienungshilfen und aktivieren Sie es, um den Zugriff zu erlauben</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Änderungen an den Einstellungen gehen beim Beenden der App verloren. Prüfen Sie, ob diese Datei beschreibbar ist: %1</translation>
+    </message>
 </context>
 </TS>

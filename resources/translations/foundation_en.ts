@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Please find Lumora under System Settings - Security &amp; Privacy - Accessibility and tick it to grant access</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Settings cannot be saved</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Changes to the settings will be lost when the app quits. Check that this file can be written: %1</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Busque Lumora en Ajustes del Sistema - Seguridad y privacidad - Accesibilidad y márquelo para darle permiso</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>No se pueden guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Los cambios en los ajustes se perderán al cerrar la app. Comprueba que se puede escribir en este archivo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>لطفاً Lumora را در تنظیمات سیستم - امنیت و حریم خصوصی - دسترس‌پذیری پیدا کنید و برای اعطای دسترسی آن را تیک بزنید</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>ذخیرهٔ تنظیمات ممکن نیست</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>تغییرات تنظیمات با بستن برنامه از بین می‌رود. بررسی کنید که این فایل قابل نوشتن باشد: %1</translation>
+    </message>
 </context>
 </TS>

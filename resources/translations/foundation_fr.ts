@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Dans Réglages Système - Sécurité et confidentialité - Accessibilité, trouvez Lumora et cochez-le pour l'autoriser</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Impossible d'enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Les modifications des paramètres seront perdues à la fermeture de l'app. Vérifiez que ce fichier est accessible en écriture : %1</translation>
+    </message>
 </context>
 </TS>

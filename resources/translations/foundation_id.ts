@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Temukan Lumora di Pengaturan Sistem - Keamanan &amp; Privasi - Aksesibilitas, lalu centang untuk memberikan izin</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Pengaturan tidak dapat disimpan</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Perubahan pengaturan akan hilang saat aplikasi ditutup. Periksa apakah file ini dapat ditulisi: %1</translation>
+    </message>
 </context>
 </TS>

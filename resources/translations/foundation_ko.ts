@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>시스템 설정 - 보안 및 개인 정보 보호 - 손쉬운 사용에서 Lumora를 찾아 체크하여 권한을 부여하세요</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>설정을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>변경한 설정은 앱을 종료하면 사라집니다. 이 파일에 쓸 수 있는지 확인하세요: %1</translation>
+    </message>
 </context>
 </TS>

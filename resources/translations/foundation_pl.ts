@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Znajdź Lumora w Ustawieniach systemowych - Ochrona i prywatność - Dostępność i zaznacz, aby udzielić dostępu</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Nie można zapisać ustawień</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Zmiany ustawień zostaną utracone po zamknięciu aplikacji. Sprawdź, czy ten plik jest zapisywalny: %1</translation>
+    </message>
 </context>
 </TS>

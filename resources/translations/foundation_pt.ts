@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Encontre o Lumora em Ajustes do Sistema - Segurança e Privacidade - Acessibilidade e marque-o para autorizar</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Não é possível salvar as configurações</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>As alterações nas configurações serão perdidas ao fechar o app. Verifique se este arquivo pode ser gravado: %1</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Знайдіть Lumora в розділі Системні параметри - Безпека та приватність - Доступність та позначте його, щоб надати дозвіл</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Не вдається зберегти налаштування</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Зміни налаштувань буде втрачено після виходу з програми. Перевірте, чи можна записати цей файл: %1</translation>
+    </message>
 </context>
 </TS>

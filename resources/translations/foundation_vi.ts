@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>Vui lòng tìm Lumora trong Cài đặt hệ thống - Bảo mật &amp; Quyền riêng tư - Trợ năng và đánh dấu chọn để cấp quyền</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>Không thể lưu cài đặt</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>Các thay đổi cài đặt sẽ bị mất khi thoát ứng dụng. Hãy kiểm tra xem có thể ghi vào tệp này không: %1</translation>
+    </message>
 </context>
 </TS>

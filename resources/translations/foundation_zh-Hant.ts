@@ -199,5 +199,13 @@
         <source>请您在系统偏好设置-安全性与隐私-辅助功能权限中找到Lumora并勾选进行授权</source>
         <translation>請您在系統偏好設置-安全性與隱私-輔助功能權限中找到Lumora並勾選進行授權</translation>
     </message>
+    <message>
+        <source>设置无法保存</source>
+        <translation>設定無法儲存</translation>
+    </message>
+    <message>
+        <source>本次更改的设置在应用退出后将会丢失。请检查此文件是否可以写入：%1</source>
+        <translation>本次變更的設定在應用程式結束後將會遺失。請檢查此檔案是否可以寫入：%1</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>الانتقال إلى التحديث</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>إصدار التطبيق: %1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1: v%2    إصدار التطبيق: %3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>الإصدار الجديد %1 متاح. إصدارك الحالي هو %2.</translation>
+    </message>
 </context>
 </TS>

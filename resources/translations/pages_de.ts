@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>Zum Update</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>App-Version: %1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1: v%2    App-Version: %3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Neue Version %1 verfügbar. Ihre aktuelle Version ist %2.</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>Go to update</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>App version: %1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1: v%2    App version: %3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>New version %1 is available. Your current version is %2.</translation>
+    </message>
 </context>
 </TS>

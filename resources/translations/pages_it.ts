@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>Vai all'aggiornamento</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Versione app: %1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1: v%2    Versione app: %3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Nuova versione %1 disponibile. La tua versione attuale è %2.</translation>
+    </message>
 </context>
 </TS>

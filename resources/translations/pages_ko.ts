@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>업데이트하러 가기</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>앱 버전: %1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1: v%2    앱 버전: %3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>새 버전 %1을(를) 사용할 수 있습니다. 현재 버전은 %2입니다.</translation>
+    </message>
 </context>
 </TS>

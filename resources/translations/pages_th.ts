@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>ไปที่การอัปเดต</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>เวอร์ชันแอป: %1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1: v%2    เวอร์ชันแอป: %3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>มีเวอร์ชันใหม่ %1 เวอร์ชันปัจจุบันของคุณคือ %2</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>Đi tới bản cập nhật</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>Phiên bản ứng dụng: %1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1: v%2    Phiên bản ứng dụng: %3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>Đã có phiên bản mới %1. Phiên bản hiện tại của bạn là %2.</translation>
+    </message>
 </context>
 </TS>

@@ -99,5 +99,17 @@
         <source>前往更新</source>
         <translation>前往更新</translation>
     </message>
+    <message>
+        <source>App版本：%1</source>
+        <translation>App版本：%1</translation>
+    </message>
+    <message>
+        <source>%1：v%2    App版本：%3</source>
+        <translation>%1：v%2    App版本：%3</translation>
+    </message>
+    <message>
+        <source>新版本号%1，您当前版本号为%2。</source>
+        <translation>新版本號%1，您目前的版本號為%2。</translation>
+    </message>
 </context>
 </TS>

@@ -8,12 +8,15 @@
 #include "app/XVShellServices.h"
 #include "capture/Snip.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVStoreUserInfoManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/ui/XVAlertViewManager.h"
+#include "foundation/ui/XVSettingsSaveAlert.h"
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/Platform.h"
+#include "platform/PrivateFiles.h"
 #include "platform/UserDefaults.h"
 #include "platform/login/LoginItems.h"
 #include "platform/statusitem/StatusItemHost.h"
@@ -90,12 +93,17 @@ AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
     // Alerts of the other subsystems are sheets on the main window.
     XVAlertViewManager::setMainWindowProvider(
         []() -> QWidget * { return g_shared ? g_shared->window() : nullptr; });
+    // Settings that cannot be saved are lost at the next start: the user hears of it once.
+    if (g_shared == this)
+        UserDefaults::setSaveFailureHandler(XVSettingsSaveAlert::handler());
 }
 
 AppDelegate::~AppDelegate()
 {
-    if (g_shared == this)
+    if (g_shared == this) {
         g_shared = nullptr;
+        UserDefaults::setSaveFailureHandler({});
+    }
     m_statusItem.reset();
     delete m_homeVC;
     delete m_window;
@@ -111,6 +119,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // What waits for the window runs after the whole launch, in whatever order the window
     // system delivers its events.
     const XVLaunchQueue::LaunchHold launching;
+    keepPrivateFilesPrivate();
     // The search key of a mouse without a product page brings the main window forward.
     XVActionManager::setOpenAppHandler([this] { openApp(); });
     // The translation panel leaves a selection alone while a screen-area capture runs.
@@ -176,8 +185,10 @@ void AppDelegate::addStatusItem()
         {HLMLocalizedString::hlmAppLocalizedString(QStringLiteral("退出Lumora")),
          [this] { exitApp(); }},
     };
+    // The menu reads the way the window does: right to left in Arabic and Persian.
     m_statusItem = m_statusItems->addItem(
-        appImage(QStringLiteral("Icon")), QStringLiteral("Lumora"), [this] { openApp(); }, menu);
+        appImage(QStringLiteral("Icon")), QStringLiteral("Lumora"), [this] { openApp(); }, menu,
+        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
 }
 
 void AppDelegate::openApp()
@@ -205,23 +216,48 @@ QByteArray AppDelegate::logFileHeader()
     return QStringLiteral("macOS 日志\n\n").toUtf8();
 }
 
+void AppDelegate::keepPrivateFilesPrivate()
+{
+    PrivateFiles::narrowTree(DataFolder::path());
+    PrivateFiles::narrowTree(
+        QFileInfo(UserDefaults::standardUserDefaults()->filePath()).absolutePath());
+}
+
 QString AppDelegate::prepareLogFile(const QDateTime &launchTime)
 {
     const QString data = DataFolder::path();
     if (data.isEmpty())
         return {};
     const QString folder = QDir(data).filePath(QStringLiteral("Log"));
-    QDir().mkpath(folder);
+    PrivateFiles::makeFolder(folder);
     const QString stamp = QLocale(QLocale::Chinese, QLocale::China)
                               .toString(launchTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString path = folder + QStringLiteral("/%1.log").arg(stamp);
-    if (!QFileInfo::exists(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(logFileHeader());
-    }
+    QFile file(path);
+    const bool isNew = !file.exists();
+    if (PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append) && isNew)
+        file.write(logFileHeader());
+    file.close();
+    pruneLogFiles(folder, path, launchTime);
     XVUserInfoData::sharedXVUserInfoData()->setLogFilepath(path);
     return path;
+}
+
+void AppDelegate::pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now)
+{
+    const QDateTime oldest = now.addDays(-kKeptLogDays);
+    const QString currentName = QFileInfo(current).fileName();
+    int kept = 1; // the current log, whatever its time
+    const QFileInfoList logs = QDir(folder).entryInfoList({QStringLiteral("*.log")},
+                                                          QDir::Files | QDir::System, QDir::Time);
+    for (const QFileInfo &log : logs) {
+        if (log.fileName() == currentName)
+            continue;
+        if (kept < kKeptLogFiles && log.lastModified() >= oldest)
+            ++kept;
+        else if (!QFile::remove(log.filePath()))
+            qWarning().noquote() << "An old log file could not be removed:" << log.fileName();
+    }
 }
 
 void AppDelegate::redirectNSlogToDocumentFolder()

@@ -47,10 +47,18 @@ public:
     // entry is then no longer copied into the settings).
     void setIsOpenedState();
 
+    // Narrows the data and settings folders and everything in them to the user alone (0700
+    // folders, 0600 files): an earlier version or another umask may have left them readable.
+    static void keepPrivateFilesPrivate();
     // Creates this launch's log file ("Log/<time>.log" in the data folder) with its header when it
-    // does not exist yet and stores its path in the settings store. Returns the path, or nothing
-    // when the data folder is unknown.
+    // does not exist yet, removes old logs (pruneLogFiles) and stores its path in the settings
+    // store. Returns the path, or nothing when the data folder is unknown.
     static QString prepareLogFile(const QDateTime &launchTime);
+    // Logs keep what was dictated, so only the newest stay: kKeptLogFiles at most, the current
+    // one among them, and none last written more than kKeptLogDays before `now`.
+    static void pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now);
+    static constexpr int kKeptLogFiles = 10;
+    static constexpr int kKeptLogDays = 14;
     // The first text of a new log file.
     static QByteArray logFileHeader();
     // Reopens standard output and standard error for appending on `path`.

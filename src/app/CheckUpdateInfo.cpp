@@ -3,7 +3,9 @@
 #include "app/XVAppImages.h"
 #include "app/XVCheckUpdateWindow.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/net/XVBoundedBody.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/Platform.h"
 #include "platform/ThreadStart.h"
@@ -12,7 +14,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QEventLoop>
 #include <QFont>
 #include <QIcon>
 #include <QNetworkAccessManager>
@@ -42,28 +43,6 @@ qint64 leadingInteger(const QString &text)
     return end == 0 ? 0 : text.left(qMin<qsizetype>(end, 18)).toLongLong();
 }
 
-// Runs on a thread of the pool: the manifest's bytes, or nothing when the fetch failed.
-std::optional<QByteArray> fetch(const QString &address)
-{
-    QNetworkAccessManager network;
-    QNetworkRequest request{QUrl(address)};
-    request.setTransferTimeout(CheckUpdateInfo::kFetchTimeoutMs);
-    QNetworkReply *reply = network.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
-        qInfo().noquote() << "Update check: no manifest:" << reply->errorString();
-        return std::nullopt;
-    }
-    const QByteArray data = reply->readAll();
-    if (data.isEmpty())
-        return std::nullopt;
-    return data;
-}
-
 } // namespace
 
 CheckUpdateInfo *CheckUpdateInfo::sharedManager()
@@ -75,7 +54,17 @@ CheckUpdateInfo *CheckUpdateInfo::sharedManager()
 CheckUpdateInfo::CheckUpdateInfo(Workspace *workspace, QObject *parent)
     : QObject(parent)
     , m_workspace(workspace)
-{}
+{
+    // A quit ends a fetch still waiting for the server.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        connect(app, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_network) {
+                for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
+                    reply->abort();
+            }
+        });
+    }
+}
 
 CheckUpdateInfo::~CheckUpdateInfo()
 {
@@ -152,17 +141,42 @@ std::optional<CheckUpdateInfo::Manifest> CheckUpdateInfo::parseManifest(const QB
 void CheckUpdateInfo::checkVersion()
 {
     m_Content = QString();
-    const QString address = manifestURL();
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkRequest request{QUrl(manifestURL())};
+    request.setTransferTimeout(kFetchTimeoutMs);
+    // Fetched on the main thread's event loop: nothing waits for it, and a quit ends it.
+    QNetworkReply *reply = m_network->get(request);
+    auto data = std::make_shared<QByteArray>();
+    auto body = XVBoundedBody::read(reply, kMaxManifestBytes,
+                                    QStringLiteral("Update check: the manifest is too large"),
+                                    [data](const QByteArray &piece) {
+                                        *data += piece;
+                                        return true;
+                                    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body, data] {
+        reply->deleteLater();
+        body->take();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool failed =
+            reply->error() != QNetworkReply::NoError || status < 200 || status > 299;
+        if (failed && !body->refused()) // a refused one is logged already
+            qInfo().noquote() << "Update check: no manifest:" << reply->errorString();
+        if (failed || body->refused() || data->isEmpty())
+            Q_EMIT checkFinished();
+        else
+            parseInBackground(*data);
+    });
+}
+
+void CheckUpdateInfo::parseInBackground(const QByteArray &data)
+{
     QPointer<CheckUpdateInfo> self(this);
-    ThreadStart::runInPool([self, address] {
-        const std::optional<QByteArray> data = fetch(address);
-        std::optional<Manifest> manifest;
-        if (data) {
-            QString error;
-            manifest = parseManifest(*data, &error);
-            if (!manifest)
-                qWarning().noquote() << "Update check: the manifest cannot be read:" << error;
-        }
+    ThreadStart::runInPool([self, data] {
+        QString error;
+        const std::optional<Manifest> manifest = parseManifest(data, &error);
+        if (!manifest)
+            qWarning().noquote() << "Update check: the manifest cannot be read:" << error;
         // The whole result goes to the main thread in one piece.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -236,9 +250,6 @@ XVCheckUpdateWindow *CheckUpdateInfo::checkUpdateWindow()
     auto *window = new XVCheckUpdateWindow;
     window->setObjectName(QStringLiteral("XVCheckUpdateWindow"));
     Ui::XVCheckUpdateWindow *ui = window->ui();
-    window->setWindowTitle(L(QStringLiteral("发现新版本")));
-    ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
-    ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));
     ui->headView->setPixmap(appImage(QStringLiteral("logo")).pixmap(QSize(120, 72)));
     ui->headView->setStyleSheet(QStringLiteral("border-radius: 5px;"));
     auto *notes = new QTextEdit;
@@ -260,9 +271,16 @@ void CheckUpdateInfo::showCheckUpdateWindow()
     XVCheckUpdateWindow *window = checkUpdateWindow();
     if (!window)
         return;
-    // The texts of the latest check, not those of the check that built the window.
-    window->ui()->subtitleLb->setText(
-        QStringLiteral("新版本号%1，您当前版本号为%2。").arg(m_version, currentVersion()));
+    // The texts of the latest check, not those of the check that built the window, in the
+    // interface language of this moment and read the way it reads (right to left in Arabic).
+    Ui::XVCheckUpdateWindow *ui = window->ui();
+    window->setLayoutDirection(
+        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
+    window->setWindowTitle(L(QStringLiteral("发现新版本")));
+    ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
+    ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));
+    ui->subtitleLb->setText(
+        L(QStringLiteral("新版本号%1，您当前版本号为%2。")).arg(m_version, currentVersion()));
     window->imfomationTextView()->setPlainText(m_Content);
     if (!window->isVisible()) {
         if (QScreen *screen = QGuiApplication::primaryScreen())

@@ -5,14 +5,16 @@
 #include <QString>
 #include <optional>
 
+class QNetworkAccessManager;
 class Workspace;
 class XVCheckUpdateWindow;
 
 // The application update check: fetches the maker's release manifest ("update_release.xml") and,
 // when it names a newer version than the running one, offers it in XVCheckUpdateWindow unless the
-// user chose not to be reminded of that version. The fetch and the parse run on the thread pool;
-// their values reach the main thread in one piece, where the comparison, the window and the
-// buttons run.
+// user chose not to be reminded of that version. The fetch runs on the main thread's event loop
+// (a manifest larger than kMaxManifestBytes is refused with a logged error, a quit ends it), the
+// parse on the thread pool; its values reach the main thread in one piece, where the comparison,
+// the window and the buttons run.
 class CheckUpdateInfo : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     };
 
     static constexpr int kFetchTimeoutMs = 30000;
+    // Largest manifest taken: it holds a version, an address and a few lines of notes.
+    static constexpr qint64 kMaxManifestBytes = 64 * 1024;
 
     static CheckUpdateInfo *sharedManager();
 
@@ -74,10 +78,12 @@ Q_SIGNALS:
     void checkFinished();
 
 private:
+    void parseInBackground(const QByteArray &data);
     void apply(const Manifest &manifest);
     Workspace *workspace() const;
 
     Workspace *m_workspace;
+    QNetworkAccessManager *m_network = nullptr;
     QString m_currentVersion;
     bool m_getNewVersion = false;
     bool m_ReviewBool = false;

@@ -146,6 +146,14 @@ void selectIndex(QComboBox *box, int index)
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
 }
 
+// Refills a pop-up and shows again the entry it showed (none when it showed none).
+void keepingSelection(QComboBox *box, const QStringList &items)
+{
+    const int shown = box->currentIndex();
+    fillPopUp(box, items);
+    selectIndex(box, shown);
+}
+
 } // namespace
 
 XVNewHomeViewController::XVNewHomeViewController(XVShellServices *services, QObject *parent)
@@ -357,6 +365,8 @@ void XVNewHomeViewController::initUIData()
     applyLayoutDirection();
     m_leftMenuDataList = leftMenuEntries();
     applyTexts();
+    // The device page's own texts of the mouse's link replace those of the page at load.
+    showConnectionModeTexts();
     fillPopUpButtons();
 
     Ui::XVNewHomeViewController *ui = m_ui.get();
@@ -454,6 +464,9 @@ void XVNewHomeViewController::applyTexts()
         {ui->girlBtn, QStringLiteral("女士")},
         {ui->telTipTextView, QStringLiteral("Tel*")},
         {ui->submitBtn, QStringLiteral("提交")},
+        // The upload takes the log along, and the log holds what was dictated: say so.
+        {ui->feedbackLogNoteView,
+         QStringLiteral("提交时将附上本次运行的日志，其中包含识别出的文字。")},
         // About us.
         {ui->aboutUsTitleView, QStringLiteral("关于我们")},
         {ui->versionTitleTextView, QStringLiteral("版本信息")},
@@ -518,7 +531,10 @@ void XVNewHomeViewController::fillPopUpButtons()
     fillPopUp(ui->baseSetSearchEngineBtn, languages->searchEngineArray());
     selectIndex(ui->baseSetSearchEngineBtn, int(languages->searchEngineTag()));
 
-    fillPopUp(ui->baseSetDPISetBtn, XVUserInfoData::sharedXVUserInfoData()->getMouseDpiArray());
+    // Until a mouse reports its DPI the pop-up shows none (not its first entry, which no mouse
+    // said); a refill in another language keeps what it shows.
+    keepingSelection(ui->baseSetDPISetBtn,
+                     XVUserInfoData::sharedXVUserInfoData()->getMouseDpiArray());
 
     fillPopUp(ui->mKeyFuctionSetBtn, languages->mKeyArray());
     selectIndex(ui->mKeyFuctionSetBtn, int(languages->mKeyIndex()));
@@ -526,11 +542,14 @@ void XVNewHomeViewController::fillPopUpButtons()
     fillPopUp(ui->baseSetUILanguageBtn, languages->uiLanguageArray());
     selectIndex(ui->baseSetUILanguageBtn, int(languages->uiLanguageIndex()));
 
-    fillPopUp(ui->typePopUpBtn, languages->deviceTypeArray());
-    selectIndex(ui->typePopUpBtn, -1);
-
-    fillPopUp(ui->commandTypeBtn, {L(QStringLiteral("文件夹")), L(QStringLiteral("程序/文件")),
-                                   L(QStringLiteral("网页"))});
+    // The forms' choices are the user's, half-filled forms included: a refill keeps them.
+    keepingSelection(ui->typePopUpBtn, languages->deviceTypeArray());
+    const bool firstFill = ui->commandTypeBtn->count() == 0;
+    keepingSelection(
+        ui->commandTypeBtn,
+        {L(QStringLiteral("文件夹")), L(QStringLiteral("程序/文件")), L(QStringLiteral("网页"))});
+    if (firstFill)
+        selectIndex(ui->commandTypeBtn, 0);
 }
 
 void XVNewHomeViewController::initUI()

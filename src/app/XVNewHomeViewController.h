@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 #include "app/XVDesktopApplications.h"
 #include "voice/XVVoiceCommandItem.h"
@@ -181,6 +182,9 @@ private:
     static QList<XVTableListItem> leftMenuEntries();
     void connectControls();
     void applyConnectionMode();
+    // The receiver label, its note and the version line of the mode last reported, in the
+    // interface language of the moment; nothing before the first report.
+    void showConnectionModeTexts();
     void showMouseLink(bool linked);
     XVHidapiManager *existingHid() const;
     bool bluetoothConnected() const;
@@ -214,4 +218,5 @@ private:
     QList<XVVoiceCommandItem> m_myAppList;
     quint64 m_query = 0; // number of the latest installed-application query
     bool m_microphoneLineUnfitted = false;
+    std::optional<int> m_shownConnectionMode;
 };

@@ -73,6 +73,8 @@ void XVNewHomeViewController::reloadCommandTable()
     const QSignalBlocker block(table);
     table->clearContents();
     table->setRowCount(int(list.size()));
+    // Looked up once: the style finds it anew on every call, about a millisecond a row.
+    const QIcon trash = table->style()->standardIcon(QStyle::SP_TrashIcon);
     for (int row = 0; row < list.size(); ++row) {
         const XVVoiceCommandItem &item = list.at(row);
         for (int c = 0; c < table->columnCount(); ++c) {
@@ -82,7 +84,7 @@ void XVNewHomeViewController::reloadCommandTable()
                 // The tag is the row when the cell was made; a reload renumbers fresh cells.
                 auto *remove = new QPushButton;
                 remove->setFlat(true);
-                remove->setIcon(table->style()->standardIcon(QStyle::SP_TrashIcon));
+                remove->setIcon(trash);
                 remove->setFixedSize(70, 35);
                 // Taking the focus would make the row current, and choosing a row runs its
                 // command: a click on the delete icon must only ask to delete.

@@ -256,19 +256,20 @@ void XVNewHomeViewController::applyConnectionMode()
 {
     Ui::XVNewHomeViewController *ui = m_ui.get();
     XVMouseInfoItem *mouse = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
-    const QString appVersion = QCoreApplication::applicationVersion();
+    const int mode = mouse->deviceConnectionMode();
     const auto showMicrophone = [ui](bool shown) {
         ui->microphoneStatusView->setVisible(shown);
         ui->microphoneImgView->setVisible(shown);
     };
-    if (mouse->deviceConnectionMode() >= 0 && mouse->deviceConnectionMode() <= 3)
-        showMouseLink(mouse->deviceConnectionMode() != 0);
-    switch (mouse->deviceConnectionMode()) {
+    if (mode < 0 || mode > 3)
+        return;
+    showMouseLink(mode != 0);
+    m_shownConnectionMode = mode;
+    showConnectionModeTexts();
+    switch (mode) {
     case 0:
         setImage(ui->USBStatusView, QStringLiteral("usb异常"));
         setImage(ui->USBConnectStatusView, QStringLiteral("通道异常"));
-        ui->usbLb->setText(L(QStringLiteral("USB接收器")));
-        ui->checkLogViewUSB->setText(L(QStringLiteral("USB接收器没有插入")));
         ui->softwareVersionLb->setVisible(false);
         ui->OTAButton->setVisible(false);
         showMicrophone(true);
@@ -276,31 +277,39 @@ void XVNewHomeViewController::applyConnectionMode()
     case 1:
         setImage(ui->USBStatusView, QStringLiteral("usb正常"));
         setImage(ui->USBConnectStatusView, QStringLiteral("通道正常"));
-        ui->usbLb->setText(L(QStringLiteral("USB接收器")));
-        ui->checkLogViewUSB->setText(QString());
         ui->softwareVersionLb->setVisible(true);
-        ui->softwareVersionLb->setText(QStringLiteral("App版本：%1").arg(appVersion));
         showMicrophone(true);
         break;
-    case 2:
-    case 3:
+    default:
         setImage(ui->USBStatusView, QStringLiteral("蓝牙模式"));
         setImage(ui->USBConnectStatusView, QStringLiteral("通道正常"));
-        ui->usbLb->setText(L(QStringLiteral("蓝牙")));
-        ui->checkLogViewUSB->setText(QString());
         ui->softwareVersionLb->setVisible(true);
-        ui->softwareVersionLb->setTextFormat(Qt::PlainText);
-        ui->softwareVersionLb->setText(
-            QStringLiteral("%1：v%2    App版本：%3")
-                .arg(L(QStringLiteral("固件版本号")), mouse->softwareVersion(), appVersion));
         checkIfFirmwareVersionShouldUpdate();
         if (ble()->BLEName().contains(QLatin1String("oMira-")))
             ui->softwareVersionLb->setVisible(false);
         showMicrophone(false);
         break;
-    default:
-        break;
     }
+}
+
+void XVNewHomeViewController::showConnectionModeTexts()
+{
+    if (!m_shownConnectionMode)
+        return;
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    const XVMouseInfoItem *mouse = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
+    const QString appVersion = QCoreApplication::applicationVersion();
+    const bool bluetooth = *m_shownConnectionMode >= 2;
+    ui->usbLb->setText(bluetooth ? L(QStringLiteral("蓝牙")) : L(QStringLiteral("USB接收器")));
+    ui->checkLogViewUSB->setText(
+        *m_shownConnectionMode == 0 ? L(QStringLiteral("USB接收器没有插入")) : QString());
+    ui->softwareVersionLb->setTextFormat(Qt::PlainText);
+    if (bluetooth)
+        ui->softwareVersionLb->setText(
+            L(QStringLiteral("%1：v%2    App版本：%3"))
+                .arg(L(QStringLiteral("固件版本号")), mouse->softwareVersion(), appVersion));
+    else if (*m_shownConnectionMode == 1)
+        ui->softwareVersionLb->setText(L(QStringLiteral("App版本：%1")).arg(appVersion));
 }
 
 QString XVNewHomeViewController::powerImageName(double power)

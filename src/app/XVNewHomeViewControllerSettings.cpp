@@ -124,6 +124,8 @@ void XVNewHomeViewController::beginGlobalEventMonitor()
                 });
             } else {
                 qInfo().noquote() << "---NSEventMaskLeftMouseDown\n";
+                // The marking this drag may make is told from older ones from here on.
+                XVPageHooks::markingMayStart();
             }
         });
     m_globalEventMonitor->start();

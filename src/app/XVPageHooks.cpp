@@ -1,5 +1,6 @@
 #include "app/XVPageHooks.h"
 
+#include "translate/Selection.h"
 #include "translate/TranslateWindowController.h"
 #include "voice/overlay/XVToastManager.h"
 
@@ -9,6 +10,12 @@ namespace {
 SelectionTranslate &selectionHook()
 {
     static SelectionTranslate hook;
+    return hook;
+}
+
+MarkingMayStart &markingHook()
+{
+    static MarkingMayStart hook;
     return hook;
 }
 
@@ -28,6 +35,15 @@ void selectionTranslate()
     TranslateWindowController::shared()->selectionTranslate();
 }
 
+void markingMayStart()
+{
+    if (const MarkingMayStart &hook = markingHook()) {
+        hook();
+        return;
+    }
+    Selection::markingMayStart();
+}
+
 void showToast(const QString &text)
 {
     if (const ShowToast &hook = toastHook()) {
@@ -40,6 +56,11 @@ void showToast(const QString &text)
 SelectionTranslate setSelectionTranslate(SelectionTranslate hook)
 {
     return std::exchange(selectionHook(), std::move(hook));
+}
+
+MarkingMayStart setMarkingMayStart(MarkingMayStart hook)
+{
+    return std::exchange(markingHook(), std::move(hook));
 }
 
 ShowToast setShowToast(ShowToast hook)

@@ -4,6 +4,7 @@
 #include "foundation/DarkModeManager.h"
 #include "platform/linux/AutolaunchedSessionBus.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/StartupEnvironment.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -11,6 +12,8 @@
 int main(int argc, char *argv[])
 {
     StartupTrace::mark("main");
+    // Before the app sets anything for itself: the programs it opens get this environment.
+    setStartupEnvironment(QProcessEnvironment::systemEnvironment());
     // Log lines go to standard error (and so into the log file once it is redirected), never to
     // the system journal.
     qputenv("QT_FORCE_STDERR_LOGGING", "1");

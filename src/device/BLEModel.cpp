@@ -293,6 +293,9 @@ void BLEModel::disconnectionHandling(bool pollAgain)
     m_connected = false;
     m_BLEName = QString::fromLatin1(kNotConnectedName);
     m_userInfo->mouseInfoItem()->setSn(QString());
+    // A voice session of the mouse ends with it: its key release and its audio will not come.
+    if (m_voiceSessionCanceller)
+        m_voiceSessionCanceller();
     report(Disconnected);
     recomputeConnectionMode();
     notifications()->postNotification(

@@ -30,8 +30,9 @@ struct BLEModelTiming
 // connects to it, finds the data characteristic (notifications in, writes without response out)
 // and the two firmware-update characteristics, and hands every value received to the message
 // parser. A second after a connection completes it asks the mouse for its device information and
-// starts the Bluetooth voice session. On disconnection, or when Bluetooth goes off, it clears its
-// state and polls again once Bluetooth is on. Main thread only.
+// starts the Bluetooth voice session. On disconnection, or when Bluetooth goes off, it cancels a
+// voice session of the mouse, clears its state and polls again once Bluetooth is on. Main thread
+// only.
 class BLEModel : public QObject, public XVBleLinkState, private BleCentral::Delegate
 {
     Q_OBJECT
@@ -54,6 +55,8 @@ public:
     using DataBlock = std::function<void()>;
     // Starts the Bluetooth voice session controller (installed by the voice layer).
     using VoiceControllerStarter = std::function<void()>;
+    // Cancels the voice session of a mouse that went away (installed by the voice layer).
+    using VoiceSessionCanceller = std::function<void()>;
     // Receives the notifications of the firmware-update response characteristic while a firmware
     // update holds the link.
     using OTAResponseBlock = std::function<void(const QByteArray &value)>;
@@ -102,6 +105,10 @@ public:
     void setVoiceControllerStarter(VoiceControllerStarter starter)
     {
         m_voiceControllerStarter = std::move(starter);
+    }
+    void setVoiceSessionCanceller(VoiceSessionCanceller canceller)
+    {
+        m_voiceSessionCanceller = std::move(canceller);
     }
     // The message parser would drop the update's answers; while the update holds the link they
     // go here instead (none set: to the parser as before).
@@ -183,5 +190,6 @@ private:
     SearchBlock m_searchBlock;
     DataBlock m_dataBlock;
     VoiceControllerStarter m_voiceControllerStarter;
+    VoiceSessionCanceller m_voiceSessionCanceller;
     OTAResponseBlock m_OTAResponseBlock;
 };

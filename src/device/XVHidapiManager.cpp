@@ -114,6 +114,14 @@ void XVHidapiManager::robotPenUSBRomveDevice(const HidDeviceInfo &device)
     qInfo().noquote() << "USB receiver removed:" << device.path;
     m_attached.removeAll(device.path);
     m_hid->close(device.path);
+    if (m_keySource == device.path) {
+        // Its last key is over: the same key on the next receiver is a new press, and whoever
+        // waits for the release hears that it will not come.
+        m_keySource.reset();
+        m_type = 0;
+        if (m_keySourceRemovedCallback)
+            m_keySourceRemovedCallback();
+    }
 
     const bool wasTarget = m_deviceRef == device.path;
     if (!m_attached.isEmpty() && !wasTarget)
@@ -137,13 +145,15 @@ void XVHidapiManager::robotPenUSBRomveDevice(const HidDeviceInfo &device)
 void XVHidapiManager::robotPenUSBDataHandleWithDeviceRef(const QString &path,
                                                          const QByteArray &report)
 {
-    Q_UNUSED(path);
     if (report.isEmpty())
         return;
     const quint8 first = byteAt(report, 0);
     if (report.size() == kDeviceReportSize && first == 0x0A) {
         getHidDataWithBuf(report);
+        const qint64 before = m_type;
         pressActionWithBuf(report);
+        if (m_type != before)
+            m_keySource = path;
     } else if (first == 0x9C) {
         audioDataWithBuf(report);
     }

@@ -25,6 +25,9 @@ public:
     // (16 kHz signed 16-bit little-endian mono PCM, last packet of the session)
     using PcmCallBack = std::function<void(const QByteArray &pcm, bool isLast)>;
     using MouseUsbConnectionCallback = std::function<void(bool connected)>;
+    // The receiver that sent the last key-event code was removed (a key it reported as held
+    // will never be released).
+    using KeySourceRemovedCallback = std::function<void()>;
     // Receives the PCM of every audio report, empty included (the recording file, when one is
     // open).
     using PcmRecordSink = std::function<void(const QByteArray &pcm)>;
@@ -59,6 +62,10 @@ public:
         m_mouseUsbConnectionCallback = std::move(cb);
     }
     void setPcmRecordSink(PcmRecordSink sink) { m_pcmRecordSink = std::move(sink); }
+    void setKeySourceRemovedCallback(KeySourceRemovedCallback cb)
+    {
+        m_keySourceRemovedCallback = std::move(cb);
+    }
 
     // Passed as isLast with every PCM delivery; set on key release.
     bool theLastPcmPack() const { return m_theLastPcmPack; }
@@ -66,7 +73,7 @@ public:
 
     // The receiver reported the mouse as connected in its last device information.
     bool hidDeviceConnected() const { return m_hidDeviceConnected; }
-    // The last key-event code delivered; 0 at start.
+    // The last key-event code delivered; 0 at start and after its receiver was removed.
     qint64 type() const { return m_type; }
     bool needRefreshInfo() const { return m_needRefreshInfo; }
     // Path of the receiver that command reports go to.
@@ -122,4 +129,7 @@ private:
     PcmCallBack m_pcmCallBack;
     MouseUsbConnectionCallback m_mouseUsbConnectionCallback;
     PcmRecordSink m_pcmRecordSink;
+    KeySourceRemovedCallback m_keySourceRemovedCallback;
+    // The receiver whose report carried the last key-event code.
+    std::optional<QString> m_keySource;
 };

@@ -1,22 +1,53 @@
 #include "foundation/MMCrashFileTool.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
+#include <QThread>
 #include <QTimeZone>
+#include <QTimer>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // Fixed by prepare(); read by the handlers without locks.
 char g_directory[4096];
-long g_utcOffsetSeconds = 0;
+
+// The local time's offset from UTC from a moment on: the one in force and those of the coming
+// transitions (daylight saving), so that a report written after a change is named in the local
+// time of its moment. localtime() cannot be called from a handler.
+struct OffsetSpan
+{
+    long long fromUtc; // seconds since the epoch
+    int offsetSeconds;
+};
+struct OffsetTable
+{
+    OffsetSpan spans[16];
+    int count;
+};
+// Two tables: the main thread fills the one not in use and then switches to it, so a handler
+// always reads a whole table.
+OffsetTable g_offsets[2];
+std::atomic<int> g_activeOffsets{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+// How far ahead the transitions are taken, and how often the main thread takes them again (the
+// system's time zone may change too).
+constexpr int kOffsetHorizonDays = 2 * 366;
+constexpr int kOffsetRefreshMs = 60 * 60 * 1000;
 // The report being written: one at a time (a crash ends the process).
 char g_finalPath[4352];
 char g_tempPath[4400];
@@ -35,11 +66,53 @@ void twoDigits(char *to, int value)
     to[1] = char('0' + value % 10);
 }
 
-// "yyyy-MM-dd HH:mm:ss" of the local time, from the offset taken at preparation (the civil date
-// conversion is done by hand: localtime() may take locks).
+void takeLocalTimeOffsets()
+{
+    const int next = 1 - g_activeOffsets.load(std::memory_order_relaxed);
+    OffsetTable &table = g_offsets[next];
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    table.spans[0] = {LLONG_MIN, zone.isValid() ? zone.offsetFromUtc(now)
+                                                : QDateTime::currentDateTime().offsetFromUtc()};
+    table.count = 1;
+    if (zone.isValid() && zone.hasTransitions()) {
+        const auto transitions = zone.transitions(now, now.addDays(kOffsetHorizonDays));
+        for (const QTimeZone::OffsetData &t : transitions) {
+            if (table.count == int(std::size(table.spans)))
+                break;
+            table.spans[table.count++] = {t.atUtc.toSecsSinceEpoch(), t.offsetFromUtc};
+        }
+    }
+    g_activeOffsets.store(next, std::memory_order_release);
+}
+
+// Takes the offsets again every hour, on the main thread, once the writers are prepared and an
+// application runs.
+void refreshLocalTimeOffsets()
+{
+    static QPointer<QTimer> timer;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (timer || !app || QThread::currentThread() != app->thread() || !g_directory[0])
+        return;
+    timer = new QTimer(app);
+    QObject::connect(timer, &QTimer::timeout, [] { takeLocalTimeOffsets(); });
+    timer->start(kOffsetRefreshMs);
+}
+
+long long utcOffsetAt(long long utc)
+{
+    const OffsetTable &table = g_offsets[g_activeOffsets.load(std::memory_order_acquire)];
+    int offset = table.spans[0].offsetSeconds;
+    for (int i = 1; i < table.count && table.spans[i].fromUtc <= utc; ++i)
+        offset = table.spans[i].offsetSeconds;
+    return offset;
+}
+
+// "yyyy-MM-dd HH:mm:ss" of the local time (the civil date conversion is done by hand).
 void formatLocalTime(char out[20])
 {
-    const long long t = static_cast<long long>(time(nullptr)) + g_utcOffsetSeconds;
+    const long long utc = static_cast<long long>(time(nullptr));
+    const long long t = utc + utcOffsetAt(utc);
     long long days = t / 86400;
     long long secs = t % 86400;
     if (secs < 0) {
@@ -74,13 +147,16 @@ void formatLocalTime(char out[20])
 
 } // namespace
 
+// An application made after the writers were prepared refreshes their offsets too.
+Q_COREAPP_STARTUP_FUNCTION(refreshLocalTimeOffsets)
+
 QString MMCrashFileTool::crashDirectory()
 {
     const QString data = DataFolder::path();
     if (data.isEmpty())
         return {};
     const QString folder = data + QStringLiteral("/Crash");
-    return QDir().mkpath(folder) ? folder : QString();
+    return PrivateFiles::makeFolder(folder) ? folder : QString();
 }
 
 bool MMCrashFileTool::prepare()
@@ -90,8 +166,9 @@ bool MMCrashFileTool::prepare()
         g_directory[0] = '\0';
         return false;
     }
+    takeLocalTimeOffsets();
     std::memcpy(g_directory, folder.constData(), size_t(folder.size()) + 1);
-    g_utcOffsetSeconds = QDateTime::currentDateTime().offsetFromUtc();
+    refreshLocalTimeOffsets();
     return true;
 }
 
@@ -110,7 +187,11 @@ int MMCrashFileTool::beginReport(const char *reportName)
     copyInto(g_finalPath, at, sizeof(g_finalPath), ".log");
     copyInto(g_tempPath, copyInto(g_tempPath, 0, sizeof(g_tempPath), g_finalPath),
              sizeof(g_tempPath), ".part");
-    return open(g_tempPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // As every file the app writes, the report is the user's alone, whatever the umask.
+    const int fd = open(g_tempPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        fchmod(fd, 0600);
+    return fd;
 }
 
 void MMCrashFileTool::append(int fd, const char *text)

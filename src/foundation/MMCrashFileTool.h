@@ -7,15 +7,17 @@
 // temporary file and renamed, so a report of the same second replaces the earlier one whole.
 //
 // The writers run inside signal and terminate handlers, so everything after prepare() uses only
-// async-signal-safe calls (open, write, rename, close, time) on a folder path and a local-time
-// offset fixed by prepare(). A folder that cannot be made or a file that cannot be written loses
-// the report silently.
+// async-signal-safe calls (open, write, rename, close, time) on a folder path fixed by prepare()
+// and on the local time's offsets from UTC: the one in force and those of the transitions of the
+// next two years, taken by prepare() and again every hour on the main thread while an application
+// runs. A folder that cannot be made or a file that cannot be written loses the report silently.
 class MMCrashFileTool
 {
 public:
     // Makes the folder when missing; its path, or empty when it cannot be made.
     static QString crashDirectory();
-    // Fixes the folder and the local-time offset for the writers below. False without a folder.
+    // Fixes the folder and takes the local-time offsets for the writers below. False without a
+    // folder.
     static bool prepare();
 
     // Writes a whole report at once; nothing for an empty report.

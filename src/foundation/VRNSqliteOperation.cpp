@@ -1,6 +1,7 @@
 #include "foundation/VRNSqliteOperation.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -91,6 +92,9 @@ QSqlDatabase VRNSqliteOperation::dataBase()
         return db;
     }
     db.setDatabaseName(m_path);
+    // The commands and bookmarked paths are the user's alone. SQLite gives its journal files the
+    // mode of the database, and opens an empty file as a new database.
+    PrivateFiles::prepareFile(m_path);
     if (!db.open())
         qWarning().noquote() << "The command database cannot be opened:"
                              << errorText(db.lastError());

@@ -131,8 +131,16 @@ void XVLanguageManager::storeIndex(const char *key, uint value)
 
 void XVLanguageManager::setUiLanguageIndex(uint index)
 {
-    m_uiLanguageIndex = inTable(index, uiLanguageCount);
-    storeIndex(kUiLanguageIndex, m_uiLanguageIndex.load());
+    const uint chosen = inTable(index, uiLanguageCount);
+    if (chosen != m_uiLanguageIndex.load()) {
+        // The kept name lists were made in the former language: the next call makes them anew
+        // (their rows, and so the stored indexes into them, stay the same).
+        m_mKeyArray.reset();
+        m_deviceTypeArray.reset();
+        m_searchEngineArray.reset();
+    }
+    m_uiLanguageIndex = chosen;
+    storeIndex(kUiLanguageIndex, chosen);
 }
 
 void XVLanguageManager::setAudioLanguageIndex(uint index)

@@ -63,7 +63,8 @@ public:
     QStringList asrLanguageArray() const;
     QStringList toLanguageArray() const;
 
-    // Display names in index order, built on the first call and kept as they are.
+    // Display names in index order, built on the first call and kept until the interface
+    // language changes.
     QStringList mKeyArray();
     QStringList deviceTypeArray();
     QStringList searchEngineArray();

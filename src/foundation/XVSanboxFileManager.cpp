@@ -1,6 +1,7 @@
 #include "foundation/XVSanboxFileManager.h"
 
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -51,10 +52,8 @@ std::unique_ptr<QFile> XVSanboxFileManager::createFileHandleWithPath(const QStri
     if (!isAppend && existsOrDangling(path))
         QFile::remove(path);
     auto file = std::make_unique<QFile>(path);
-    const auto mode = QIODevice::WriteOnly | QIODevice::Append;
-    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    if (!file->open(mode, permissions))
+    // Recordings are the user's voice: theirs alone to read.
+    if (!PrivateFiles::open(*file, QIODevice::WriteOnly | QIODevice::Append))
         return nullptr;
     return file;
 }

@@ -21,7 +21,7 @@ public:
     // empty name, ".", ".." or a name containing "/" is refused (logged, null result). Null too
     // when there is no data folder.
     QString getAFilePathBasedOnAFileName(const QString &fileName) const;
-    // Opens `path` write-only in append mode (created with permissions 0644). Without `isAppend`
+    // Opens `path` write-only in append mode (created 0600: the user's alone). Without `isAppend`
     // an existing file is removed first, so the handle starts on an empty file. Null on failure
     // or for an empty path.
     std::unique_ptr<QFile> createFileHandleWithPath(const QString &path, bool isAppend) const;

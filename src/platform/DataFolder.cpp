@@ -1,5 +1,7 @@
 #include "platform/DataFolder.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDir>
 #include <QMutex>
 #include <QStandardPaths>
@@ -20,7 +22,7 @@ QString DataFolder::path()
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (folder.isEmpty())
         return {};
-    if (!QDir().mkpath(folder))
+    if (!PrivateFiles::makeFolder(folder))
         return {};
     return QDir::cleanPath(folder);
 }

@@ -8,7 +8,8 @@
 class DataFolder
 {
 public:
-    // The folder path, created on demand. Empty when it cannot be determined or created.
+    // The folder path, created on demand (0700, as every folder the app makes). Empty when it
+    // cannot be determined or created.
     static QString path();
     // Points the data folder elsewhere (tests); an empty path restores the standard location.
     static void setOverridePath(const QString &path);

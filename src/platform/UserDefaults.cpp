@@ -1,5 +1,7 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QJsonObject>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -124,6 +127,38 @@ QSettings::Format jsonFormat()
 QMutex g_standardMutex;
 UserDefaults *g_standard = nullptr;
 
+QMutex g_handlerMutex;
+UserDefaults::SaveFailureHandler g_saveFailureHandler;
+
+std::unique_ptr<QSettings> openSettings(const QString &filePath)
+{
+    PrivateFiles::makeFolder(QFileInfo(filePath).absolutePath());
+    // The file holds service keys and secrets. QSettings writes through a file that keeps the
+    // mode of the one it replaces, so a 0600 file (an empty one reads as an empty store) stays so.
+    PrivateFiles::prepareFile(filePath);
+    auto settings = std::make_unique<QSettings>(filePath, jsonFormat());
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+// Why `filePath` cannot be written, in the system's words, found the way QSettings checks before
+// it writes: the file itself when it exists, else a new file beside it.
+QString unwritableReason(const QString &filePath)
+{
+    const QFileInfo info(filePath);
+    if (info.exists() || info.isSymLink()) {
+        QFile file(filePath);
+        if (!file.open(QIODevice::ReadWrite))
+            return file.errorString();
+    } else {
+        QDir().mkpath(info.absolutePath());
+        QTemporaryFile probe(filePath);
+        if (!probe.open())
+            return probe.errorString();
+    }
+    return QStringLiteral("the file could not be written in full");
+}
+
 // Stores replaced by resetStandardUserDefaults(), owned here: shared objects may still point at
 // one, so each stays open (and reachable, not leaked) until the process ends.
 std::vector<std::unique_ptr<UserDefaults>> &retiredStores()
@@ -137,9 +172,7 @@ std::vector<std::unique_ptr<UserDefaults>> &retiredStores()
 UserDefaults::UserDefaults(const QString &filePath)
     : m_path(filePath)
 {
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    m_settings = std::make_unique<QSettings>(filePath, jsonFormat());
-    m_settings->setFallbacksEnabled(false);
+    m_settings = openSettings(filePath);
     if (m_settings->status() == QSettings::FormatError) {
         // Keep the unreadable file beside the new one rather than silently overwriting it.
         const QString backup = filePath + QStringLiteral(".corrupt");
@@ -308,7 +341,33 @@ QString UserDefaults::stringForKey(const QString &key, const QString &fallback) 
 
 bool UserDefaults::synchronize()
 {
-    QMutexLocker lock(&m_mutex);
-    m_settings->sync();
-    return m_settings->status() != QSettings::AccessError;
+    QString reason;
+    {
+        QMutexLocker lock(&m_mutex);
+        // A QSettings keeps its first access error for good, and would call every later save a
+        // failure. A new one on the same file shares the unsaved changes (the objects of one
+        // process on one file share them) and starts clean, so each save reports for itself.
+        if (m_settings->status() == QSettings::AccessError)
+            m_settings = openSettings(m_path);
+        m_settings->sync();
+        if (m_settings->status() != QSettings::AccessError)
+            return true;
+        reason = unwritableReason(m_path);
+    }
+    qWarning().noquote() << "Settings could not be saved to" << m_path << "-" << reason
+                         << "(the changes stay in memory until a save works)";
+    SaveFailureHandler handler;
+    {
+        QMutexLocker lock(&g_handlerMutex);
+        handler = g_saveFailureHandler;
+    }
+    if (handler)
+        handler(m_path, reason);
+    return false;
+}
+
+void UserDefaults::setSaveFailureHandler(SaveFailureHandler handler)
+{
+    QMutexLocker lock(&g_handlerMutex);
+    g_saveFailureHandler = std::move(handler);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,9 +16,16 @@ class QSettings;
 //
 // Typed readers return nothing when the key is missing or holds a value of another type, so a
 // damaged file gives the caller's defaults for those keys and nothing else.
+//
+// A save that fails (a read-only file or folder) is logged with the file and the reason, and
+// handed to the save-failure handler; the changes stay in memory and go with the next save that
+// works.
 class UserDefaults
 {
 public:
+    // The file and the system's reason; runs on the saving thread, after the log line.
+    using SaveFailureHandler = std::function<void(const QString &filePath, const QString &reason)>;
+
     explicit UserDefaults(const QString &filePath);
     ~UserDefaults();
     UserDefaults(const UserDefaults &) = delete;
@@ -57,6 +65,9 @@ public:
 
     // Writes pending changes to the file. Returns false when the file could not be written.
     bool synchronize();
+
+    // One handler for every store of the program (null removes it); the shell's tells the user.
+    static void setSaveFailureHandler(SaveFailureHandler handler);
 
 private:
     QString m_path;

@@ -3,22 +3,29 @@
 #include <QString>
 #include <functional>
 
-// Reads the text selected in the frontmost application through the general pasteboard: clears
-// the pasteboard, types the copy shortcut into that application and reads the pasteboard back one
-// second later. The pasteboard's earlier contents are not restored.
+// Reads the text the user has just marked in another application and leaves it on the general
+// pasteboard: clears the pasteboard, asks the application that holds the marked text for it and
+// waits at most one second for the answer. A desktop that keeps no marked text (Wayland) gives
+// nothing, and its pasteboard is left alone. No key is ever typed into that application to copy:
+// a copy key is not a copy everywhere (Ctrl+C interrupts a terminal's program). The pasteboard's
+// earlier contents are not restored.
+//
+// Only a marking made by the current drag counts: the drag's press notes how often text had been
+// marked so far, and a drag that marks nothing (moving a window) reads nothing, rather than the
+// text marked minutes ago somewhere else. A holder may take the marking over a moment after the
+// drag's last move (a terminal does on release), so a marking that comes within the second counts.
 class Selection
 {
 public:
     using Completion = std::function<void(const QString &text)>;
 
-    // How long the frontmost application gets to put its selection on the pasteboard.
+    // The longest wait for the marked text, from the call of getText to its answer.
     static constexpr int kCopyWaitMs = 1000;
-    // The virtual key code of the C key.
-    static constexpr quint16 kCKeyCode = 8;
 
-    // Returns at once; `completion` runs later on the main thread with the pasteboard's plain
-    // text, null when it holds none.
+    // A left-button press in another application: a drag that may mark text begins.
+    static void markingMayStart();
+    // Returns at once; `completion` runs later on the main thread with the marked text, null when
+    // the drag marked nothing new, the holder did not answer in time or the desktop keeps no
+    // marked text (Wayland). A text is on the pasteboard when the completion runs.
     static void getText(Completion completion);
-    // The modifier of the copy shortcut: Command on macOS, Control elsewhere.
-    static quint64 copyModifierFlags();
 };

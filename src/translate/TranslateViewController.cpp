@@ -230,15 +230,17 @@ void TranslateViewController::viewDidDisappear()
 void TranslateViewController::setupMonitor()
 {
     m_monitor = MMEventMonitor::globalMonitorWithEvent(
-        kMouseButtonsDownMask,
-        [this](const MonitoredEvent &event) { onOutsideClick(event.globalPosition); });
+        kMouseButtonsDownMask, [this](const MonitoredEvent &event) { onOutsideClick(event); });
 }
 
-void TranslateViewController::onOutsideClick(const QPoint &globalPosition)
+void TranslateViewController::onOutsideClick(const MonitoredEvent &event)
 {
     if (!m_window)
         return;
-    if (m_window->geometry().contains(globalPosition)) {
+    // Another X screen has a coordinate space of its own: a press there is never on a window here,
+    // whatever its position.
+    if (event.isOnDesktopOf(m_window->screen()) &&
+        m_window->geometry().contains(event.globalPosition)) {
         qInfo().noquote() << QStringLiteral("❌ 鼠标在翻译 window 内部点击依旧触发了全局事件");
         return;
     }
@@ -246,7 +248,8 @@ void TranslateViewController::onOutsideClick(const QPoint &globalPosition)
     // the desktop's monitor reported.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows) {
-        if (w != m_window && w->isVisible() && w->frameGeometry().contains(globalPosition))
+        if (w != m_window && w->isVisible() && event.isOnDesktopOf(w->screen()) &&
+            w->frameGeometry().contains(event.globalPosition))
             return;
     }
     if (!m_configuration->isPin()) {

@@ -14,6 +14,7 @@
 class Configuration;
 class ImageButton;
 class MMEventMonitor;
+struct MonitoredEvent;
 class PopUpButton;
 class AudioPlayer;
 class QPushButton;
@@ -125,7 +126,7 @@ private:
     void linkClicked();
     void transformClicked();
     void languageSelected(bool source, qint64 index);
-    void onOutsideClick(const QPoint &globalPosition);
+    void onOutsideClick(const MonitoredEvent &event);
     QStringList languageTitles(bool source) const;
     void updateToolTips();
     void setWindowHeight(int height);

@@ -2,6 +2,7 @@
 
 #include "device/XVHidapiManager.h"
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/NSPasteboardMM.h"
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVMouseInfoItem.h"
@@ -97,7 +98,7 @@ void XVActionManager::copyAndPasteResult(const QString &text, bool isBlueTooth)
 {
     Clipboard *clipboard = Platform::get<Clipboard>();
     clipboard->clearContents();
-    if (!clipboard->setString(text)) {
+    if (!clipboard->setString(xv_textForPasting(text))) {
         qWarning().noquote() << "paste: the clipboard could not be written; nothing sent";
         return;
     }

@@ -34,7 +34,8 @@ public:
     // web page is shown.
     static void setOpenAppHandler(std::function<void()> handler);
 
-    // Clears the clipboard and writes the text; only when that worked, asks the mouse to type the
+    // Clears the clipboard and writes the text without its control characters
+    // (xv_textForPasting); only when that worked, asks the mouse to type the
     // paste shortcut (Bluetooth: the paste packet; USB: command 1 when the paste setting is 1,
     // else 8, which the receiver link sends as this platform's paste modifier).
     static void copyAndPasteResult(const QString &text, bool isBlueTooth);

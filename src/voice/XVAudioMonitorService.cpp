@@ -73,6 +73,10 @@ XVAudioMonitorService::XVAudioMonitorService(XVHidapiManager *hid, XVSpeechViewS
         if (self)
             self->hidCallbackType(code);
     });
+    m_hid->setKeySourceRemovedCallback([self] {
+        if (self)
+            self->cancelAsr();
+    });
 }
 
 XVAudioMonitorService::~XVAudioMonitorService() = default;
@@ -286,6 +290,21 @@ void XVAudioMonitorService::endAsr()
     dealWithAsrResult();
     // The session is over: a release arriving without its press must not act on it again.
     m_gate.end();
+}
+
+void XVAudioMonitorService::cancelAsr()
+{
+    if (!m_gate.isActive())
+        return;
+    qInfo().noquote() << "The USB receiver went away during a voice session; it is cancelled";
+    // Reports the engine still makes belong to no session.
+    m_gate.cancel();
+    m_spManager->hiden();
+    m_prompt->dismissSpeechView();
+    if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))
+        engine->cancelAsr();
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
 }
 
 void XVAudioMonitorService::dealWithAsrResult()

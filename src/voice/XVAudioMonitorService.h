@@ -42,6 +42,10 @@ public:
 
     // Dispatches one key-event code.
     void hidCallbackType(qint64 code);
+    // The receiver that holds the session went away: the session ends at once as a cancelled one
+    // (captures stopped, the engine's connection ended, the prompt dismissed) and its text is not
+    // acted on. Nothing happens without a running session.
+    void cancelAsr();
 
     bool hadStart() const { return m_gate.isActive(); }
     void setHadStart(bool v) { m_gate.setActive(v); }

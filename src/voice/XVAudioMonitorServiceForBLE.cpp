@@ -62,6 +62,7 @@ void XVAudioMonitorServiceForBLE::installOnLink(BLEModel *link, BLETool *tool,
     if (!controller)
         controller = &XVAudioMonitorServiceForBLE::sharedXVAudioMonitorServiceForBLE;
     link->setVoiceControllerStarter([controller] { controller()->beginOMiraMonitorVid(0, 0); });
+    link->setVoiceSessionCanceller([controller] { controller()->cancelAsr(); });
     // The mouse types the paste, Enter and Delete strokes itself when asked over its link.
     XVActionManager::setBleKeyStrokeSender([link](XVActionManager::BleKeyStroke stroke) {
         const XVHidHelper *helper = XVHidHelper::sharedManager();
@@ -251,6 +252,21 @@ void XVAudioMonitorServiceForBLE::endAsr()
     m_gate.end();
     m_sessionPressType = m_pressType;
     // The result is acted on when the engine reports its final result.
+}
+
+void XVAudioMonitorServiceForBLE::cancelAsr()
+{
+    const bool awaitingResult = m_gate.session() > 0 && !m_sessionActed;
+    if (!m_gate.isActive() && !awaitingResult)
+        return;
+    qInfo().noquote() << "The mouse went away during a voice session; it is cancelled";
+    // Reports the engine still makes belong to no session, its final result included.
+    m_gate.cancel();
+    m_sessionActed = true;
+    m_spManager->hiden();
+    m_prompt->dismissSpeechView();
+    if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))
+        engine->cancelAsr();
 }
 
 void XVAudioMonitorServiceForBLE::dealWithAsrResultWithasrResultType(qint32 pressType)

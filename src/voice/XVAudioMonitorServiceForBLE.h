@@ -30,7 +30,8 @@ public:
     static XVAudioMonitorServiceForBLE *sharedXVAudioMonitorServiceForBLE();
 
     // Wires the voice layer to the Bluetooth LE link: a second after each connection the link
-    // starts the controller (created on first use), the recognition engines take their Bluetooth
+    // starts the controller (created on first use), a disconnection cancels its session, the
+    // recognition engines take their Bluetooth
     // audio from the parser, the parser's decoded audio feeds the prompt's level meter, and the
     // paste, Enter and Delete strokes of the actions go to the mouse as command packets.
     // Defaults: the shared link, parser and controller.
@@ -50,6 +51,10 @@ public:
     void beginOMiraMonitorVid(qint32 vid, qint32 pid);
     // Dispatches one key-event code.
     void hidCallbackType(qint32 code);
+    // The mouse went away: a session still recording, or released and waiting for its final
+    // result, ends at once as a cancelled one (the engine's connection ended, the prompt
+    // dismissed) and its text is not acted on. Nothing happens without such a session.
+    void cancelAsr();
 
     bool hadStart() const { return m_gate.isActive(); }
     qint32 pressType() const { return m_pressType; }
@@ -57,7 +62,7 @@ public:
     double startTime() const { return m_gate.startTime(); }
     qint64 currentASRLanguageType() const { return m_currentASRLanguageType; }
     SpeechParsingManager *spManager() const { return m_spManager; }
-    // The number of the latest session; 0 before the first.
+    // The number of the latest session (a cancelled one counts twice); 0 before the first.
     quint64 session() const { return m_gate.session(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "foundation/NSStringEncryption.h"
 #include "foundation/VRNSqliteOperation.h"
+#include "foundation/VRNSqliteQueue.h"
 #include "foundation/XVError.h"
 #include "foundation/net/XVAddCommandScene.h"
 #include "foundation/net/XVCommonCmdListScene.h"
@@ -28,6 +29,37 @@ QString textOrEmpty(const QString &text)
 XVError unreadable(const QString &reason)
 {
     return {QStringLiteral("Unexpected reply: %1").arg(reason), kUnreadableReply, {}};
+}
+
+// Reads a command-list reply (on the request manager's pool): the list, or why it is unreadable.
+std::pair<bool, QVariant> readCommandList(const QVariant &reply)
+{
+    QString reason;
+    const std::optional<XVVoiceCommandListItem> list =
+        XVVoiceCommandListItem::mj_objectWithKeyValues(reply, &reason);
+    if (!list)
+        return {false, QVariant::fromValue(unreadable(reason))};
+    return {true, QVariant::fromValue(*list)};
+}
+
+// A store completion that keeps why an operation failed in `failure`.
+VRNSqliteOperation::Completion keepFailure(QString *failure)
+{
+    return [failure](bool ok, const QString &error) {
+        if (!ok)
+            *failure = error.isEmpty() ? QStringLiteral("the database refused it") : error;
+    };
+}
+
+void logLeftOut(const char *listName, const XVVoiceCommandListItem &list)
+{
+    if (list.dropped > 0) {
+        qWarning().noquote() << QStringLiteral("The %1 command list keeps the first %2 commands "
+                                               "of the reply; %3 more are left out")
+                                    .arg(QLatin1String(listName))
+                                    .arg(XVVoiceCommandListItem::kMaximumCommands)
+                                    .arg(list.dropped);
+    }
 }
 
 // "rc" is 0 when it is the number 0 or a text reading 0; absent counts as 0.
@@ -65,6 +97,8 @@ XVHomeViewModel::XVHomeViewModel(VRNSqliteOperation *store, XVHttpRequestManager
     , m_requests(requests)
 {}
 
+XVHomeViewModel::~XVHomeViewModel() = default;
+
 VRNSqliteOperation *XVHomeViewModel::store() const
 {
     return m_store ? m_store : VRNSqliteOperation::shareOperation();
@@ -98,7 +132,46 @@ QList<XVVoiceCommandItem> &XVHomeViewModel::myAppsCmdListArray()
 
 QList<XVVoiceCommandItem> XVHomeViewModel::rowsOf(const QString &tableName)
 {
+    if (m_tableWrites)
+        m_tableWrites->waitForDone();
     return store()->selectAllDataBaseWithtableName<XVVoiceCommandItem>(tableName);
+}
+
+void XVHomeViewModel::writeTable(const QString &tableName, TableWrite write,
+                                 std::function<void()> done)
+{
+    if (!m_tableWrites) {
+        store()->dataBase(); // settles the file
+        if (!store()->databasePath().isEmpty())
+            m_tableWrites = std::make_unique<VRNSqliteQueue>(store()->databasePath());
+    }
+    if (!m_tableWrites) {
+        qWarning().noquote() << "The table" << tableName
+                             << "is not written: there is no data folder for the database";
+        if (done)
+            QMetaObject::invokeMethod(&m_context, std::move(done), Qt::QueuedConnection);
+        return;
+    }
+    m_tableWrites->enqueue(
+        [tableName, write = std::move(write)](VRNSqliteOperation &db) {
+            const QString failure = write(db);
+            if (failure.isNull())
+                return;
+            qWarning().noquote() << "The table" << tableName << "is not written:"
+                                 << (db.dataBase().isOpen()
+                                         ? failure
+                                         : QStringLiteral("the database %1 cannot be opened")
+                                               .arg(db.databasePath()));
+        },
+        std::move(done));
+}
+
+void XVHomeViewModel::afterTableWrites(std::function<void()> done)
+{
+    if (m_tableWrites)
+        m_tableWrites->enqueue([](VRNSqliteOperation &) {}, std::move(done));
+    else
+        QMetaObject::invokeMethod(&m_context, std::move(done), Qt::QueuedConnection);
 }
 
 void XVHomeViewModel::createSQLTableWithtableName(const QString &tableName,
@@ -110,33 +183,43 @@ void XVHomeViewModel::createSQLTableWithtableName(const QString &tableName,
     m_myAppsCmdListArray = rowsOf(QLatin1String(kMyAppsCmdListTable));
 }
 
-void XVHomeViewModel::refillTable(const QString &tableName, const QList<XVVoiceCommandItem> &list)
+void XVHomeViewModel::refillTable(const QString &tableName, const QList<XVVoiceCommandItem> &list,
+                                  std::function<void()> done)
 {
-    if (rowsOf(tableName) == list)
-        return;
-    // All or nothing: a failed insert leaves the rows of the last good refill.
-    const bool committed = store()->inTransaction([&] {
-        bool ok = false;
-        store()->delectAllDataBaseWithtableName(
-            tableName, [&ok](bool success, const QString &) { ok = success; });
-        if (!ok)
-            return false;
-        bool allStored = false;
-        store()->insertsDataBaseWithtableName<XVVoiceCommandItem>(
-            tableName, list, [&allStored](const QList<XVVoiceCommandItem> &failed) {
-                allStored = failed.isEmpty();
+    writeTable(
+        tableName,
+        [tableName, list](VRNSqliteOperation &db) -> QString {
+            if (db.selectAllDataBaseWithtableName<XVVoiceCommandItem>(tableName) == list)
+                return {};
+            // All or nothing: a failed insert leaves the rows of the last good refill.
+            QString failure;
+            const bool committed = db.inTransaction([&] {
+                db.delectAllDataBaseWithtableName(tableName, keepFailure(&failure));
+                if (!failure.isNull())
+                    return false;
+                db.insertsDataBaseWithtableName<XVVoiceCommandItem>(
+                    tableName, list, [&](const QList<XVVoiceCommandItem> &failed) {
+                        if (!failed.isEmpty())
+                            failure = QStringLiteral("command %1 of %2 cannot be stored")
+                                          .arg(list.indexOf(failed.first()) + 1)
+                                          .arg(list.size());
+                    });
+                return failure.isNull();
             });
-        return allStored;
-    });
-    if (!committed)
-        qWarning().noquote() << "The table" << tableName << "keeps its rows: the refill failed";
+            if (committed)
+                return {};
+            return QStringLiteral("%1; it keeps its rows")
+                .arg(failure.isNull() ? QStringLiteral("the database refused it") : failure);
+        },
+        std::move(done));
 }
 
 void XVHomeViewModel::requestNetCommonCmdList()
 {
     QPointer<QObject> alive(&m_context);
     requests()->httpRequestWithScene(
-        std::make_shared<XVCommonCmdListScene>(), [this, alive](bool ok, const QVariant &value) {
+        std::make_shared<XVCommonCmdListScene>(),
+        [this, alive](bool ok, const QVariant &value) {
             if (!alive)
                 return;
             if (!ok) {
@@ -144,17 +227,13 @@ void XVHomeViewModel::requestNetCommonCmdList()
                                   << XVHttpRequestManager::failureReason(value);
                 return;
             }
-            QString reason;
-            const std::optional<XVVoiceCommandListItem> list =
-                XVVoiceCommandListItem::mj_objectWithKeyValues(value, &reason);
-            if (!list) {
-                qWarning().noquote() << "请求通用指令列表失败！" << reason;
-                return;
-            }
             qInfo().noquote() << "请求通用指令列表成功！";
-            m_commonCmdListArray = list->data;
-            refillTable(QLatin1String(kCommonCmdListTable), list->data);
-        });
+            const XVVoiceCommandListItem list = value.value<XVVoiceCommandListItem>();
+            logLeftOut("common", list);
+            m_commonCmdListArray = list.data;
+            refillTable(QLatin1String(kCommonCmdListTable), list.data);
+        },
+        readCommandList);
 }
 
 void XVHomeViewModel::requestNetCustomizeCmdList(Callback callback)
@@ -171,19 +250,16 @@ void XVHomeViewModel::requestNetCustomizeCmdList(Callback callback)
                 callback(false, value);
                 return;
             }
-            QString reason;
-            const std::optional<XVVoiceCommandListItem> list =
-                XVVoiceCommandListItem::mj_objectWithKeyValues(value, &reason);
-            if (!list) {
-                qWarning().noquote() << "请求自定义指令列表失败！" << reason;
-                callback(false, QVariant::fromValue(unreadable(reason)));
-                return;
-            }
             qInfo().noquote() << "请求自定义指令列表成功！";
-            m_customizeCmdListArray = list->data;
-            refillTable(QLatin1String(kCustomizeCmdListTable), list->data);
-            callback(true, QVariant::fromValue(*m_customizeCmdListArray));
-        });
+            const XVVoiceCommandListItem list = value.value<XVVoiceCommandListItem>();
+            logLeftOut("custom", list);
+            m_customizeCmdListArray = list.data;
+            refillTable(QLatin1String(kCustomizeCmdListTable), list.data, [this, alive, callback] {
+                if (alive)
+                    callback(true, QVariant::fromValue(customizeCmdListArray()));
+            });
+        },
+        readCommandList);
 }
 
 void XVHomeViewModel::requestCreateCustomizeCmd(const XVVoiceCommandItem &item, Callback callback)
@@ -197,9 +273,17 @@ void XVHomeViewModel::requestCreateCustomizeCmd(const XVVoiceCommandItem &item, 
 
     requestCustomizeCmdChange(
         scene, "请求添加失败！", "请求添加成功！",
-        [this, item] {
+        [this, item](std::function<void()> written) {
             customizeCmdListArray().append(item);
-            store()->insertDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable), item);
+            writeTable(
+                QLatin1String(kCustomizeCmdListTable),
+                [item](VRNSqliteOperation &db) {
+                    QString failure;
+                    db.insertDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable), item,
+                                                   keepFailure(&failure));
+                    return failure;
+                },
+                std::move(written));
         },
         std::move(callback));
 }
@@ -213,20 +297,27 @@ void XVHomeViewModel::requestDeleteCustomizeCmd(const XVVoiceCommandItem &item, 
 
     requestCustomizeCmdChange(
         scene, "请求删除失败！", "请求删除成功！",
-        [this, item] {
+        [this, item](std::function<void()> written) {
             customizeCmdListArray().removeIf([&item](const XVVoiceCommandItem &entry) {
                 return entry.customCmd() == item.customCmd();
             });
-            store()->delectDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable),
-                                                 QStringLiteral("customCmd"), item.customCmd());
+            writeTable(
+                QLatin1String(kCustomizeCmdListTable),
+                [item](VRNSqliteOperation &db) {
+                    QString failure;
+                    db.delectDataBaseWithtableName(QLatin1String(kCustomizeCmdListTable),
+                                                   QStringLiteral("customCmd"), item.customCmd(),
+                                                   keepFailure(&failure));
+                    return failure;
+                },
+                std::move(written));
         },
         std::move(callback));
 }
 
-void XVHomeViewModel::requestCustomizeCmdChange(std::shared_ptr<XVNetSceneInterface> scene,
-                                                const char *failedLog, const char *succeededLog,
-                                                std::function<void()> applyLocally,
-                                                Callback callback)
+void XVHomeViewModel::requestCustomizeCmdChange(
+    std::shared_ptr<XVNetSceneInterface> scene, const char *failedLog, const char *succeededLog,
+    std::function<void(std::function<void()>)> applyLocally, Callback callback)
 {
     QPointer<QObject> alive(&m_context);
     requests()->httpRequestWithScene(
@@ -240,8 +331,10 @@ void XVHomeViewModel::requestCustomizeCmdChange(std::shared_ptr<XVNetSceneInterf
                 return;
             }
             qInfo().noquote() << succeededLog;
-            applyLocally();
-            callback(true, value);
+            applyLocally([alive, callback, value] {
+                if (alive)
+                    callback(true, value);
+            });
         });
 }
 

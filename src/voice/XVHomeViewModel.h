@@ -11,6 +11,7 @@
 #include <optional>
 
 class VRNSqliteOperation;
+class VRNSqliteQueue;
 class XVHttpRequestManager;
 class XVNetSceneInterface;
 
@@ -18,6 +19,11 @@ class XVNetSceneInterface;
 // server), the user's custom commands (kept on the server for the device) and the my-apps
 // commands (this machine only, in memory). The common and custom lists are cached in SQLite
 // tables so that matching works before the first reply and without network. Main thread only.
+//
+// Replies are read on the request manager's pool and the tables written on a queue of their own,
+// in the order asked, so a long list never holds up the window; a list keeps at most
+// XVVoiceCommandListItem::kMaximumCommands commands. Each callback runs once the table write it
+// caused is over; a table that cannot be written is logged, and memory holds the list anyway.
 class XVHomeViewModel
 {
 public:
@@ -34,6 +40,8 @@ public:
     // Null collaborators mean the shared ones.
     explicit XVHomeViewModel(VRNSqliteOperation *store = nullptr,
                              XVHttpRequestManager *requests = nullptr);
+    // Waits for the table writes still to run.
+    ~XVHomeViewModel();
     XVHomeViewModel(const XVHomeViewModel &) = delete;
     XVHomeViewModel &operator=(const XVHomeViewModel &) = delete;
 
@@ -71,17 +79,30 @@ public:
     QList<XVVoiceCommandItem> getLocalCustomizeCmdList();
     QList<XVVoiceCommandItem> getLocalMyAppsCmdList();
 
+    // Runs `done` on the main thread once every table write asked for so far is over.
+    void afterTableWrites(std::function<void()> done);
+
 private:
+    // A write of a table: null on success, else why it failed.
+    using TableWrite = std::function<QString(VRNSqliteOperation &store)>;
+
     VRNSqliteOperation *store() const;
     XVHttpRequestManager *requests() const;
+    // Reads a table, after the writes asked for before.
     QList<XVVoiceCommandItem> rowsOf(const QString &tableName);
+    // Runs `write` off the main thread after the writes before it (a failure is logged), then
+    // `done` on the main thread.
+    void writeTable(const QString &tableName, TableWrite write, std::function<void()> done = {});
     // Makes the table hold exactly `list`, in one transaction; untouched when it already does.
-    void refillTable(const QString &tableName, const QList<XVVoiceCommandItem> &list);
+    void refillTable(const QString &tableName, const QList<XVVoiceCommandItem> &list,
+                     std::function<void()> done = {});
     // Sends a change of the custom list; once the server accepts it, `applyLocally` brings memory
-    // and table along before the callback. The log texts are the outcome lines.
+    // along and starts the table write, which calls the callback when it is over. The log texts
+    // are the outcome lines.
     void requestCustomizeCmdChange(std::shared_ptr<XVNetSceneInterface> scene,
                                    const char *failedLog, const char *succeededLog,
-                                   std::function<void()> applyLocally, Callback callback);
+                                   std::function<void(std::function<void()> written)> applyLocally,
+                                   Callback callback);
 
     VRNSqliteOperation *m_store;
     XVHttpRequestManager *m_requests;
@@ -90,4 +111,6 @@ private:
     std::optional<QList<XVVoiceCommandItem>> m_commonCmdListArray;
     std::optional<QList<XVVoiceCommandItem>> m_customizeCmdListArray;
     std::optional<QList<XVVoiceCommandItem>> m_myAppsCmdListArray;
+    // Made on the first write; destroyed first, so no completion outlives what it uses.
+    std::unique_ptr<VRNSqliteQueue> m_tableWrites;
 };

@@ -1,6 +1,7 @@
 #include "voice/XVKeyboardEventManager.h"
 
 #include "device/XVHidapiManager.h"
+#include "foundation/NSPasteboardMM.h"
 #include "foundation/ui/XVAccessibilityAuthorizeManager.h"
 #include "platform/Platform.h"
 #include "platform/clipboard/Clipboard.h"
@@ -65,7 +66,7 @@ void XVKeyboardEventManager::copyAndPasteResult(const QString &text)
 {
     Clipboard *clipboard = Platform::get<Clipboard>();
     clipboard->clearContents();
-    if (!clipboard->setString(text))
+    if (!clipboard->setString(xv_textForPasting(text)))
         return;
     XVHidapiManager::sharedXVHidapiManager()->hidRequestWriteCmd(kCommandModifier);
 }

@@ -25,7 +25,8 @@ public:
     void postKeyboardEvent(quint16 virtualKey, bool keyDown);
     void postKeyboardEvent(quint16 virtualKey, quint64 combination, bool keyDown);
 
-    // Clears the clipboard and writes the text; when written, the mouse types the paste shortcut
+    // Clears the clipboard and writes the text without its control characters
+    // (xv_textForPasting); when written, the mouse types the paste shortcut
     // (USB command with the Command modifier).
     static void copyAndPasteResult(const QString &text);
 

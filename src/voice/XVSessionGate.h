@@ -19,6 +19,13 @@ public:
     bool tryBegin();
     // Ends the session (its later reports still arrive; the controller decides what they do).
     void end() { m_active = false; }
+    // Ends the session and drops its later reports (a cancelled session counts as one more
+    // session for the deliverer).
+    void cancel()
+    {
+        m_active = false;
+        ++m_session;
+    }
 
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }

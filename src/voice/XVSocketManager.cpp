@@ -4,8 +4,10 @@
 #include "foundation/XVNotifications.h"
 #include "platform/NotificationCenter.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTcpSocket>
 #include <QtDebug>
 
@@ -30,6 +32,22 @@ bool replyComplete(const QByteArray &bytes)
     QJsonParseError error;
     QJsonDocument::fromJson(bytes, &error);
     return error.error == QJsonParseError::NoError;
+}
+
+// The code of a reply as it came: a text as it is, a number in its shortest exact form.
+QString codeText(const QJsonValue &code)
+{
+    if (code.isString())
+        return code.toString();
+    if (code.isDouble()) {
+        const QVariant number = code.toVariant();
+        if (number.typeId() != QMetaType::Double)
+            return QString::number(number.toLongLong());
+        return QString::number(code.toDouble(), 'g', QLocale::FloatingPointShortest);
+    }
+    return QString::fromUtf8(QJsonDocument(QJsonArray{code}).toJson(QJsonDocument::Compact))
+        .mid(1)
+        .chopped(1);
 }
 
 } // namespace
@@ -170,11 +188,9 @@ void XVSocketManager::finishReply(QTcpSocket *socket)
         postFailure(recognitionFailed());
         return;
     }
-    const int codeValue = code.toVariant().toInt();
-    if (codeValue != 200) {
-        const QString codeText =
-            code.isString() ? code.toString() : QString::number(code.toVariant().toLongLong());
-        postFailure(QStringLiteral("%1(%2)").arg(recognitionFailed(), codeText));
+    // Only the number 200 itself is success: no wrap-around of a huge number, no rounding.
+    if (!code.isDouble() || code.toDouble() != 200.0) {
+        postFailure(QStringLiteral("%1(%2)").arg(recognitionFailed(), codeText(code)));
         return;
     }
     const QString text = doc.object().value(QLatin1String("text")).toString();

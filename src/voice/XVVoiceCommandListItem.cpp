@@ -4,6 +4,7 @@
 
 #include <QVariantList>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace {
 std::optional<XVVoiceCommandListItem> rejected(QString *error, const QString &reason)
@@ -30,7 +31,10 @@ XVVoiceCommandListItem::mj_objectWithKeyValues(const QVariant &reply, QString *e
         VRNSqliteTool::allPropertyNamesFieldNameModel(XVVoiceCommandItem::staticMetaObject);
     XVVoiceCommandListItem list;
     const QVariantList elements = data->toList();
-    for (qsizetype i = 0; i < elements.size(); ++i) {
+    const qsizetype kept = std::min(elements.size(), kMaximumCommands);
+    list.dropped = elements.size() - kept;
+    list.data.reserve(kept);
+    for (qsizetype i = 0; i < kept; ++i) {
         if (elements[i].typeId() != QMetaType::QVariantMap)
             return rejected(error, QStringLiteral("command %1 is not an object").arg(i));
         const QVariantMap element = elements[i].toMap();

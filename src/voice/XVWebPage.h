@@ -1,19 +1,20 @@
 #pragma once
 
 #include <QStringList>
+#include <QUrl>
 #include <QtPlugin>
 #include <functional>
 
-class QUrl;
 class QWidget;
 
 // A web view that a page's scripts can send named messages to, as the AI page sends "PlaySound".
 // The page calls window.webkit.messageHandlers.<name>.postMessage(body); a body that is not text
-// arrives as its JSON text. Main thread only.
+// arrives as its JSON text, with the address of the page that sent it. Main thread only.
 class XVWebPage
 {
 public:
-    using ScriptMessageHandler = std::function<void(const QString &name, const QString &body)>;
+    using ScriptMessageHandler =
+        std::function<void(const QString &name, const QString &body, const QUrl &pageUrl)>;
 
     virtual ~XVWebPage() = default;
     // The view itself, owned by the parent it was created with.

@@ -5,6 +5,7 @@
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/net/XVBoundedBody.h"
 #include "foundation/net/XVServerSettings.h"
 #include "foundation/ui/XVAlertViewManager.h"
 #include "voice/XVWebPage.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +22,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -30,6 +33,8 @@ const char kDefaultHost[] = "ai.lumora.example";
 const char kDefaultKey[] = "Lm";
 const char kDefaultSalt[] = "MORVEQTALKSUNBRIXEPHWD";
 const char kPlaySound[] = "PlaySound";
+// Idle time after which a download is given up.
+const int kDownloadTimeoutMs = 30000;
 
 // The page window: closing it only hides it, and tells the controller so it can start the page
 // again for the next show.
@@ -76,6 +81,40 @@ QString suggestedFileName(QNetworkReply *reply)
 QString withoutSeparators(QString text)
 {
     return text.remove(QLatin1Char('/')).remove(QLatin1Char('\\'));
+}
+
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const int defaultPort = a.scheme() == QLatin1String("https") ? 443 : 80;
+    return a.isValid() && b.isValid() && a.scheme() == b.scheme() && !a.host().isEmpty() &&
+           a.host() == b.host() && a.port(defaultPort) == b.port(defaultPort);
+}
+
+// Copies the whole of `from` into the file at `path`, replacing it only once all is written.
+bool copyInto(QFile &from, const QString &path, QString *error)
+{
+    QSaveFile to(path);
+    if (!from.seek(0)) {
+        *error = from.errorString();
+        return false;
+    }
+    if (!to.open(QIODevice::WriteOnly)) {
+        *error = to.errorString();
+        return false;
+    }
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(64 * 1024);
+        if (piece.isEmpty() || to.write(piece) != piece.size()) {
+            *error = from.error() != QFileDevice::NoError ? from.errorString() : to.errorString();
+            to.cancelWriting();
+            return false;
+        }
+    }
+    if (!to.commit()) {
+        *error = to.errorString();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -173,7 +212,9 @@ bool XVWebViewWindowController::buildWindow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page->widget()); // the page follows every resize of the window
     page->setScriptMessageHandler(
-        [this](const QString &name, const QString &body) { onScriptMessage(name, body); });
+        [this](const QString &name, const QString &body, const QUrl &pageUrl) {
+            onScriptMessage(name, body, pageUrl);
+        });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
@@ -204,10 +245,17 @@ void XVWebViewWindowController::showWebView()
     m_window->activateWindow();
 }
 
-void XVWebViewWindowController::onScriptMessage(const QString &name, const QString &body)
+void XVWebViewWindowController::onScriptMessage(const QString &name, const QString &body,
+                                                const QUrl &pageUrl)
 {
-    if (name == QLatin1String(kPlaySound))
-        downloadFile(body);
+    if (name != QLatin1String(kPlaySound))
+        return;
+    // A link may lead the window anywhere; only the AI page's own site may ask for files.
+    if (!sameOrigin(pageUrl, QUrl(baseAddress()))) {
+        qWarning().noquote() << "AI page: PlaySound from a page of another origin was not answered";
+        return;
+    }
+    downloadFile(body);
 }
 
 QString XVWebViewWindowController::fileTypeForSuggestedName(const QString &suggestedName)
@@ -217,6 +265,11 @@ QString XVWebViewWindowController::fileTypeForSuggestedName(const QString &sugge
 
 void XVWebViewWindowController::downloadFile(const QString &address)
 {
+    if (m_download || m_saveDialog) {
+        qWarning().noquote() << "AI page: PlaySound while another file is downloading or waiting "
+                                "to be saved; not answered";
+        return;
+    }
     // Tolerant parsing keeps %-escapes that are already there and escapes the rest.
     const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
@@ -226,26 +279,46 @@ void XVWebViewWindowController::downloadFile(const QString &address)
                                 "https; nothing downloaded";
         return;
     }
+    // The file goes to disk as it arrives, never whole into memory; it is removed once saved or
+    // given up.
+    auto file = std::make_shared<QTemporaryFile>(QDir::tempPath() +
+                                                 QStringLiteral("/lumora-download-XXXXXX"));
+    if (!file->open()) {
+        qWarning().noquote() << "AI page: no temporary file for the download:"
+                             << file->errorString();
+        return;
+    }
     if (!m_network)
         m_network = new QNetworkAccessManager;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(kDownloadTimeoutMs);
     QNetworkReply *reply = m_network->get(request);
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [this, reply] { onDownloadFinished(reply); });
+    m_download = reply;
+    auto body = XVBoundedBody::read(
+        reply, kMaximumDownloadSize, QStringLiteral("AI page: the download is too large"),
+        [file](const QByteArray &piece) { return file->write(piece) == piece.size(); },
+        QStringLiteral("AI page: the download could not be written"));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, body, file] {
+        body->take();
+        onDownloadFinished(reply, body->refused(), file);
+    });
 }
 
-void XVWebViewWindowController::onDownloadFinished(QNetworkReply *reply)
+void XVWebViewWindowController::onDownloadFinished(QNetworkReply *reply, bool refused,
+                                                   std::shared_ptr<QTemporaryFile> file)
 {
     reply->deleteLater();
+    m_download = nullptr;
+    if (refused)
+        return; // logged
     if (reply->error() != QNetworkReply::NoError) {
         // The error text names the address, which may carry the page's tokens.
         qWarning().noquote() << "AI page: download failed, error" << int(reply->error()) << "status"
                              << reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         return;
     }
-    const QByteArray data = reply->readAll();
     const QString suggested = suggestedFileName(reply);
     const QString type = fileTypeForSuggestedName(suggested);
 
@@ -262,11 +335,13 @@ void XVWebViewWindowController::onDownloadFinished(QNetworkReply *reply)
         dialog->setDefaultSuffix(type);
     }
     dialog->selectFile(withoutSeparators(QFileInfo(suggested).fileName()));
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [data](const QString &path) {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-            qWarning().noquote() << "AI page: the downloaded file could not be saved:"
-                                 << file.errorString();
+    // The downloaded file lives as long as the dialog.
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [file](const QString &path) {
+        QString error;
+        if (!copyInto(*file, path, &error))
+            qWarning().noquote() << "AI page: the downloaded file could not be saved:" << error;
     });
+    QObject::connect(dialog, &QDialog::finished, dialog, [this] { m_saveDialog = nullptr; });
+    m_saveDialog = dialog;
     dialog->open();
 }

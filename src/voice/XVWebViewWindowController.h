@@ -4,16 +4,21 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTemporaryFile;
 class QUrl;
 class QWidget;
 class XVWebPage;
 
 // The AI web page of the models that have one: a large window with the page, addressed with a
 // signed query naming the connected mouse. The page may ask, with the script message "PlaySound",
-// for a file to be downloaded and saved where the user chooses.
+// for a file to be downloaded and saved where the user chooses. Only pages of the AI page's own
+// origin are answered, one file at a time: a message that comes while a file is downloading or
+// its save dialog shows is dropped, as is a file larger than kMaximumDownloadSize.
 //
 // The web engine is a module of its own, loaded the first time the page is shown; answering
 // isGPTModelDevice() never loads it. The page's host, key and salt are the settings
@@ -26,6 +31,9 @@ public:
     using PageFactory = std::function<XVWebPage *(QWidget *window)>;
     // Whether a mouse is connected on either link.
     using LinkState = std::function<bool()>;
+
+    // Largest file PlaySound downloads: a sound is far smaller.
+    static constexpr qint64 kMaximumDownloadSize = 50 * 1024 * 1024;
 
     static XVWebViewWindowController *sharedXVWebViewWindowController();
 
@@ -45,7 +53,7 @@ public:
     void showWebView();
     // The page address: the base address alone without a connected mouse, else signed.
     QString getUrl() const;
-    // Downloads an http or https address and offers to save the file.
+    // Downloads an http or https address to a temporary file and offers to save it.
     void downloadFile(const QString &address);
 
     // Null until the first showWebView().
@@ -64,8 +72,9 @@ public:
 private:
     bool buildWindow();
     void reloadPage();
-    void onScriptMessage(const QString &name, const QString &body);
-    void onDownloadFinished(QNetworkReply *reply);
+    void onScriptMessage(const QString &name, const QString &body, const QUrl &pageUrl);
+    void onDownloadFinished(QNetworkReply *reply, bool refused,
+                            std::shared_ptr<QTemporaryFile> file);
     bool linkConnected() const;
 
     PageFactory m_pageFactory;
@@ -74,4 +83,6 @@ private:
     QPointer<QWidget> m_window;
     XVWebPage *m_webView = nullptr; // a child of m_window
     QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_download; // the file on its way
+    QPointer<QFileDialog> m_saveDialog; // its save dialog, while it shows
 };

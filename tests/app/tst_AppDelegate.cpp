@@ -9,16 +9,20 @@
 #include "platform/Platform.h"
 #include "platform/SystemClock.h"
 #include "platform/UserDefaults.h"
+#include "support/AlertProbe.h"
 #include "support/FakeClock.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
+#include "support/FileModes.h"
 #include "support/ShellPageFakes.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -71,13 +75,19 @@ private Q_SLOTS:
     void helperRegistration_data();
     void helperRegistration();
     void statusItemIsReplacedNotAdded();
+    void statusMenuReadsLikeTheInterfaceLanguage_data();
+    void statusMenuReadsLikeTheInterfaceLanguage();
     void closingHidesAndOpenAppBringsBack();
     void withoutTrayClosingMinimises();
     void ctrlQQuits_data();
     void ctrlQQuits();
     void isOpenedStateIsSetOnce_data();
     void isOpenedStateIsSetOnce();
+    void settingsThatCannotBeSavedAreToldOnTheWindow();
     void logFileNamedByLaunchTimeWithHeaderOnce();
+    void oldLogsArePruned_data();
+    void oldLogsArePruned();
+    void filesLeftReadableAreNarrowed();
     void logRedirection_data();
     void logRedirection();
 };
@@ -197,6 +207,35 @@ void tst_AppDelegate::statusItemIsReplacedNotAdded()
     QCOMPARE(services.journal().last(), QString("showWebView"));
 }
 
+void tst_AppDelegate::statusMenuReadsLikeTheInterfaceLanguage_data()
+{
+    QTest::addColumn<uint>("language");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("ja") << 4u << QStringList{"Lumoraを開く", "Lumoraを終了"} << Qt::LeftToRight;
+    QTest::newRow("ar") << 5u << QStringList{"فتح Lumora", "إنهاء Lumora"} << Qt::RightToLeft;
+    QTest::newRow("fa") << 10u << QStringList{"باز کردن Lumora", "خروج از Lumora"}
+                        << Qt::RightToLeft;
+}
+
+void tst_AppDelegate::statusMenuReadsLikeTheInterfaceLanguage()
+{
+    QFETCH(uint, language);
+    QFETCH(QStringList, titles);
+    QFETCH(Qt::LayoutDirection, direction);
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    FakeStatusItemHost tray;
+    FakeShellServices services;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(language);
+    delegate.addStatusItem();
+    const FakeStatusItemHost::Item item = tray.liveItems().value(0);
+    QCOMPARE(item.menuTitles(), titles);
+    QCOMPARE(item.menuDirection, direction);
+}
+
 void tst_AppDelegate::closingHidesAndOpenAppBringsBack()
 {
     TestEnvironment env;
@@ -302,14 +341,48 @@ void tst_AppDelegate::isOpenedStateIsSetOnce()
     QCOMPARE(env.reopenDefaults()->boolValue("isOpened"), std::optional<bool>(true));
 }
 
+void tst_AppDelegate::settingsThatCannotBeSavedAreToldOnTheWindow()
+{
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    FakeStatusItemHost tray;
+    FakeShellServices services;
+    FakeLoginItems login;
+    XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
+    {
+        AppDelegate delegate(&services, &tray, &login);
+        delegate.setStreamRedirect([](const QString &) {});
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(QTest::qWaitForWindowExposed(delegate.window()));
+        XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // zh-Hans
+
+        QVERIFY(env.blockSettingsFolder());
+        settings->setMagnifyingSwitch(!settings->MagnifyingSwitch());
+        QMessageBox *alert = AlertProbe::waitForAlert();
+        QVERIFY(alert);
+        QCOMPARE(alert->text(), QStringLiteral("设置无法保存"));
+        QCOMPARE(alert->parentWidget(), delegate.window());
+        QCOMPARE(alert->windowModality(), Qt::WindowModal);
+        AlertProbe::dismissAll();
+    }
+    // Without the shell a failed save only goes to the log.
+    settings->setMagnifyingSwitch(!settings->MagnifyingSwitch());
+    QVERIFY(AlertProbe::settledAlerts().isEmpty());
+}
+
 void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
 {
+    const ScopedUmask umask(022);
     TestEnvironment env;
     ShellPageFakes fakes;
     const QDateTime t(QDate(2024, 3, 3), QTime(9, 5, 7));
     const QString path = AppDelegate::prepareLogFile(t);
     QCOMPARE(path, env.dataPath() + "/Log/2024-03-03 09:05:07.log");
     QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->logFilepath(), path);
+    // The log keeps what was dictated: the user's alone.
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(env.dataPath() + "/Log"), 0700);
+    QCOMPARE(fileMode(env.dataPath()), 0700);
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::Append));
@@ -318,6 +391,89 @@ void tst_AppDelegate::logFileNamedByLaunchTimeWithHeaderOnce()
     // A second launch in the same second appends to the same file.
     QCOMPARE(AppDelegate::prepareLogFile(t), path);
     QCOMPARE(readAll(path), QString("macOS 日志\n\nfirst launch\n"));
+}
+
+void tst_AppDelegate::oldLogsArePruned_data()
+{
+    // Logs of earlier launches, by how long before this launch each was last written (hours).
+    QTest::addColumn<QList<int>>("ages");
+    QTest::addColumn<QList<int>>("kept");
+    QTest::newRow("a few recent logs") << QList<int>{1, 30, 200} << QList<int>{1, 30, 200};
+    QList<int> twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << i;
+    QTest::newRow("ten at most, this launch's among them") << twelve << twelve.mid(0, 9);
+    QTest::newRow("none older than two weeks")
+        << QList<int>{2, 14 * 24 - 1, 14 * 24 + 1, 60 * 24} << QList<int>{2, 14 * 24 - 1};
+    QTest::newRow("whichever keeps less")
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 400, 500} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+}
+
+void tst_AppDelegate::oldLogsArePruned()
+{
+    QFETCH(QList<int>, ages);
+    QFETCH(QList<int>, kept);
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    const QDateTime launch(QDate(2024, 3, 3), QTime(9, 5, 7));
+    const QString folder = env.dataPath() + "/Log/";
+    QVERIFY(QDir().mkpath(folder));
+    auto nameOf = [&](int hours) {
+        return launch.addSecs(-3600 * hours).toString("yyyy-MM-dd HH:mm:ss") + ".log";
+    };
+    for (int hours : ages) {
+        QFile log(folder + nameOf(hours));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        QVERIFY(log.setFileTime(launch.addSecs(-3600 * hours), QFileDevice::FileModificationTime));
+    }
+    // Only logs go.
+    QFile other(folder + "notes.txt");
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    QVERIFY(other.setFileTime(launch.addYears(-1), QFileDevice::FileModificationTime));
+    other.close();
+
+    const QString current = AppDelegate::prepareLogFile(launch);
+    QStringList expected{QFileInfo(current).fileName(), "notes.txt"};
+    for (int hours : kept)
+        expected << nameOf(hours);
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), expected);
+}
+
+// What an earlier version (or another umask) left readable is narrowed at start: the data and
+// settings folders and everything in them, without following a link out of them.
+void tst_AppDelegate::filesLeftReadableAreNarrowed()
+{
+    const ScopedUmask umask(022);
+    TestEnvironment env;
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("shared.txt");
+    const QString data = env.dataPath();
+    const QString config = QFileInfo(env.settingsPath()).absolutePath();
+    for (const QString &folder : {data + "/Log", data + "/firmware/old", config})
+        QVERIFY(QDir().mkpath(folder));
+    const QStringList files{data + "/Log/2024-03-03 09:05:07.log",
+                            data + "/VRNSqliteDataBase.sqlite", data + "/firmware/old/image.bin",
+                            config + "/Lumora.json.corrupt", elsewhere};
+    for (const QString &path : files) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const auto readable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                          QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const QString &folder : {data, data + "/Log", config})
+        QVERIFY(QFile::setPermissions(folder, readable));
+    QVERIFY(QFile::link(elsewhere, data + "/link.txt"));
+
+    AppDelegate::keepPrivateFilesPrivate();
+
+    for (const QString &folder :
+         {data, data + "/Log", data + "/firmware", data + "/firmware/old", config})
+        QCOMPARE(fileMode(folder), 0700);
+    for (const QString &path : files.mid(0, files.size() - 1))
+        QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(env.settingsPath()), 0600);
+    QCOMPARE(fileMode(elsewhere), 0644);
 }
 
 void tst_AppDelegate::logRedirection_data()

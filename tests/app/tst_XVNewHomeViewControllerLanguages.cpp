@@ -12,6 +12,7 @@
 #include "support/HomePageRig.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <iterator>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -55,6 +57,20 @@ void settle()
 QString describe(const QWidget *w, const QString &text)
 {
     return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text);
+}
+
+// Picks entry `index` of a pop-up as the user does from the keyboard: F4 opens its list, the arrow
+// keys walk to the entry and Return takes it.
+bool pickWithKeys(QComboBox *box, int index)
+{
+    QTest::keyClick(box, Qt::Key_F4);
+    QAbstractItemView *list = box->view();
+    if (!list->isVisible())
+        return false;
+    for (int steps = 0; steps < box->count() && list->currentIndex().row() != index; ++steps)
+        QTest::keyClick(list, list->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    return !list->isVisible() && box->currentIndex() == index;
 }
 
 // Picks a page as the user does, with a click on its row.
@@ -170,6 +186,7 @@ private Q_SLOTS:
     void everyPageFitsEveryLanguage_data();
     void everyPageFitsEveryLanguage();
     void rightToLeftLanguagesMirrorTheWindow();
+    void aSwitchRenamesEveryChoiceAndKeepsIt();
 };
 
 void tst_XVNewHomeViewControllerLanguages::everyPageFitsEveryLanguage_data()
@@ -288,6 +305,64 @@ void tst_XVNewHomeViewControllerLanguages::rightToLeftLanguagesMirrorTheWindow()
     QCOMPARE(ui->leftMenuTableView->geometry(), sideList);
     QCOMPARE(ui->settingView->geometry(), page);
     QCOMPARE(ui->baseSetUILanguageTextView->geometry(), label);
+}
+
+void tst_XVNewHomeViewControllerLanguages::aSwitchRenamesEveryChoiceAndKeepsIt()
+{
+    HomePageRig rig;
+    rig.env.defaults()->setString(rig.peer.baseUrl(), QStringLiteral("server/firmwareStorageURL"));
+    rig.load();
+    Ui::XVNewHomeViewController *ui = rig.ui();
+    QWidget *view = rig.vc->view();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    // A Bluetooth mouse has reported itself.
+    mouse()->setDeviceConnectionMode(2);
+    mouse()->setType(5);
+    XVUserInfoData::sharedXVUserInfoData()->setMouseDpiArrayWithType(5);
+    mouse()->setDpi(4);
+    mouse()->setSoftwareVersion(QStringLiteral("7"));
+    post(XVNotifications::HadUSBDpiInfoNotification);
+
+    // Choices made with the keyboard on their pages, then Arabic for the interface.
+    const QList<std::tuple<int, QComboBox *, int>> choices{
+        {XVNewHomeViewController::VoiceControl, ui->baseSetSearchEngineBtn, 1},
+        {XVNewHomeViewController::VoiceControl, ui->commandTypeBtn, 2},
+        {XVNewHomeViewController::Setting, ui->mKeyFuctionSetBtn, 2},
+        {XVNewHomeViewController::FeedBack, ui->typePopUpBtn, 1},
+        {XVNewHomeViewController::Setting, ui->baseSetUILanguageBtn, 5},
+    };
+    for (const auto &[page, box, index] : choices) {
+        clickSideRow(ui->leftMenuTableView, page);
+        QVERIFY2(pickWithKeys(box, index), qPrintable(box->objectName()));
+    }
+    QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode(),
+             QStringLiteral("ar"));
+
+    const auto itemsOf = [](const QComboBox *box) {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+        return items;
+    };
+    QCOMPARE(itemsOf(ui->baseSetSearchEngineBtn), (QStringList{"بايدو", "جوجل", "ياهو"}));
+    QCOMPARE(itemsOf(ui->mKeyFuctionSetBtn),
+             (QStringList{"إدخال", "مسافة للخلف", "DPI", "البحث الصوتي", "الكتابة الصوتية"}));
+    QCOMPARE(itemsOf(ui->typePopUpBtn), (QStringList{"الماوس", "مؤشر الليزر"}));
+    QCOMPARE(itemsOf(ui->commandTypeBtn), (QStringList{"مجلد", "برنامج/ملف", "صفحة ويب"}));
+    // Each still shows the choice made, and the stored indexes still name it.
+    QCOMPARE(ui->baseSetSearchEngineBtn->currentIndex(), 1);
+    QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->searchEngineTag(), 1u);
+    QCOMPARE(ui->mKeyFuctionSetBtn->currentText(), QStringLiteral("DPI"));
+    QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->mKeyIndex(), 2u);
+    QCOMPARE(ui->typePopUpBtn->currentIndex(), 1);
+    QCOMPARE(ui->commandTypeBtn->currentIndex(), 2);
+    QCOMPARE(ui->baseSetDPISetBtn->currentText(), QStringLiteral("1000dpi"));
+    // The device page's texts of the mouse's link too.
+    QCOMPARE(ui->usbLb->text(), QStringLiteral("بلوتوث"));
+    QCOMPARE(ui->checkLogViewUSB->text(), QString());
+    QCOMPARE(ui->softwareVersionLb->text(),
+             QStringLiteral("إصدار البرنامج الثابت: v7    إصدار التطبيق: 1.0.0"));
 }
 
 int main(int argc, char *argv[])

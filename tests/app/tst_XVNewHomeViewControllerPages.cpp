@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +140,9 @@ private Q_SLOTS:
     void myAppsFilter();
     void connectionModes_data();
     void connectionModes();
+    void versionLineInTheInterfaceLanguage_data();
+    void versionLineInTheInterfaceLanguage();
+    void dpiShowsNothingUntilAMouseReports();
     void batteryImage_data();
     void batteryImage();
     void microphoneTexts_data();
@@ -229,6 +233,9 @@ void tst_XVNewHomeViewControllerPages::interfaceLanguageOnlyOnChange()
     choose(rig.ui()->baseSetUILanguageBtn, 2); // English
     QCOMPARE(languages()->uiLanguageIndex(), 2u);
     QCOMPARE(rig.ui()->feedbackTitleView->text(), QString("Feedback"));
+    QCOMPARE(rig.ui()->feedbackLogNoteView->text(),
+             QString("The log of this session is attached when you submit; it contains the "
+                     "recognised text."));
     QCOMPARE(eventIds(rig.services).count("18"), 1);
     QCOMPARE(rig.services.statistics.at(eventIds(rig.services).indexOf("18")).eventInfo,
              rig.ui()->baseSetUILanguageBtn->currentText());
@@ -385,6 +392,8 @@ void tst_XVNewHomeViewControllerPages::dragBurstTranslatesOnce()
     }
     QTRY_COMPARE(rig.hooks.selectionTranslations, 1);
     QVERIFY(sinceLast.elapsed() >= 450);
+    // The press told the selection reader that a marking may begin.
+    QCOMPARE(rig.hooks.markingStarts, 1);
     QTest::qWait(600);
     QCOMPARE(rig.hooks.selectionTranslations, 1);
 
@@ -714,6 +723,57 @@ void tst_XVNewHomeViewControllerPages::connectionModes()
         QCOMPARE(rig.peer.requestCount(), manifestsBefore);
 }
 
+void tst_XVNewHomeViewControllerPages::versionLineInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<uint>("language");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("zh-Hans receiver") << 0u << 1 << "App版本：1.0.0";
+    QTest::newRow("en receiver") << 2u << 1 << "App version: 1.0.0";
+    QTest::newRow("ja Bluetooth") << 4u << 2
+                                  << "ファームウェアバージョン：v7    アプリバージョン：1.0.0";
+    QTest::newRow("ar both") << 5u << 3 << "إصدار البرنامج الثابت: v7    إصدار التطبيق: 1.0.0";
+    QTest::newRow("ru receiver") << 13u << 1 << "Версия приложения: 1.0.0";
+}
+
+void tst_XVNewHomeViewControllerPages::versionLineInTheInterfaceLanguage()
+{
+    QFETCH(uint, language);
+    QFETCH(int, mode);
+    QFETCH(QString, line);
+    HomePageRig rig;
+    rig.env.defaults()->setString(rig.peer.baseUrl(), "server/firmwareStorageURL");
+    languages()->setUiLanguageIndex(language);
+    rig.load();
+    mouse()->setDeviceConnectionMode(mode);
+    mouse()->setSoftwareVersion("7");
+    post(XVNotifications::HadUSBDpiInfoNotification);
+    QCOMPARE(rig.ui()->softwareVersionLb->text(), line);
+}
+
+void tst_XVNewHomeViewControllerPages::dpiShowsNothingUntilAMouseReports()
+{
+    HomePageRig rig;
+    rig.load();
+    QComboBox *dpi = rig.ui()->baseSetDPISetBtn;
+    // The values are there to choose from, but none is shown as the mouse's own.
+    QVERIFY(dpi->count() > 0);
+    QCOMPARE(dpi->currentIndex(), -1);
+    QCOMPARE(dpi->currentText(), QString());
+    rig.vc->refreshUIData();
+    QCOMPARE(dpi->currentIndex(), -1);
+
+    mouse()->setDeviceConnectionMode(1);
+    mouse()->setType(5);
+    settings()->setMouseDpiArrayWithType(5);
+    mouse()->setDpi(4);
+    post(XVNotifications::HadUSBDpiInfoNotification);
+    QCOMPARE(dpi->currentText(), QString("1000dpi"));
+    // Once reported, a refill of the page keeps it.
+    rig.vc->refreshUIData();
+    QCOMPARE(dpi->currentText(), QString("1000dpi"));
+}
+
 void tst_XVNewHomeViewControllerPages::batteryImage_data()
 {
     QTest::addColumn<double>("power");
@@ -858,6 +918,17 @@ void tst_XVNewHomeViewControllerPages::feedbackValidationAndUpload()
     rig.load();
     Ui::XVNewHomeViewController *ui = rig.ui();
     rig.peer.setReply("/api/addUserFeedback", {200, "application/json", R"({"rc":0})"});
+    // The form says that this session's log goes along, as it does below.
+    {
+        QFile log(QDir(rig.env.dataPath()).filePath("session.log"));
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("识别结果：你好\n");
+        XVUserInfoData::sharedXVUserInfoData()->setLogFilepath(log.fileName());
+    }
+    ui->leftMenuTableView->selectRow(4);
+    QVERIFY(ui->feedbackLogNoteView->isVisibleTo(rig.vc->view()));
+    QCOMPARE(ui->feedbackLogNoteView->text(),
+             QString("提交时将附上本次运行的日志，其中包含识别出的文字。"));
 
     // The telephone number is required.
     ui->detailContentTextView->setPlainText("鼠标很好用");
@@ -882,6 +953,7 @@ void tst_XVNewHomeViewControllerPages::feedbackValidationAndUpload()
     QCOMPARE(request.part("devType")->body, QByteArray("Laser pen"));
     QCOMPARE(request.part("name")->body, QByteArray());
     QCOMPARE(request.part("phone")->body, QByteArray("13800000000"));
+    QCOMPARE(request.part("log")->body, QByteArray("识别结果：你好\n"));
     QMessageBox *done = AlertProbe::waitForAlert();
     QVERIFY(done);
     QCOMPARE(done->text(), QString("请求成功"));

@@ -1,8 +1,10 @@
 #include "foundation/MMCrash.h"
 #include "platform/DataFolder.h"
 #include "platform/ThreadStart.h"
+#include "support/FileModes.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,6 +14,7 @@
 #include <QThreadPool>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <fcntl.h>
 #include <stdexcept>
@@ -55,6 +58,21 @@ int recurse(int depth)
     return recurse(depth + 1) + frame[0];
 }
 
+// A zone one hour ahead of UTC from `change` on (for an hour), UTC before: a POSIX rule on the
+// zero-based day of the year.
+QByteArray daylightSavingFrom(time_t change)
+{
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(change, Qt::UTC);
+    const QTime start = at.time();
+    const int endHour = start.hour() + 2; // in the zone's summer time; past 24 is the next day
+    return QStringLiteral("LST0LDT-1,%1/%2,%1/%3:%4")
+        .arg(at.date().dayOfYear() - 1)
+        .arg(start.toString(QStringLiteral("HH:mm:ss")))
+        .arg(endHour)
+        .arg(start.toString(QStringLiteral("mm:ss")))
+        .toLatin1();
+}
+
 int run(const QString &what, const QString &folder)
 {
     // A crash of a child must leave no core file behind.
@@ -75,10 +93,25 @@ int run(const QString &what, const QString &folder)
         std::set_terminate(&previousTerminate);
     if (what == "ignoredPipe")
         signal(SIGPIPE, SIG_IGN);
+    // Summer time begins after the registration, before the crash.
+    const time_t change = time(nullptr) + 2;
+    if (what == "summerTime") {
+        qputenv("TZ", daylightSavingFrom(change));
+        tzset();
+    }
     if (what != "unregistered")
         MMCrash::registerHandler();
 
-    if (what == "segv" || what == "unregistered" || what == "chain") {
+    if (what == "summerTime") {
+        if (time(nullptr) >= change)
+            writeMarker("registered too late\n");
+        while (time(nullptr) <= change) {
+            const timespec tick{0, 20 * 1000 * 1000};
+            nanosleep(&tick, nullptr);
+        }
+        writeMarker(QByteArray::number(qint64(time(nullptr))).constData());
+    }
+    if (what == "segv" || what == "unregistered" || what == "chain" || what == "summerTime") {
         volatile int *nowhere = nullptr;
         *nowhere = 1;
     } else if (what == "abort") {
@@ -114,6 +147,7 @@ private Q_SLOTS:
     void previousHandlersAreChained_data();
     void previousHandlersAreChained();
     void ignoredSignalStaysIgnored();
+    void reportIsNamedInTheLocalTimeOfItsMoment();
 
 private:
     struct Run
@@ -169,6 +203,7 @@ void tst_MMCrash::reports()
     QFETCH(QString, what);
     QFETCH(QString, prefix);
     QFETCH(QStringList, firstLines);
+    const ScopedUmask umask(022); // the child's too
     const Run run = crash(what);
     QCOMPARE(run.status, QProcess::CrashExit);
     if (prefix.isEmpty()) {
@@ -183,6 +218,9 @@ void tst_MMCrash::reports()
     QVERIFY2(pattern.match(name).hasMatch(), qPrintable(name));
     QVERIFY(name.startsWith(prefix));
     QFile file(run.folder + "/Crash/" + name);
+    // As every file the app writes, the report is the user's alone.
+    QCOMPARE(fileMode(file.fileName()), 0600);
+    QCOMPARE(fileMode(run.folder + "/Crash"), 0700);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     QCOMPARE(lines.mid(0, firstLines.size()), firstLines);
@@ -236,6 +274,28 @@ void tst_MMCrash::ignoredSignalStaysIgnored()
     QFile file(run.folder + "/marker");
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("still running\n"));
+}
+
+// The offset from UTC is that of the crash's moment, not that of the registration.
+void tst_MMCrash::reportIsNamedInTheLocalTimeOfItsMoment()
+{
+    const Run run = crash("summerTime");
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QCOMPARE(run.reports.size(), 1);
+    QFile marker(run.folder + "/marker");
+    QVERIFY(marker.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const qint64 crashedAt = marker.readAll().toLongLong(&ok); // UTC, just before the crash
+    QVERIFY2(ok, "the registration came after the change of the zone");
+    const QString stamp = run.reports.first().section(' ', 1).chopped(4);
+    const QDateTime named = QDateTime::fromString(stamp, "yyyy-MM-dd HH:mm:ss");
+    QVERIFY2(named.isValid(), qPrintable(stamp));
+    // One hour ahead of UTC; the report takes a moment to be written.
+    const qint64 namedUtc = QDateTime(named.date(), named.time(), Qt::UTC).toSecsSinceEpoch();
+    QVERIFY2(namedUtc - 3600 >= crashedAt && namedUtc - 3600 <= crashedAt + 5,
+             qPrintable(QStringLiteral("%1 for a crash at %2 UTC")
+                            .arg(stamp, QDateTime::fromSecsSinceEpoch(crashedAt, Qt::UTC)
+                                            .toString("yyyy-MM-dd HH:mm:ss"))));
 }
 
 int main(int argc, char **argv)

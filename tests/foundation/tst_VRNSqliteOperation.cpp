@@ -1,4 +1,5 @@
 #include "foundation/VRNSqliteOperation.h"
+#include "support/FileModes.h"
 #include "support/TestEnvironment.h"
 
 #include <QFileInfo>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void fileLivesInTheDataFolder();
+    void onlyTheUserCanReadTheDatabase();
     void columnsAreTheTypesOwnProperties();
     void valuesRoundTripAsPlainText_data();
     void valuesRoundTripAsPlainText();
@@ -106,6 +108,25 @@ void tst_VRNSqliteOperation::fileLivesInTheDataFolder()
     QCOMPARE(file.fileName(), QStringLiteral("VRNSqliteDataBase.sqlite"));
     QCOMPARE(file.absolutePath(), QFileInfo(m_env->dataPath()).absoluteFilePath());
     QVERIFY(file.exists());
+}
+
+// The commands and bookmarked paths are the user's alone, whatever the umask, and a database
+// an earlier version left readable is narrowed when it is opened, its rows kept.
+void tst_VRNSqliteOperation::onlyTheUserCanReadTheDatabase()
+{
+    const ScopedUmask umask(022);
+    QVERIFY(m_db->createTableWithtableName(QStringLiteral("t"), Row{}));
+    m_db->insertDataBaseWithtableName(QStringLiteral("t"), row(QStringLiteral("a")));
+    const QString path = m_db->databasePath();
+    QCOMPARE(fileMode(path), 0600);
+    QCOMPARE(fileMode(m_env->dataPath()), 0700);
+
+    m_db.reset();
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther));
+    m_db = std::make_unique<VRNSqliteOperation>();
+    QCOMPARE(namesOf(m_db->selectAllDataBaseWithtableName(QStringLiteral("t"))), QStringList{"a"});
+    QCOMPARE(fileMode(path), 0600);
 }
 
 void tst_VRNSqliteOperation::columnsAreTheTypesOwnProperties()

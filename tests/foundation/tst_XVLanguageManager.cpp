@@ -189,10 +189,19 @@ void tst_XVLanguageManager::namesFollowTheInterfaceLanguage()
     QCOMPARE(m.audioAsrArray().at(0).language(), QStringLiteral("Simplified Chinese"));
     QCOMPARE(m.getUILanguageDicList().at(1).value("title").toString(), QStringLiteral("繁体中文"));
     QCOMPARE(m.getUILanguageDicList().at(1).value("code").toString(), QStringLiteral("zh-Hant"));
-    // The key and engine names keep the language of their first build.
-    QCOMPARE(m.mKeyArray().at(0), QStringLiteral("回车"));
-    QCOMPARE(m.searchEngineArray().at(1), QStringLiteral("谷歌"));
+    // The kept key, device and engine names are made anew in each new language, row for row,
+    // so the stored indexes name the same choice.
+    m.setMKeyIndex(2);
+    m.setSearchEngineTag(1);
+    QCOMPARE(m.mKeyArray(),
+             (QStringList{"Enter", "Backspace", "DPI", "Voice search", "Voice typing"}));
+    QCOMPARE(m.searchEngineArray(), (QStringList{"Baidu", "Google", "Yahoo"}));
     QCOMPARE(m.deviceTypeArray(), (QStringList{"Mouse", "Laser pointer"}));
+    m.setUiLanguageIndex(13); // ru
+    QCOMPARE(m.mKeyArray().at(0), QStringLiteral("Ввод"));
+    QCOMPARE(m.mKeyArray().at(int(m.mKeyIndex())), QStringLiteral("DPI"));
+    QCOMPARE(m.searchEngineArray().at(int(m.searchEngineTag())), QStringLiteral("Google"));
+    QCOMPARE(m.deviceTypeArray(), (QStringList{"Мышь", "Лазерная указка"}));
 }
 
 QTEST_GUILESS_MAIN(tst_XVLanguageManager)

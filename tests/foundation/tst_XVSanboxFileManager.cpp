@@ -1,5 +1,6 @@
 #include "foundation/XVSanboxFileManager.h"
 #include "platform/DataFolder.h"
+#include "support/FileModes.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -61,20 +62,26 @@ void tst_XVSanboxFileManager::pathsStayInTheDataFolder()
 
 void tst_XVSanboxFileManager::fileHandleAppendsOrStartsEmpty()
 {
+    const ScopedUmask umask(022);
     TestEnvironment env;
     XVSanboxFileManager files;
     QVERIFY(!files.createFileHandleWithPath(QString(), false));
     const QString path = files.getAFilePathBasedOnAFileName(QStringLiteral("audio.pcm"));
     writeFile(path, "old");
 
+    QCOMPARE(fileMode(path), 0644);
+
+    // A recording is the user's voice: new or appended to, only the user can read it.
     auto appending = files.createFileHandleWithPath(path, true);
     QVERIFY(appending);
+    QCOMPARE(fileMode(path), 0600);
     appending->write("+new");
     appending.reset();
     QCOMPARE(readFile(path), QByteArray("old+new"));
 
     auto fresh = files.createFileHandleWithPath(path, false);
     QVERIFY(fresh);
+    QCOMPARE(fileMode(path), 0600);
     fresh->write("a");
     fresh->seek(0); // append mode: every write still goes to the end
     fresh->write("b");

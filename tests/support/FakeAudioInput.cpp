@@ -54,7 +54,7 @@ FakeAudioInput::newInputQueue(int sampleRate, int bufferBytes,
     state->sampleRate = sampleRate;
     state->bufferBytes = bufferBytes;
     state->callback = std::move(callback);
-    state->failStart = std::exchange(m_failNextStart, false);
+    state->failStart = std::exchange(m_failNextStart, false) || m_noDevice;
     m_queues.append(state);
     return std::make_unique<FakeQueue>(state);
 }

@@ -38,6 +38,8 @@ public:
     }
     // The next queue created will fail to start.
     void setFailNextStart(bool fail) { m_failNextStart = fail; }
+    // No input device: every queue fails to start.
+    void setNoDevice(bool none) { m_noDevice = none; }
 
     // Fills one buffer of the queue with `pcm` and delivers it, as the audio thread would.
     // Returns false (and delivers nothing) when the queue is not running or has no buffer.
@@ -46,4 +48,5 @@ public:
 private:
     QList<std::shared_ptr<QueueState>> m_queues;
     bool m_failNextStart = false;
+    bool m_noDevice = false;
 };

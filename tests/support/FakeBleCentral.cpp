@@ -165,11 +165,12 @@ void FakeBleCentral::setCharacteristicsError(const QString &id, const QString &e
     m_mice[id].characteristicsError = error;
 }
 
-void FakeBleCentral::discover(const BlePeripheral &peripheral, int rssi)
+void FakeBleCentral::discover(const BlePeripheral &peripheral, int rssi,
+                              const BleAdvertisement &advertisement)
 {
     if (m_scanning)
-        later([peripheral, rssi](Delegate *d) {
-            d->didDiscoverPeripheralWithRSSI(peripheral, rssi);
+        later([peripheral, rssi, advertisement](Delegate *d) {
+            d->didDiscoverPeripheralWithAdvertisement(peripheral, advertisement, rssi);
         });
 }
 

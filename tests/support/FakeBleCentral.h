@@ -72,8 +72,9 @@ public:
     bool notifyOta(const QString &id, const QByteArray &value);
     // Characteristic discovery of the mouse fails with this error (empty: succeeds).
     void setCharacteristicsError(const QString &id, const QString &error);
-    // Reports a peripheral found by a scan, heard at that strength.
-    void discover(const BlePeripheral &peripheral, int rssi = -60);
+    // Reports a peripheral found by a scan, heard advertising that at that strength.
+    void discover(const BlePeripheral &peripheral, int rssi = -60,
+                  const BleAdvertisement &advertisement = {});
     // The properties the mouse gives its firmware-update write characteristic (write without
     // response unless set).
     void setOtaWriteProperties(const QString &id, int properties);

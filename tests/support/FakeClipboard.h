@@ -2,8 +2,13 @@
 
 #include "platform/clipboard/Clipboard.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 // The pasteboard in memory. `refuseWrites` makes setString() fail as a busy system pasteboard
-// would.
+// would. The marked text is what another application marked last (markTextElsewhere); its holder
+// answers at once, or never when `holderAnswers` is false, and `markedTextKept` false is a
+// desktop that keeps no marked text (Wayland).
 class FakeClipboard final : public Clipboard
 {
 public:
@@ -36,6 +41,20 @@ public:
     }
     qint64 changeCount() const override { return m_count; }
 
+    bool hasMarkedText() override { return markedTextKept; }
+    qint64 markingCount() const override { return m_markings; }
+    void requestMarkedText(int timeoutMs, std::function<void(const QString &)> done) override
+    {
+        ++markedTextRequests;
+        if (!markedTextKept || !holderAnswers) {
+            QTimer::singleShot(markedTextKept ? timeoutMs : 0, QCoreApplication::instance(),
+                               [done = std::move(done)] { done(QString()); });
+            return;
+        }
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [done = std::move(done), text = m_marked] { done(text); });
+    }
+
     // Another application copied files (their names also go along as text, as file managers do).
     void copyFilesFromElsewhere(const QList<QUrl> &files)
     {
@@ -53,7 +72,17 @@ public:
         bump();
     }
 
+    // Another application took the marked text over with this text.
+    void markTextElsewhere(const QString &text)
+    {
+        m_marked = text;
+        Q_EMIT markingChanged(++m_markings);
+    }
+
     bool refuseWrites = false;
+    bool markedTextKept = true;
+    bool holderAnswers = true;
+    int markedTextRequests = 0;
 
 private:
     void bump() { Q_EMIT changed(++m_count); }
@@ -62,4 +91,6 @@ private:
     QList<QUrl> m_files;
     bool m_other = false;
     qint64 m_count = 0;
+    QString m_marked;
+    qint64 m_markings = 0;
 };

@@ -21,6 +21,7 @@ public:
     void setByBluetooth(bool byBluetooth) override { byBluetoothCalls.append(byBluetooth); }
     void beginAsrWithRecognitionLanguage(const QString &languageCode, Callback callback) override;
     void endAsr() override;
+    void cancelAsr() override { ++cancelCount; }
 
     // Sends one report through the callback of the last begin (nothing before the first begin).
     void report(bool ok, const QString &text, bool isLast, qint64 status);
@@ -29,6 +30,7 @@ public:
     QList<bool> byBluetoothCalls;
     QStringList beginLanguages;
     int endCount = 0;
+    int cancelCount = 0;
     QList<Report> reportsAtBegin;  // sent from inside each begin
     QList<Report> reportsAtEnd;    // sent from inside each end
     std::function<void()> onBegin; // called first in each begin

@@ -22,9 +22,9 @@ public:
     void removeMonitor(Token token) override { m_monitors.erase(token); }
 
     // Calls every monitor whose mask holds the event's type, as the desktop would.
-    void deliver(int type, QPoint globalPosition = {})
+    void deliver(int type, QPoint globalPosition = {}, QScreen *screen = nullptr)
     {
-        const MonitoredEvent event{type, globalPosition};
+        const MonitoredEvent event{type, globalPosition, screen};
         std::vector<Token> tokens;
         for (const auto &[token, entry] : m_monitors) {
             if (event.matches(entry.mask))

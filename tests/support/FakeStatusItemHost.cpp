@@ -28,11 +28,12 @@ QStringList FakeStatusItemHost::Item::menuTitles() const
 
 std::unique_ptr<StatusItem> FakeStatusItemHost::addItem(const QIcon &icon, const QString &toolTip,
                                                         std::function<void()> activated,
-                                                        const QList<MenuEntry> &menu)
+                                                        const QList<MenuEntry> &menu,
+                                                        Qt::LayoutDirection menuDirection)
 {
     if (journal)
         journal->append(QStringLiteral("addItem"));
-    added.append(Item{toolTip, !icon.isNull(), std::move(activated), menu});
+    added.append(Item{toolTip, !icon.isNull(), std::move(activated), menu, menuDirection});
     return std::make_unique<FakeStatusItem>(this, int(added.size()) - 1);
 }
 

@@ -15,6 +15,7 @@ public:
         bool hasIcon = false;
         std::function<void()> activated;
         QList<MenuEntry> menu;
+        Qt::LayoutDirection menuDirection = Qt::LeftToRight;
         QStringList menuTitles() const;
     };
 
@@ -28,7 +29,8 @@ public:
     bool isAvailable() const override { return available; }
     std::unique_ptr<StatusItem> addItem(const QIcon &icon, const QString &toolTip,
                                         std::function<void()> activated,
-                                        const QList<MenuEntry> &menu) override;
+                                        const QList<MenuEntry> &menu,
+                                        Qt::LayoutDirection menuDirection) override;
 
     // The items still on the bar.
     QList<Item> liveItems() const;

@@ -22,11 +22,12 @@ public:
         m_handler = std::move(handler);
     }
 
-    // As the page's window.webkit.messageHandlers.<name>.postMessage(body).
-    void postMessage(const QString &name, const QString &body)
+    // As the page's window.webkit.messageHandlers.<name>.postMessage(body), from the page at
+    // `pageUrl` (empty: the address last loaded).
+    void postMessage(const QString &name, const QString &body, const QUrl &pageUrl = {})
     {
         if (m_handler)
-            m_handler(name, body);
+            m_handler(name, body, pageUrl.isEmpty() && !loaded.isEmpty() ? loaded.last() : pageUrl);
     }
 
     QList<QUrl> loaded;

@@ -1,11 +1,13 @@
 #include "support/HttpTestPeer.h"
 
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QtHttpServer/QHttpServerRequest>
 #include <QtHttpServer/QHttpServerResponder>
 #include <memory>
+#include <utility>
 
 QByteArray RecordedRequest::header(const QByteArray &name) const
 {
@@ -185,12 +187,24 @@ bool HttpTestPeer::handleRequest(const QHttpServerRequest &request, QTcpSocket *
         responder->writeHeader("Content-Length", QByteArray::number(length));
         responder->writeBody(reply.body);
     };
-    if (reply.delayMs > 0)
+    if (reply.held)
+        m_held.append([socket = QPointer<QTcpSocket>(socket), answer] {
+            if (socket)
+                answer();
+        });
+    else if (reply.delayMs > 0)
         QTimer::singleShot(reply.delayMs, socket, answer);
     else
         answer();
     Q_EMIT requestReceived();
     return true;
+}
+
+void HttpTestPeer::releaseHeld()
+{
+    const QList<std::function<void()>> held = std::exchange(m_held, {});
+    for (const auto &answer : held)
+        answer();
 }
 
 void HttpTestPeer::missingHandler(const QHttpServerRequest &, QTcpSocket *)

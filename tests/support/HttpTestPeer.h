@@ -24,6 +24,7 @@
 #include <QString>
 #include <QUrlQuery>
 #include <QtHttpServer/QAbstractHttpServer>
+#include <functional>
 
 struct RecordedPart
 {
@@ -62,6 +63,7 @@ struct ScriptedReply
     // another value is announced as it is, whatever the body holds.
     enum : qint64 { kBodySize = -2, kNoLength = -1 };
     qint64 contentLength = kBodySize;
+    bool held = false; // answer only at releaseHeld() (the connection stays open meanwhile)
 };
 
 class HttpTestPeer : public QAbstractHttpServer
@@ -80,6 +82,8 @@ public:
     void setReply(const ScriptedReply &reply) { m_defaultReply = reply; }
     void setReply(const QString &path, const ScriptedReply &reply) { m_pathReplies[path] = reply; }
     void enqueueReply(const ScriptedReply &reply) { m_queued.append(reply); }
+    // Sends the held replies of the requests so far.
+    void releaseHeld();
 
     int requestCount() const { return int(m_requests.size()); }
     QList<RecordedRequest> requests() const { return m_requests; }
@@ -106,4 +110,5 @@ private:
     QHash<QString, ScriptedReply> m_pathReplies;
     QList<ScriptedReply> m_queued;
     QList<RecordedRequest> m_requests;
+    QList<std::function<void()>> m_held;
 };

@@ -42,6 +42,9 @@ PrivateWindowManager::PrivateWindowManager(const QString &display)
     if (!m_dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(R"(<?xml version="1.0"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc">
   <desktops><number>2</number><firstdesk>1</firstdesk><popupTime>0</popupTime></desktops>
+  <mouse><context name="Titlebar">
+    <mousebind button="Left" action="Drag"><action name="Move"/></mousebind>
+  </context></mouse>
 </openbox_config>
 )") < 0) {
         m_error = QStringLiteral("no configuration file for openbox");

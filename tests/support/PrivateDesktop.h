@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <functional>
 
-// A real window manager (openbox, with a configuration of its own: two workspaces) on a test's own
-// X display; stopped when the object goes. Running once the window manager has taken the display
-// over (it names its check window on the root).
+// A real window manager (openbox, with a configuration of its own: two workspaces, and a drag of
+// a title bar moves its window) on a test's own X display; stopped when the object goes. Running
+// once the window manager has taken the display over (it names its check window on the root).
 class PrivateWindowManager
 {
 public:

@@ -6,6 +6,9 @@
 #include "platform/UserDefaults.h"
 #include "support/FakePreferredLanguages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 TestEnvironment::TestEnvironment()
@@ -41,4 +44,17 @@ UserDefaults *TestEnvironment::reopenDefaults()
     m_defaults->synchronize();
     m_defaults = UserDefaults::resetStandardUserDefaults(settingsPath());
     return m_defaults;
+}
+
+bool TestEnvironment::blockSettingsFolder()
+{
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    QFile blocker(folder);
+    return QDir(folder).removeRecursively() && blocker.open(QIODevice::WriteOnly);
+}
+
+bool TestEnvironment::unblockSettingsFolder()
+{
+    const QString folder = QFileInfo(settingsPath()).absolutePath();
+    return QFile::remove(folder) && QDir().mkpath(folder);
 }

@@ -23,6 +23,10 @@ public:
     UserDefaults *defaults() const { return m_defaults; }
     // Reopens the settings file as a new standard store, as after a restart.
     UserDefaults *reopenDefaults();
+    // Puts a file where the settings folder is (gone with its file), so that no save of the
+    // settings works, for root too; and makes the folder again. False when that could not be done.
+    bool blockSettingsFolder();
+    bool unblockSettingsFolder();
 
 private:
     QTemporaryDir m_dir;

@@ -1,5 +1,7 @@
 #include "support/XTestDesktop.h"
 
+#include <QTest>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -75,6 +77,36 @@ void XTestDesktop::key(unsigned long keysym)
     XTestFakeKeyEvent(dpy(m_display), code, True, CurrentTime);
     XTestFakeKeyEvent(dpy(m_display), code, False, CurrentTime);
     sync();
+}
+
+bool XTestDesktop::waitForWindowManager()
+{
+    Display *d = dpy(m_display);
+    if (!m_probe)
+        m_probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+    const Atom extents = atom("_NET_FRAME_EXTENTS");
+    XDeleteProperty(d, Window(m_probe), extents);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(m_probe);
+    event.xclient.message_type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    event.xclient.format = 32;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    sync();
+    return QTest::qWaitFor(
+        [&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char *data = nullptr;
+            XGetWindowProperty(d, Window(m_probe), extents, 0, 4, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data);
+            if (data)
+                XFree(data);
+            return type != 0;
+        },
+        5000);
 }
 
 void XTestDesktop::switchToWorkspace(int index)
@@ -216,4 +248,27 @@ int XTestDesktop::screenOf(quint64 window)
     if (!XGetWindowAttributes(d, Window(window), &attributes) || !attributes.screen)
         return -1;
     return XScreenNumberOfScreen(attributes.screen);
+}
+
+QRect XTestDesktop::geometryOf(quint64 window)
+{
+    Display *d = dpy(m_display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(d, Window(window), &attributes) || attributes.map_state != IsViewable)
+        return {};
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(d, Window(window), attributes.root, 0, 0, &x, &y, &child))
+        return {};
+    return QRect(x, y, attributes.width, attributes.height);
+}
+
+QString XTestDesktop::nameOf(quint64 window)
+{
+    char *name = nullptr;
+    if (!XFetchName(dpy(m_display), Window(window), &name) || !name)
+        return {};
+    const QString text = QString::fromLocal8Bit(name);
+    XFree(name);
+    return text;
 }

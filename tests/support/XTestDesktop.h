@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 
 // The X display a test runs on, driven as a user and another application would: the pointer,
@@ -24,6 +25,11 @@ public:
     // A whole press and release of the key with this keysym.
     void key(unsigned long keysym);
 
+    // Returns once the window manager has handled every event and request sent before (it answers
+    // a request for a window's frame extents, and handles its input in order); false when it has
+    // not answered within 5 s.
+    bool waitForWindowManager();
+
     // Asks the window manager to show workspace `index` (a pager's request).
     void switchToWorkspace(int index);
     qint64 currentWorkspace();
@@ -42,6 +48,10 @@ public:
     quint64 topLevelOf(quint64 window);
     // The X screen number of the root the window is on; -1 when the window is gone.
     int screenOf(quint64 window);
+    // The window's inside in its root's device pixels; empty until it is viewable.
+    QRect geometryOf(quint64 window);
+    // The window's title (WM_NAME); empty when it has none or is gone.
+    QString nameOf(quint64 window);
 
 private:
     unsigned long atom(const char *name);
@@ -49,4 +59,5 @@ private:
     void sync();
 
     void *m_display = nullptr; // Display *
+    unsigned long m_probe = 0; // the window whose frame extents are asked for
 };

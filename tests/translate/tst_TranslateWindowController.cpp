@@ -3,6 +3,7 @@
 #include "support/FakeKeySynthesizer.h"
 #include "support/FakeTranslateEngine.h"
 #include "support/FakeWindowManager.h"
+#include "support/LogRecorder.h"
 #include "support/TranslatePanelRig.h"
 #include "translate/Configuration.h"
 #include "translate/PanelPlacement.h"
@@ -64,8 +65,8 @@ private Q_SLOTS:
     void placement();
     void keptOnScreenAfterReply_data();
     void keptOnScreenAfterReply();
-    void selectionClearsCopiesWaitsThenReads();
-    void emptySelectionDoesNothing();
+    void markedTextIsTranslatedAtThePointer();
+    void dragThatMarksNothingShowsNothing();
     void selectionIgnoredWhileCapturing();
     void pinnedVisiblePanelStaysWhereItIs();
     void typedEntryShowsTheHintAndShortcutsWork();
@@ -151,35 +152,35 @@ void tst_TranslateWindowController::keptOnScreenAfterReply()
     QCOMPARE(panelFrameKeptOnScreen(frame, QRectF(0, 0, 1440, 875)), kept);
 }
 
-void tst_TranslateWindowController::selectionClearsCopiesWaitsThenReads()
+void tst_TranslateWindowController::markedTextIsTranslatedAtThePointer()
 {
     TranslatePanelRig rig;
     rig.clipboard->copyTextFromElsewhere(QStringLiteral("earlier contents"));
+    Selection::markingMayStart(); // the drag's press
+    rig.clipboard->markTextElsewhere(QStringLiteral("selected words"));
     rig.controller()->selectionTranslate();
 
-    // Cleared, then one whole copy press typed into the frontmost application.
-    QVERIFY(rig.clipboard->string().isNull());
-    const quint64 copyModifier = KeySynthesizer::kControlFlag;
-    QCOMPARE(rig.keys->events(),
-             (QList<FakeKeySynthesizer::Event>{{8, copyModifier, true}, {8, copyModifier, false}}));
-    // The application copies some time after the press; the panel reads only after its wait.
-    QCOMPARE(rig.engine->requestCount(), 0);
-    rig.clipboard->copyTextFromElsewhere(QStringLiteral("selected words"));
     QTRY_COMPARE(rig.engine->requestCount(), 1);
     QCOMPARE(rig.engine->requests().at(0).text, QStringLiteral("selected words"));
     QVERIFY(rig.window()->isVisible());
     QCOMPARE(rig.queryText(), QStringLiteral("selected words"));
     QCOMPARE(rig.stateText(), QStringLiteral("翻译中..."));
-    // The pasteboard keeps the copied selection, not what it held before.
+    // The pasteboard holds the marked text, not what it held before; no key was typed for it.
     QCOMPARE(rig.clipboard->string(), QStringLiteral("selected words"));
+    QVERIFY(rig.keys->events().isEmpty());
 }
 
-void tst_TranslateWindowController::emptySelectionDoesNothing()
+void tst_TranslateWindowController::dragThatMarksNothingShowsNothing()
 {
     TranslatePanelRig rig;
+    LogRecorder log;
     rig.clipboard->copyTextFromElsewhere(QStringLiteral("earlier contents"));
-    rig.controller()->selectionTranslate(); // the application ignores the copy press
-    waitPastCopyWaits();
+    rig.clipboard->markTextElsewhere(QStringLiteral("marked minutes ago"));
+    Selection::markingMayStart(); // a window is moved
+    rig.controller()->selectionTranslate();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !log.matching({QStringLiteral("The drag marked no new text")}).isEmpty(),
+        Selection::kCopyWaitMs * 5);
     QCOMPARE(rig.engine->requestCount(), 0);
     QVERIFY(!rig.window()->isVisible());
     QVERIFY(!rig.controller()->hadShow());

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void pasteBytesPerLinkAndDevice_data();
     void pasteBytesPerLinkAndDevice();
     void failedClipboardWriteSendsNothing();
+    void pastedTextLosesControlCharacters_data();
+    void pastedTextLosesControlCharacters();
     void enterAndDelete();
     void keyboardKeysAreWholePresses();
     void dpiAndSearchKey();
@@ -387,6 +389,44 @@ void tst_XVActionManager::failedClipboardWriteSendsNothing()
     XVActionManager::setBleKeyStrokeSender({});
     XVActionManager::copyAndPasteResult(QStringLiteral("text"), true);
     QVERIFY(receiverWrites().isEmpty());
+}
+
+void tst_XVActionManager::pastedTextLosesControlCharacters_data()
+{
+    QTest::addColumn<QString>("text"); // from a recognition or translation engine
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line break between commands") << "ls\nrm -rf ~"
+                                                 << "ls rm -rf ~";
+    QTest::newRow("line breaks at the ends") << "\r\nls -la\r\n"
+                                             << "ls -la";
+    QTest::newRow("a run of breaks and tabs is one space") << "a\r\n\t\vb\fc"
+                                                           << "a b c";
+    QTest::newRow("Unicode line breaks")
+        << QString("a") + QChar(0x2028) + "b" + QChar(0x2029) + "c" + QChar(0x85) + "d"
+        << "a b c d";
+    // A terminal's end-of-paste marker loses its escape and means nothing any more.
+    QTest::newRow("escape sequence") << "x\x1b[201~\x1b]0;t\x07y"
+                                     << "x[201~]0;ty";
+    QTest::newRow("other controls") << QString("a") + QChar(0) + "b\x7f" + QChar(0x9b) + "c\x03"
+                                    << "abc";
+    const QString scripts = QString::fromUtf8("你好，世界 👋 مرحبا می\u200cخواهم नमस्ते");
+    QTest::newRow("every script stays") << scripts << scripts;
+}
+
+// The text is pasted into whatever has the focus, a terminal too, where a line break (or the
+// Enter some keys send after the paste) would run what came before it.
+void tst_XVActionManager::pastedTextLosesControlCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    XVActionManager::copyAndPasteResult(text, false);
+    QCOMPARE(m_clipboard->string(), pasted);
+    QCOMPARE(receiverWrites().size(), 1);
+    XVActionManager::copyAndPasteResult(text, true);
+    QCOMPARE(m_clipboard->string(), pasted);
+    m_clipboard->copyTextFromElsewhere(QStringLiteral("old"));
+    XVKeyboardEventManager::copyAndPasteResult(text);
+    QCOMPARE(m_clipboard->string(), pasted);
 }
 
 void tst_XVActionManager::enterAndDelete()

@@ -66,7 +66,10 @@ void tst_XVAudioMonitorService::dispatch_data()
     QTest::addColumn<QStringList>("receiver");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<qint64>("pressType");
-    QTest::addColumn<QString>("prompt"); // text on show, "" when hidden
+    // The prompt's text right after the codes are handled, "" when hidden. A finishing text
+    // ("处理中...", a mode switch) is dismissed by the prompt's own timer later, whatever the
+    // dispatch still waits for; a speaking prompt stays.
+    QTest::addColumn<QString>("prompt");
     QTest::addColumn<bool>("redDot");
 
     using L = QList<qint64>;
@@ -111,13 +114,13 @@ void tst_XVAudioMonitorService::dispatch_data()
         << busy << false;
     QTest::newRow("35/36 AI model pastes then Enter")
         << L{35, 36} << 6 << 18 << 0 << S{ai, "begin 35", "end"} << S{kPaste, kEnter} << "hello"
-        << qint64(36) << "" << false;
+        << qint64(36) << busy << false;
     QTest::newRow("37/38 pastes the translation")
         << L{37, 38} << 6 << 5 << 0 << S{"begin 37", "end"} << S{kPaste} << "T(hello)" << qint64(38)
         << busy << false;
     QTest::newRow("37/38 type 18 pastes the text then Enter")
         << L{37, 38} << 6 << 18 << 0 << S{aiNo, "begin 37", "end"} << S{kPaste, kEnter} << "hello"
-        << qint64(38) << "" << false;
+        << qint64(38) << busy << false;
     QTest::newRow("34 alone") << L{34} << 6 << 5 << 0 << S{} << S{} << "" << qint64(34) << ""
                               << false;
 
@@ -205,16 +208,24 @@ void tst_XVAudioMonitorService::dispatch()
         return merged;
     };
 
+    auto shown = [&] {
+        return rig.prompt->isShow() ? rig.prompt->tipTextView()->text() : QString();
+    };
     for (qint64 code : codes)
         rig.service->hidCallbackType(code);
+    // Read before anything else runs: the prompt's timed dismissal and the work below (a command
+    // lookup's round trip, the Enter 0.75 s after a paste) race each other on a loaded machine.
+    QCOMPARE(shown(), prompt);
 
-    // The Enter after a paste comes 0.75 s later, after the prompt's 0.5 s dismissal.
     QTRY_COMPARE(rig.receiverWrites(), receiver);
     // A command lookup ends after a round trip to the (refusing) semantic service.
     QTRY_COMPARE(observed(), events);
     QCOMPARE(rig.clipboard->string(), receiver.isEmpty() ? QString() : clipboard);
     QCOMPARE(rig.service->pressType(), pressType);
-    QCOMPARE(rig.prompt->isShow() ? rig.prompt->tipTextView()->text() : QString(), prompt);
+    if (prompt.isEmpty() || prompt == QStringLiteral("请说话······"))
+        QCOMPARE(shown(), prompt); // a speaking prompt stays up, a hidden one stays hidden
+    else
+        QTRY_VERIFY(!rig.prompt->isShow());
     QCOMPARE(XVRedDotViewShow::sharedXVRedDotViewShow()->speechWindow()->isVisible(), redDot);
     if (!events.isEmpty() && events.contains(QStringLiteral("begin 33")))
         QCOMPARE(rig.engine.byBluetoothCalls, QList<bool>{false});

@@ -40,6 +40,7 @@ public:
         callback(true, QStringLiteral("hello"), false, StatusPartial);
     }
     void endAsr() override { ++ends; }
+    void cancelAsr() override { ++cancels; }
     void finalResult(int session = -1)
     {
         sessions.at(session < 0 ? sessions.size() - 1 : session)(true, QString(), true,
@@ -49,6 +50,7 @@ public:
     QList<bool> bluetooth;
     QList<Callback> sessions;
     int ends = 0;
+    int cancels = 0;
 };
 
 template <class Seam, class Fake>
@@ -117,6 +119,8 @@ private Q_SLOTS:
     void debounce();
     void lateFinalResultActsUnderItsOwnSession();
     void finalResultFromAnotherThread();
+    void mouseGoneCancelsTheSession_data();
+    void mouseGoneCancelsTheSession();
 };
 
 void tst_XVAudioMonitorServiceForBLE::sessions_data()
@@ -311,6 +315,48 @@ void tst_XVAudioMonitorServiceForBLE::finalResultFromAnotherThread()
     QVERIFY(thread->wait(5000));
     QTRY_COMPARE(rig.strokes, QStringList{"paste"});
     QCOMPARE(rig.clipboard->string(), QStringLiteral("hello"));
+}
+
+void tst_XVAudioMonitorServiceForBLE::mouseGoneCancelsTheSession_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("finalFirst"); // the final result came before the mouse went away
+    QTest::newRow("while the key is held") << QByteArray("\x21") << false;
+    QTest::newRow("released, before the final result") << QByteArray("\x21\x22") << false;
+    QTest::newRow("after the final result") << QByteArray("\x21\x22") << true;
+}
+
+void tst_XVAudioMonitorServiceForBLE::mouseGoneCancelsTheSession()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, finalFirst);
+    Rig rig;
+    for (const char key : keys)
+        rig.key(quint8(key));
+    if (finalFirst) {
+        rig.engine.finalResult();
+        QTRY_COMPARE(rig.strokes, QStringList{"paste"});
+        rig.strokes.clear();
+    }
+
+    rig.service.cancelAsr();
+    QCOMPARE(rig.engine.cancels, finalFirst ? 0 : 1);
+    QVERIFY(!rig.service.hadStart());
+    if (!finalFirst)
+        QVERIFY(!rig.prompt.isShow());
+    // What the engine still says belongs to no session: nothing is pasted.
+    rig.engine.finalResult();
+    QCoreApplication::processEvents();
+    QVERIFY(rig.strokes.isEmpty());
+
+    // The next press a second later is a session of its own.
+    rig.clock->advanceMs(1000);
+    rig.key(0x21);
+    QVERIFY(rig.service.hadStart());
+    QCOMPARE(rig.promptText(), QStringLiteral("请说话······"));
+    rig.key(0x22);
+    rig.engine.finalResult();
+    QTRY_COMPARE(rig.strokes, QStringList{"paste"});
 }
 
 QTEST_MAIN(tst_XVAudioMonitorServiceForBLE)

@@ -2,14 +2,17 @@
 #include "foundation/XVError.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVHttpRequestManager.h"
+#include "platform/DataFolder.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeReachability.h"
 #include "support/HttpTestPeer.h"
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVHomeViewModel.h"
+#include "voice/XVVoiceCommandListItem.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -69,8 +72,13 @@ struct Rig
     {
         db.insertsDataBaseWithtableName<XVVoiceCommandItem>(table, items);
     }
+    // The rows once the model's table writes asked for so far are over.
     QStringList rows(const QString &table)
     {
+        bool written = false;
+        model->afterTableWrites([&written] { written = true; });
+        if (!QTest::qWaitFor([&written] { return written; }))
+            return {QStringLiteral("(table writes still running)")};
         return wordsOf(db.selectAllDataBaseWithtableName<XVVoiceCommandItem>(table));
     }
 
@@ -100,6 +108,9 @@ private Q_SLOTS:
     void customListRefresh_data();
     void customListRefresh();
     void commonListRefreshLeavesNoCutTable();
+    void longListKeepsItsFirstCommands();
+    void tableThatCannotBeWrittenIsLogged_data();
+    void tableThatCannotBeWrittenIsLogged();
     void createCustomCommand_data();
     void createCustomCommand();
     void deleteCustomCommand_data();
@@ -231,6 +242,84 @@ void tst_XVHomeViewModel::commonListRefreshLeavesNoCutTable()
     QCOMPARE(wordsOf(rig.model->getLocalCommonCmdList()), QStringList({"a", "b"}));
     QCOMPARE(rig.rows(kCommon), QStringList({"a", "b"}));
     QCOMPARE(rig.peer.lastRequest().method, QByteArray("POST"));
+}
+
+void tst_XVHomeViewModel::longListKeepsItsFirstCommands()
+{
+    Rig rig;
+    const int bound = int(XVVoiceCommandListItem::kMaximumCommands);
+    QByteArray reply = R"({"rc":0,"data":[)";
+    QStringList kept;
+    for (int i = 0; i <= bound; ++i) {
+        reply += QStringLiteral(R"({"customCmd":"c%1","customName":"x.org"},)").arg(i).toUtf8();
+        if (i < bound)
+            kept << QStringLiteral("c%1").arg(i);
+    }
+    // Past the bound nothing is read, not even an element that is no command.
+    reply += "12]}";
+    rig.peer.setReply(QStringLiteral("/api/getSiDeviceCmdList"), {200, "application/json", reply});
+
+    LogRecorder log;
+    Rig::Result result;
+    rig.model->requestNetCustomizeCmdList(rig.into(result));
+    QTRY_VERIFY(result.called);
+    QVERIFY(result.ok);
+    QCOMPARE(wordsOf(result.value.value<QList<XVVoiceCommandItem>>()), kept);
+    QCOMPARE(wordsOf(rig.model->getLocalCustomizeCmdList()), kept);
+    QCOMPARE(rig.rows(kCustom), kept);
+    QCOMPARE(log.matching({QStringLiteral("The custom command list keeps the first %1 commands "
+                                          "of the reply; 2 more are left out")
+                               .arg(bound)})
+                 .size(),
+             1);
+}
+
+void tst_XVHomeViewModel::tableThatCannotBeWrittenIsLogged_data()
+{
+    QTest::addColumn<bool>("dataFolder"); // else there is none at all
+    QTest::newRow("database cannot be opened") << true;
+    QTest::newRow("no data folder") << false;
+}
+
+void tst_XVHomeViewModel::tableThatCannotBeWrittenIsLogged()
+{
+    QFETCH(bool, dataFolder);
+    Rig rig;
+    // A file where the folders should be: neither can be made.
+    const QString blocker = rig.env.dir() + QStringLiteral("/blocker");
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    DataFolder::setOverridePath(blocker + QStringLiteral("/data"));
+    VRNSqliteOperation db(dataFolder ? blocker + QStringLiteral("/data/VRNSqliteDataBase.sqlite")
+                                     : QString());
+    XVHomeViewModel model(&db, &rig.requests);
+    model.createSQLTableWithtableName(kCustom, XVVoiceCommandItem{});
+
+    LogRecorder log;
+    const QStringList notWritten{QStringLiteral("The table DBCustomizeCmdList is not written")};
+    rig.peer.setReply(QStringLiteral("/api/getSiDeviceCmdList"),
+                      {200, "application/json", R"({"rc":0,"data":[{"customCmd":"a"}]})"});
+    Rig::Result listed;
+    model.requestNetCustomizeCmdList(rig.into(listed));
+    QTRY_VERIFY(listed.called);
+    QVERIFY(listed.ok);
+    QCOMPARE(log.matching(notWritten).size(), 1);
+
+    // Adding and deleting: the server took them, the list in memory follows, the table cannot.
+    for (const char *path : {"/api/editiorAddSiDeviceCmd", "/api/deleteSiDeviceCmd"}) {
+        rig.peer.setReply(QLatin1String(path), {200, "application/json", R"({"rc":0,"data":""})"});
+    }
+    Rig::Result added, deleted;
+    model.requestCreateCustomizeCmd(custom(QStringLiteral("b")), rig.into(added));
+    QTRY_VERIFY(added.called);
+    QCOMPARE(wordsOf(model.getLocalCustomizeCmdList()), QStringList({"a", "b"}));
+    model.requestDeleteCustomizeCmd(custom(QStringLiteral("a")), rig.into(deleted));
+    QTRY_VERIFY(deleted.called);
+    QVERIFY(added.ok && deleted.ok);
+    QCOMPARE(wordsOf(model.getLocalCustomizeCmdList()), QStringList{"b"});
+    QCOMPARE(log.matching(notWritten).size(), 3);
 }
 
 void tst_XVHomeViewModel::createCustomCommand_data()

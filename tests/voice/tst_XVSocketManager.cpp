@@ -110,6 +110,20 @@ void tst_XVSocketManager::endReplies_data()
         << QList<QByteArray>{R"({"code":200,"text":"好"})"} << false << "fail:" + failed();
     QTest::newRow("500") << QList<QByteArray>{R"({"code":500,"text":"busy"})"} << false
                          << "fail:" + failed() + "(500)";
+    // Only the number 200 is success; an error names the code as it came.
+    const auto failedWith = [](const char *codeJson, const char *shown) {
+        return qMakePair(QByteArray(R"({"code":)") + codeJson + R"(,"text":"你好"})",
+                         "fail:" + failed() + "(" + QString::fromLatin1(shown) + ")");
+    };
+    for (const auto &[reply, text] :
+         {failedWith("4294967496", "4294967496"), failedWith("-4294967096", "-4294967096"),
+          failedWith("1e300", "1e+300"), failedWith("200.9", "200.9"),
+          failedWith("199.99999", "199.99999"), failedWith(R"("200")", "200"),
+          failedWith("true", "true"), failedWith("null", "null")})
+        QTest::addRow("code %s", reply.mid(8, reply.indexOf(',') - 8).constData())
+            << QList<QByteArray>{reply} << false << text;
+    QTest::newRow("code 200.0") << QList<QByteArray>{R"({"code":200.0,"text":"你好"})"} << false
+                                << QStringLiteral("ok:你好");
     QTest::newRow("invalid JSON, then closed")
         << QList<QByteArray>{"{\"code\":200,\"te"} << true << "fail:" + failed();
     QTest::newRow("closed without a reply") << QList<QByteArray>{} << true << "fail:" + failed();

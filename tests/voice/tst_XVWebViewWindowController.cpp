@@ -4,10 +4,12 @@
 #include "support/FakeWebPage.h"
 #include "support/HttpTestPeer.h"
 #include "support/LogRecorder.h"
+#include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVWebViewWindowController.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -36,13 +38,34 @@ struct PageRig
     XVWebViewWindowController controller;
 };
 
-QFileDialog *saveDialog()
+// The page shown on a fake view, with a local server for its sounds.
+struct SoundRig
 {
+    SoundRig()
+    {
+        peer.setReply({200, "audio/mpeg", "ID3 sound"});
+        rig.controller.showWebView();
+    }
+
+    TestEnvironment env;
+    HttpTestPeer peer;
+    PageRig rig;
+};
+
+QList<QFileDialog *> saveDialogs()
+{
+    QList<QFileDialog *> dialogs;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w->objectName() == QLatin1String("XVWebViewSaveDialog"))
-            return qobject_cast<QFileDialog *>(w);
+            dialogs << qobject_cast<QFileDialog *>(w);
     }
-    return nullptr;
+    return dialogs;
+}
+
+QFileDialog *saveDialog()
+{
+    const QList<QFileDialog *> dialogs = saveDialogs();
+    return dialogs.isEmpty() ? nullptr : dialogs.first();
 }
 
 } // namespace
@@ -60,6 +83,11 @@ private Q_SLOTS:
     void playSoundDownloadsAndSaves();
     void fileTypeOfSuggestedName_data();
     void fileTypeOfSuggestedName();
+    void playSoundOnlyFromThePagesOwnOrigin_data();
+    void playSoundOnlyFromThePagesOwnOrigin();
+    void downloadSizeLimit_data();
+    void downloadSizeLimit();
+    void oneSaveDialogAtATime();
 };
 
 void tst_XVWebViewWindowController::pageAddress_data()
@@ -266,6 +294,105 @@ void tst_XVWebViewWindowController::fileTypeOfSuggestedName()
     QFETCH(QString, name);
     QFETCH(QString, type);
     QCOMPARE(XVWebViewWindowController::fileTypeForSuggestedName(name), type);
+}
+
+void tst_XVWebViewWindowController::playSoundOnlyFromThePagesOwnOrigin_data()
+{
+    QTest::addColumn<QString>("page"); // the address of the page that sends the message
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("the AI page") << "http://ai.lumora.example/ai-mouse/?key=Lm" << true;
+    QTest::newRow("another page of its site") << "http://ai.lumora.example/help/x.html" << true;
+    QTest::newRow("a site a link led to") << "http://sounds.example/ai-mouse/" << false;
+    QTest::newRow("another port") << "http://ai.lumora.example:8080/ai-mouse/" << false;
+    QTest::newRow("another scheme") << "https://ai.lumora.example/ai-mouse/" << false;
+    QTest::newRow("a subdomain") << "http://x.ai.lumora.example/ai-mouse/" << false;
+}
+
+// Only the page's own origin may ask for downloads: a page the window navigated to elsewhere gets
+// no answer.
+void tst_XVWebViewWindowController::playSoundOnlyFromThePagesOwnOrigin()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, heard);
+    SoundRig sounds;
+    HttpTestPeer &peer = sounds.peer;
+    LogRecorder log;
+    sounds.rig.page->postMessage("PlaySound", peer.url("/sounds/a.mp3"), QUrl(page));
+    if (heard) {
+        QTRY_VERIFY(saveDialog());
+        QCOMPARE(peer.requestCount(), 1);
+        saveDialog()->reject();
+        return;
+    }
+    QCOMPARE(log.matching({"AI page: PlaySound from a page of another origin"}).size(), 1);
+    // The log names no address: the page's may carry its tokens.
+    QVERIFY(!log.messages().join('\n').contains(page));
+    QCOMPARE(peer.requestCount(), 0);
+    QVERIFY(!saveDialog());
+}
+
+void tst_XVWebViewWindowController::downloadSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size"); // of the body
+    QTest::addColumn<qint64>("contentLength");
+    const qint64 limit = XVWebViewWindowController::kMaximumDownloadSize;
+    QTest::newRow("over the limit, no length") << limit + 1 << qint64(ScriptedReply::kNoLength);
+    // The length alone refuses it: the rest of the body never comes.
+    QTest::newRow("announced over the limit") << qint64(100) << 1000 * limit;
+}
+
+// A download larger than the limit is refused with a logged error whether its length is announced
+// or not, and leaves nothing behind; it never shows a dialog.
+void tst_XVWebViewWindowController::downloadSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, contentLength);
+    SoundRig sounds;
+    HttpTestPeer &peer = sounds.peer;
+    const QString temp = sounds.env.dir() + "/tmp";
+    QVERIFY(QDir().mkpath(temp));
+    ScopedEnv tempDir("TMPDIR", temp);
+    peer.setReply({200, "audio/wav", QByteArray(size, 'w'), 0, contentLength});
+    LogRecorder log;
+    sounds.rig.page->postMessage("PlaySound", peer.url("/sounds/endless.wav"));
+    QTRY_VERIFY_WITH_TIMEOUT(!log.matching({"AI page: the download is too large"}).isEmpty(),
+                             30000);
+    QVERIFY(!saveDialog());
+    QTRY_COMPARE(QDir(temp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{});
+
+    // The next sound is taken again.
+    peer.setReply({200, "audio/wav", "RIFF sound"});
+    sounds.rig.page->postMessage("PlaySound", peer.url("/sounds/bell.wav"));
+    QTRY_VERIFY(saveDialog());
+    saveDialog()->reject();
+}
+
+// However many messages the page sends, one download runs and one save dialog shows at a time;
+// the messages in between are dropped with a log line.
+void tst_XVWebViewWindowController::oneSaveDialogAtATime()
+{
+    SoundRig sounds;
+    HttpTestPeer &peer = sounds.peer;
+    FakeWebPage *page = sounds.rig.page;
+    LogRecorder log;
+    page->postMessage("PlaySound", peer.url("/sounds/1.mp3"));
+    page->postMessage("PlaySound", peer.url("/sounds/2.mp3")); // while the first downloads
+    QTRY_VERIFY(saveDialog());
+    page->postMessage("PlaySound", peer.url("/sounds/3.mp3")); // while the dialog shows
+    QCOMPARE(log.matching({"AI page: PlaySound while another file"}).size(), 2);
+    QCOMPARE(peer.requestCount(), 1);
+    QCOMPARE(saveDialogs().size(), 1);
+
+    // Once the dialog is answered, the next message is served.
+    saveDialog()->reject();
+    QTRY_VERIFY(!saveDialog());
+    page->postMessage("PlaySound", peer.url("/sounds/4.mp3"));
+    QTRY_VERIFY(saveDialog());
+    QCOMPARE(peer.requestCount(), 2);
+    QCOMPARE(peer.lastRequest().path, QStringLiteral("/sounds/4.mp3"));
+    QCOMPARE(saveDialogs().size(), 1);
+    saveDialog()->reject();
 }
 
 QTEST_MAIN(tst_XVWebViewWindowController)

@@ -95,8 +95,6 @@ void tst_e2e_bleVoiceSessionOffline::japaneseSessionIsRecognisedOnTheMachine()
     const int messageBytes = 3 * SbcTestEncoder::kFrameSize;
     QVERIFY(frames.size() > 100 * messageBytes);
 
-    // The recogniser's library is loaded by the first session, not before.
-    QVERIFY(!libraryLoaded("libpocketsphinx"));
     QVERIFY(central.notify(kMouse, FakeBleCentral::keyMessage(0x21))); // voice typing pressed
     QTRY_VERIFY(controller.hadStart());
     QCOMPARE(engineNumbers, QList<qint64>{0});
@@ -110,7 +108,8 @@ void tst_e2e_bleVoiceSessionOffline::japaneseSessionIsRecognisedOnTheMachine()
     QTRY_COMPARE_WITH_TIMEOUT(central.dataWrites(kMouse).size(), 2, 120000);
     QCOMPARE(central.dataWrites(kMouse).last(), kPastePacket);
     QCOMPARE(clipboard->string(), SpeechTestData::kGoForwardText);
-    QVERIFY(libraryLoaded("libpocketsphinx"));
+    // The recogniser's library ran in its decoder process, never in the app's.
+    QVERIFY(!libraryLoaded("libpocketsphinx"));
 }
 
 QTEST_MAIN(tst_e2e_bleVoiceSessionOffline)

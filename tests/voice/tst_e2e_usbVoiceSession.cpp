@@ -1,5 +1,7 @@
 #include "device/XVHidapiManager.h"
 #include "foundation/XVLanguageManager.h"
+#include "foundation/XVMouseInfoItem.h"
+#include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeAudioInput.h"
 #include "support/FakeClipboard.h"
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void voiceTyping();
     void voiceTranslation();
     void promptFollowsTheInterfaceLanguage();
+    void pasteCarriesNoControlCharacters_data();
+    void pasteCarriesNoControlCharacters();
 };
 
 void tst_e2e_usbVoiceSession::voiceTyping()
@@ -107,6 +111,53 @@ void tst_e2e_usbVoiceSession::promptFollowsTheInterfaceLanguage()
     QCOMPARE(rig.service->currentASRLanguageType(), 4);
     rig.key(0x22);
     QCOMPARE(rig.prompt->tipTextView()->text(), QStringLiteral("Processing..."));
+}
+
+void tst_e2e_usbVoiceSession::pasteCarriesNoControlCharacters_data()
+{
+    QTest::addColumn<int>("press"); // key-event code; the release is the next one
+    QTest::addColumn<int>("mouseType");
+    QTest::addColumn<QString>("recognised");
+    QTest::addColumn<QByteArray>("translation"); // the translation service's reply
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("receiver");
+    const QString paste = QStringLiteral("0a04a10119000000");
+    const QString enter = QStringLiteral("0a05a10028030000");
+    // An AI-page model pastes the command text, then sends Enter itself.
+    QTest::newRow("command text, then Enter") << 0x23 << 18 << "ls -la\nrm -rf ~\r" << QByteArray()
+                                              << "ls -la rm -rf ~" << QStringList{paste, enter};
+    QTest::newRow("translation")
+        << 0x25 << 5 << "你好"
+        << QByteArray(R"({"from":"zh","to":"en","trans_result":[{"src":"你好",)"
+                      R"("dst":"Hello\u001b[201~"},{"src":"x","dst":"rm -rf ~"}]})")
+        << "Hello[201~ rm -rf ~" << QStringList{paste};
+}
+
+// What the engines and the translation service send is pasted into whatever has the focus, a
+// terminal too: their line breaks and other control characters never get there, and the Enter
+// that some keys send after the paste still comes.
+void tst_e2e_usbVoiceSession::pasteCarriesNoControlCharacters()
+{
+    QFETCH(int, press);
+    QFETCH(int, mouseType);
+    QFETCH(QString, recognised);
+    QFETCH(QByteArray, translation);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, receiver);
+    TestEnvironment env;
+    HttpTestPeer peer;
+    env.defaults()->setString(peer.url(QStringLiteral("/api/trans/vip/translate")),
+                              QStringLiteral("server/baiduTranslateURL"));
+    peer.setReply({200, "application/json", translation});
+    VoiceSessionRig rig;
+    XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->setType(mouseType);
+    XVLanguageManager::sharedXVLanguageManager()->setToLanguageIndex(2); // English
+
+    rig.key(quint8(press));
+    rig.engine.report(true, recognised, false, 1);
+    rig.key(quint8(press + 1));
+    QTRY_COMPARE(rig.receiverWrites(), receiver);
+    QCOMPARE(rig.clipboard->string(), pasted);
 }
 
 QTEST_MAIN(tst_e2e_usbVoiceSession)

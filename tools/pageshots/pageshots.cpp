@@ -1,6 +1,8 @@
 // Draws page states of the main window that need a mouse, a newer release or a filled form, on
 // the simulated devices and local servers of the tests, and saves each window as PNG:
-//   device-usb.png, device-bluetooth.png, device-both.png, update-offered.png, feedback-filled.png
+//   device-usb.png, device-bluetooth.png, device-both.png, update-offered.png, feedback-filled.png,
+//   settings-switched.png (the settings page after a switch from Simplified Chinese, made while
+//   the window was shown)
 // Usage: pageshots OUTPUT_FOLDER [LANGUAGE_INDEX] (run on an X server or the offscreen platform);
 // the index is the interface language's position in the app's list (0, Simplified Chinese, when
 // left out).
@@ -16,6 +18,7 @@
 #include "support/HomePageRig.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QTableWidget>
@@ -156,6 +159,17 @@ int main(int argc, char *argv[])
         ui->boyBtn->setChecked(true);
         ui->typePopUpBtn->setCurrentIndex(0);
         ok = save(view, out, QStringLiteral("feedback-filled.png")) && ok;
+    }
+    {
+        HomePageRig rig;
+        rig.load();
+        QWidget *view = rig.vc->view();
+        view->show();
+        showPage(rig, 3);
+        QComboBox *box = rig.ui()->baseSetUILanguageBtn;
+        box->setCurrentIndex(int(language));
+        Q_EMIT box->activated(int(language));
+        ok = save(view, out, QStringLiteral("settings-switched.png")) && ok;
     }
     return ok ? 0 : 1;
 }

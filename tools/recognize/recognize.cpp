@@ -1,6 +1,6 @@
-// recognize FILE [LOCALE]: the offline recogniser of the app, on a file. Prints each partial text
-// as "partial: ..." and the final text as "final: ..."; exits 1 when the file cannot be read, no
-// model is installed for the locale or recognition fails (the reason is on standard error).
+// lumora-recognize FILE [LOCALE]: the offline recogniser of the app, on a file. Prints each partial
+// text as "partial: ..." and the final text as "final: ..."; exits 1 when the file cannot be read,
+// no model is installed for the locale or recognition fails (the reason is on standard error).
 #include "platform/PluginModules.h"
 #include "platform/speech/PcmFile.h"
 #include "platform/speech/linux/OfflineSpeechRecognizer.h"
@@ -15,7 +15,7 @@ int main(int argc, char **argv)
     const QStringList args = QCoreApplication::arguments();
     QTextStream out(stdout), err(stderr);
     if (args.size() < 2 || args.size() > 3) {
-        err << "usage: recognize FILE [LOCALE]" << Qt::endl;
+        err << "usage: lumora-recognize FILE [LOCALE]" << Qt::endl;
         return 2;
     }
     const QString locale = args.size() > 2 ? args[2] : QStringLiteral("en-US");

@@ -165,13 +165,14 @@ void FRICentralManager::centralManagerDidUpdateState(BleCentral::State state)
 
 void FRICentralManager::didDiscoverPeripheral(const BlePeripheral &peripheral)
 {
-    didDiscoverPeripheralWithRSSI(peripheral, 0);
+    didDiscoverPeripheralWithAdvertisement(peripheral, {}, 0);
 }
 
-void FRICentralManager::didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int rssi)
+void FRICentralManager::didDiscoverPeripheralWithAdvertisement(const BlePeripheral &peripheral,
+                                                               const BleAdvertisement &heard,
+                                                               int rssi)
 {
-    // The central reports no advertisement data.
-    const QVariantMap advertisement;
+    const QVariantMap advertisement = heard.record();
     addDiscoverPeripheral(peripheral);
     post("FRINotificationAtDidDiscoverPeripheral",
          {{QStringLiteral("peripheral"), peripheralValue(peripheral)},

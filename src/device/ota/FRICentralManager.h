@@ -73,7 +73,8 @@ public:
     void didFailToConnectPeripheral(const BlePeripheral &peripheral, const QString &error) override;
     void didDisconnectPeripheral(const BlePeripheral &peripheral, const QString &error) override;
     void didDiscoverPeripheral(const BlePeripheral &peripheral) override;
-    void didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int rssi) override;
+    void didDiscoverPeripheralWithAdvertisement(const BlePeripheral &peripheral,
+                                                const BleAdvertisement &heard, int rssi) override;
     void didDiscoverServices(const BlePeripheral &peripheral, const QStringList &serviceUuids,
                              const QString &error) override;
     void didDiscoverCharacteristics(const BlePeripheral &peripheral, const QString &serviceUuid,

@@ -3,8 +3,10 @@
 #include "foundation/NSStringEncryption.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/net/XVBoundedBody.h"
 #include "foundation/net/XVServerSettings.h"
 #include "platform/DataFolder.h"
+#include "platform/PrivateFiles.h"
 #include "platform/ThreadStart.h"
 
 #include <QCryptographicHash>
@@ -23,6 +25,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -35,6 +38,7 @@ bool writeAtomically(const QString &path, const QByteArray &data)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    PrivateFiles::narrow(file);
     if (file.write(data) != data.size()) {
         file.cancelWriting();
         return false;
@@ -81,77 +85,6 @@ bool finishImage(const QString &folder, const QString &name, const QString &md5,
     }
     return ready;
 }
-
-// Reads a reply's body as it arrives and refuses a body larger than `limit` with a logged
-// error: as soon as Content-Length announces more, or when more arrives (also without a
-// Content-Length). `sink` takes each piece; false from it (the piece could not be kept) ends
-// the transfer too. A refused reply is aborted, which finishes it.
-class BoundedBody
-{
-public:
-    using Sink = std::function<bool(const QByteArray &)>;
-
-    static std::shared_ptr<BoundedBody> read(QNetworkReply *reply, qint64 limit,
-                                             const QString &tooLarge, Sink sink)
-    {
-        auto body = std::shared_ptr<BoundedBody>(new BoundedBody(reply, limit, tooLarge, sink));
-        // Qt keeps no more than this between two reads.
-        reply->setReadBufferSize(qMin<qint64>(limit + 1, 64 * 1024));
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
-                         [body] { body->checkAnnounced(); });
-        QObject::connect(reply, &QNetworkReply::readyRead, reply, [body] { body->take(); });
-        return body;
-    }
-
-    bool refused() const { return m_refused; }
-
-    // Takes what has arrived; the reply's finish calls it once more.
-    void take()
-    {
-        checkAnnounced();
-        if (m_refused)
-            return;
-        const QByteArray piece = m_reply->readAll();
-        m_received += piece.size();
-        if (m_received > m_limit)
-            refuse(QStringLiteral("%1: more than %2 bytes").arg(m_tooLarge).arg(m_limit));
-        else if (!piece.isEmpty() && !m_sink(piece))
-            refuse(QStringLiteral("固件写入失败"));
-    }
-
-private:
-    BoundedBody(QNetworkReply *reply, qint64 limit, const QString &tooLarge, Sink sink)
-        : m_reply(reply)
-        , m_limit(limit)
-        , m_tooLarge(tooLarge)
-        , m_sink(std::move(sink))
-    {}
-
-    void checkAnnounced()
-    {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        if (!m_refused && length.isValid() && length.toLongLong() > m_limit) {
-            refuse(QStringLiteral("%1: %2 bytes announced, at most %3 taken")
-                       .arg(m_tooLarge)
-                       .arg(length.toLongLong())
-                       .arg(m_limit));
-        }
-    }
-
-    void refuse(const QString &why)
-    {
-        m_refused = true;
-        qWarning().noquote() << why;
-        m_reply->abort();
-    }
-
-    QNetworkReply *m_reply;
-    qint64 m_limit;
-    QString m_tooLarge;
-    Sink m_sink;
-    qint64 m_received = 0;
-    bool m_refused = false;
-};
 
 QNetworkRequest requestFor(const QUrl &url)
 {
@@ -336,7 +269,7 @@ QString firmwareCheckUpdateInfo::firmwareFolder()
     if (data.isEmpty())
         return {};
     const QString folder = QDir(data).filePath(QStringLiteral("firmware"));
-    return QDir().mkpath(folder) ? folder : QString();
+    return PrivateFiles::makeFolder(folder) ? folder : QString();
 }
 
 bool firmwareCheckUpdateInfo::compareVersionWithServerVersin(const QString &serverVersion) const
@@ -357,10 +290,24 @@ bool firmwareCheckUpdateInfo::writeToFile(const QByteArray &data, const QString 
 
 void firmwareCheckUpdateInfo::checkVersion(CheckCallBack callback)
 {
-    const uint model = userInfo()->mouseInfoItem()->dualModeDeviceType();
-    const std::optional<QString> path = manifestPath(model);
     m_checkCallBack = std::move(callback);
     const quint64 check = ++m_check;
+    if (m_imageBusy) {
+        // One image at a time: this check runs once the image's download and check are over,
+        // and then finds it in place. A check that waited already is replaced by this one.
+        qInfo().noquote() << "固件检查：固件正在下载或校验，本次检查在其结束后进行";
+        if (m_waitingCheck)
+            endCheck(m_waitingCheck);
+        m_waitingCheck = check;
+        return;
+    }
+    startCheck(check);
+}
+
+void firmwareCheckUpdateInfo::startCheck(quint64 check)
+{
+    const uint model = userInfo()->mouseInfoItem()->dualModeDeviceType();
+    const std::optional<QString> path = manifestPath(model);
     if (!path) {
         qInfo().noquote() << QStringLiteral("固件检查：型号 %1 没有固件清单").arg(model);
         endCheck(check);
@@ -368,11 +315,11 @@ void firmwareCheckUpdateInfo::checkVersion(CheckCallBack callback)
     }
     QNetworkReply *reply = network()->get(requestFor(QUrl(storageBaseURL() + *path)));
     auto manifest = std::make_shared<QByteArray>();
-    auto body = BoundedBody::read(reply, kMaxManifestBytes, QStringLiteral("固件清单过大"),
-                                  [manifest](const QByteArray &piece) {
-                                      *manifest += piece;
-                                      return true;
-                                  });
+    auto body = XVBoundedBody::read(reply, kMaxManifestBytes, QStringLiteral("固件清单过大"),
+                                    [manifest](const QByteArray &piece) {
+                                        *manifest += piece;
+                                        return true;
+                                    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, check, body, manifest] {
         reply->deleteLater();
         body->take();
@@ -442,6 +389,8 @@ void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, const QByteA
     }
     m_binFilePath = QDir(folder).filePath(name);
     qInfo().noquote() << m_binFilePath;
+    // Until finishInBackground() is done with it.
+    m_imageBusy = true;
     const QString md5 = m_md5;
     if (QFileInfo::exists(m_binFilePath)) {
         qInfo().noquote() << "document 中已存在此bin文件，无需下载";
@@ -455,12 +404,15 @@ void firmwareCheckUpdateInfo::manifestArrived(QNetworkReply *reply, const QByteA
         finishInBackground(check, folder, name, md5, false);
         return;
     }
+    PrivateFiles::narrow(download->file);
     QNetworkReply *image = network()->get(requestFor(imageUrl));
-    auto imageBody = BoundedBody::read(image, kMaxImageBytes, QStringLiteral("固件过大"),
-                                       [download](const QByteArray &piece) {
-                                           download->hash.addData(piece);
-                                           return download->file.write(piece) == piece.size();
-                                       });
+    auto imageBody = XVBoundedBody::read(
+        image, kMaxImageBytes, QStringLiteral("固件过大"),
+        [download](const QByteArray &piece) {
+            download->hash.addData(piece);
+            return download->file.write(piece) == piece.size();
+        },
+        QStringLiteral("固件写入失败"));
     connect(image, &QNetworkReply::finished, this,
             [this, image, check, folder, name, md5, imageBody, download] {
                 image->deleteLater();
@@ -510,6 +462,7 @@ void firmwareCheckUpdateInfo::finishInBackground(quint64 check, const QString &f
     const QString path = QDir(folder).filePath(name);
     connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, check, path] {
         watcher->deleteLater();
+        m_imageBusy = false;
         const bool ready = watcher->result();
         if (ready && check == m_check && m_checkCallBack) {
             qInfo().noquote() << QStringLiteral("固件已就绪: %1").arg(path);
@@ -518,6 +471,8 @@ void firmwareCheckUpdateInfo::finishInBackground(quint64 check, const QString &f
             callback(true, path);
         }
         endCheck(check);
+        if (const quint64 waiting = std::exchange(m_waitingCheck, 0))
+            startCheck(waiting);
     });
     watcher->setFuture(QtConcurrent::run([folder, name, md5, downloaded] {
         ThreadStart::enter();

@@ -51,7 +51,9 @@ public:
 
     // Runs one check. The callback replaces an earlier one and is called at most once, only with
     // YES and the image path when a newer image is ready; every other outcome is logged. An
-    // earlier check still running no longer calls back.
+    // earlier check still running no longer calls back. Only one image is downloaded (and
+    // checked) at a time: a check asked meanwhile waits for it to end, then runs (a later check
+    // replaces a waiting one).
     void checkVersion(CheckCallBack callback);
     // YES when the mouse's firmware version is lower than `serverVersion` (both read as integers
     // by their leading digits).
@@ -89,6 +91,7 @@ Q_SIGNALS:
     void checkFinished();
 
 private:
+    void startCheck(quint64 check);
     void manifestArrived(QNetworkReply *reply, const QByteArray &body, quint64 check);
     // Gives the downloaded image its name when it arrived whole and its MD5 matches.
     static bool imageArrived(QNetworkReply *reply, bool refused, ImageDownload &download,
@@ -105,6 +108,9 @@ private:
     QNetworkAccessManager *m_network = nullptr;
     CheckCallBack m_checkCallBack;
     quint64 m_check = 0;
+    // An image is being downloaded or checked; the check that waits for it to end (0: none).
+    bool m_imageBusy = false;
+    quint64 m_waitingCheck = 0;
     QString m_version;
     QString m_url;
     QString m_md5;

@@ -8,6 +8,7 @@
 #include "foundation/net/XVServerSettings.h"
 #include "foundation/net/XVStatisticalEventModel.h"
 #include "platform/Platform.h"
+#include "platform/ThreadStart.h"
 #include "platform/network/Reachability.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
@@ -308,14 +310,6 @@ Outcome parseSceneBody(const XVNetSceneInterface &scene, const QString &mime,
     return readReply(scene, value);
 }
 
-// Transport and status checks of a scene reply, then its body.
-Outcome parseSceneReply(const XVNetSceneInterface &scene, QNetworkReply *reply)
-{
-    if (hasTransportError(reply))
-        return failed(transportError(reply));
-    return parseSceneBody(scene, mimeTypeOf(reply), reply->readAll());
-}
-
 } // namespace
 
 XVHttpRequestManager *XVHttpRequestManager::sharedXVHttpRequestManager()
@@ -389,15 +383,16 @@ QString XVHttpRequestManager::failureReason(const QVariant &value)
 }
 
 void XVHttpRequestManager::httpRequestWithScene(std::shared_ptr<XVNetSceneInterface> scene,
-                                                SceneCallback callback)
+                                                SceneCallback callback, ReplyReader reader)
 {
-    onOwnThread([this, scene = std::move(scene), callback = std::move(callback)]() mutable {
-        runScene(std::move(scene), std::move(callback));
+    onOwnThread([this, scene = std::move(scene), callback = std::move(callback),
+                 reader = std::move(reader)]() mutable {
+        runScene(std::move(scene), std::move(callback), std::move(reader));
     });
 }
 
 void XVHttpRequestManager::runScene(std::shared_ptr<XVNetSceneInterface> scene,
-                                    SceneCallback callback)
+                                    SceneCallback callback, ReplyReader reader)
 {
     auto finish = [callback](const Outcome &outcome) {
         if (callback)
@@ -452,10 +447,39 @@ void XVHttpRequestManager::runScene(std::shared_ptr<XVNetSceneInterface> scene,
 
     QNetworkReply *reply = network()->sendCustomRequest(request, method.toLatin1(), body);
     armTimeout(reply, timeOut);
-    connect(reply, &QNetworkReply::finished, this, [reply, scene, finish] {
-        reply->deleteLater();
-        finish(parseSceneReply(*scene, reply));
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, scene, finish, reader = std::move(reader)] {
+                reply->deleteLater();
+                if (hasTransportError(reply)) {
+                    finish(failed(transportError(reply)));
+                    return;
+                }
+                // Parsing (and walking, and freeing) a large reply is no work for the main thread:
+                // the pool does it, and the outcome comes back here with everything the caller
+                // gave, to be released here. Replies that arrive once this manager is gone are
+                // dropped.
+                QPointer<XVHttpRequestManager> self(this);
+                ThreadStart::runInPool([self, scene, finish, reader, mime = mimeTypeOf(reply),
+                                        body = reply->readAll()]() mutable {
+                    Outcome outcome = parseSceneBody(*scene, mime, body);
+                    body = QByteArray();
+                    if (outcome.success && reader) {
+                        auto [ok, value] = reader(outcome.value);
+                        outcome = {ok, std::move(value)};
+                    }
+                    QCoreApplication *app = QCoreApplication::instance();
+                    if (!app)
+                        return; // the program ends
+                    QMetaObject::invokeMethod(
+                        app,
+                        [self, scene = std::move(scene), finish = std::move(finish),
+                         reader = std::move(reader), outcome = std::move(outcome)] {
+                            if (self)
+                                finish(outcome);
+                        },
+                        Qt::QueuedConnection);
+                });
+            });
 }
 
 std::pair<bool, QVariant> XVHttpRequestManager::readSceneReply(const XVNetSceneInterface &scene,

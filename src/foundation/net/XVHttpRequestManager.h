@@ -35,12 +35,17 @@ public:
     // content type; -1017 not JSON; the HTTP status for a status outside 200-299; otherwise the
     // QNetworkReply::NetworkError of the transport.
     using SceneCallback = std::function<void(bool success, const QVariant &value)>;
+    // Turns the value of a successful reply into what the callback gets (success flag and value);
+    // runs on the thread pool, so a large reply is walked and freed there, never on the main
+    // thread.
+    using ReplyReader = std::function<std::pair<bool, QVariant>(const QVariant &value)>;
     using NetworkStatusCallback = std::function<void(int status)>;
     using TranslateSuccess = std::function<void(const QString &text)>;
     using ReplySuccess = std::function<void(const QVariant &reply)>;
     using Failure = std::function<void(const XVError &error)>;
 
-    // Replies are read whole on the main thread, so a larger one is refused as it arrives.
+    // Replies are read whole (a scene's reply is parsed on the thread pool), so a larger one is
+    // refused as it arrives.
     static constexpr qint64 kMaximumReplySize = 4 * 1024 * 1024;
 
     static XVHttpRequestManager *sharedXVHttpRequestManager();
@@ -51,9 +56,11 @@ public:
     XVHttpRequestManager(const XVHttpRequestManager &) = delete;
     XVHttpRequestManager &operator=(const XVHttpRequestManager &) = delete;
 
-    // Runs the scene. The manager keeps the scene until the request ends.
+    // Runs the scene. The manager keeps the scene until the request ends. The reply is parsed on
+    // the thread pool (the scene's reply-reading getters are called there), then `reader`, when
+    // given, reads a successful one there too.
     void httpRequestWithScene(std::shared_ptr<XVNetSceneInterface> scene,
-                              SceneCallback callback = {});
+                              SceneCallback callback = {}, ReplyReader reader = {});
 
     // Starts watching reachability; the status callback gets 1 on a change to reachable and 0
     // on a change to unreachable.
@@ -95,7 +102,8 @@ public:
 private:
     Reachability *reachability() const;
     QNetworkAccessManager *network();
-    void runScene(std::shared_ptr<XVNetSceneInterface> scene, SceneCallback callback);
+    void runScene(std::shared_ptr<XVNetSceneInterface> scene, SceneCallback callback,
+                  ReplyReader reader);
     void runBaiduTranslate(const QString &q, const QString &from, const QString &to,
                            TranslateSuccess success, Failure failure);
     void runFeedback(const QVariantMap &parameters, ReplySuccess success, Failure failure);

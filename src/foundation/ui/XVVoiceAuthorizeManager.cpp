@@ -87,6 +87,11 @@ void XVVoiceAuthorizeManager::authorize(std::function<void()> block)
     speechRecognitionAuthorize();
 }
 
+void XVVoiceAuthorizeManager::showNoMicrophoneAlert()
+{
+    showMicrophoneRestricted();
+}
+
 void XVVoiceAuthorizeManager::microphoneAuthorize()
 {
     PermissionBackend *b = backend();

@@ -30,6 +30,9 @@ public:
     void microphoneAuthorize();
     void speechRecognitionAuthorize();
 
+    // The "no microphone connected" alert, for a session that could not open the system input.
+    static void showNoMicrophoneAlert();
+
 private:
     PermissionBackend *backend() const;
     void onMainThread(std::function<void()> fn);

@@ -14,3 +14,21 @@ QString BleCentral::uuidText(const QString &uuid)
     const QRegularExpressionMatch m = base.match(text);
     return m.hasMatch() ? m.captured(1) : text;
 }
+
+QVariantMap BleAdvertisement::record() const
+{
+    QVariantMap record;
+    if (!localName.isNull())
+        record.insert(QStringLiteral("kCBAdvDataLocalName"), localName);
+    if (!manufacturerData.isEmpty())
+        record.insert(QStringLiteral("kCBAdvDataManufacturerData"), manufacturerData);
+    if (!serviceData.isEmpty()) {
+        QVariantMap data;
+        for (auto it = serviceData.begin(); it != serviceData.end(); ++it)
+            data.insert(it.key(), it.value());
+        record.insert(QStringLiteral("kCBAdvDataServiceData"), data);
+    }
+    if (!serviceUuids.isEmpty())
+        record.insert(QStringLiteral("kCBAdvDataServiceUUIDs"), serviceUuids);
+    return record;
+}

@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <memory>
 
 // A Bluetooth LE peripheral as the central knows it. `identifier` stays the same for as long as the
@@ -14,6 +16,27 @@ struct BlePeripheral
     QString name;
 
     bool operator==(const BlePeripheral &other) const { return identifier == other.identifier; }
+};
+
+// What a scan heard a peripheral advertise, as far as the platform reports it; what it does not
+// report stays empty. UUID texts as for characteristics (below).
+struct BleAdvertisement
+{
+    // The advertised local name; null when none was heard.
+    QString localName;
+    // Manufacturer-specific data as advertised: the company identifier (little-endian), then the
+    // company's bytes; empty when none was heard.
+    QByteArray manufacturerData;
+    // Service data by service UUID.
+    QMap<QString, QByteArray> serviceData;
+    QStringList serviceUuids;
+
+    // The advertisement record, keyed as the platform's discovery keys it, with a key only for
+    // what was heard: "kCBAdvDataLocalName" (text), "kCBAdvDataManufacturerData" (bytes),
+    // "kCBAdvDataServiceData" (UUID text to bytes), "kCBAdvDataServiceUUIDs" (UUID texts).
+    QVariantMap record() const;
+
+    bool operator==(const BleAdvertisement &) const = default;
 };
 
 // One characteristic of a peripheral's service. UUID texts are upper case; the 16-bit UUIDs of the
@@ -78,8 +101,10 @@ public:
         virtual void didDisconnectPeripheral(const BlePeripheral &peripheral,
                                              const QString &error) = 0;
         virtual void didDiscoverPeripheral(const BlePeripheral &peripheral) = 0;
-        // The same, with the signal strength of what the scan heard, in dBm (0: not known).
-        virtual void didDiscoverPeripheralWithRSSI(const BlePeripheral &peripheral, int /*rssi*/)
+        // The same, with what the scan heard: the advertisement and its signal strength in dBm
+        // (0: not known).
+        virtual void didDiscoverPeripheralWithAdvertisement(const BlePeripheral &peripheral,
+                                                            const BleAdvertisement &, int /*rssi*/)
         {
             didDiscoverPeripheral(peripheral);
         }

@@ -1,5 +1,7 @@
 #include "platform/events/MonitoredEvent.h"
 
+#include <QScreen>
+
 int MonitoredEvent::typeFor(QEvent::Type qtType, Qt::MouseButton button, Qt::MouseButtons held)
 {
     switch (qtType) {
@@ -23,4 +25,9 @@ int MonitoredEvent::typeFor(QEvent::Type qtType, Qt::MouseButton button, Qt::Mou
     default:
         return None;
     }
+}
+
+bool MonitoredEvent::isOnDesktopOf(const QScreen *other) const
+{
+    return !screen || !other || screen == other || screen->virtualSiblings().contains(other);
 }

@@ -25,12 +25,15 @@ public:
     virtual bool endUtterance() = 0;
     // The best text of the utterance so far (after endUtterance(): its final text).
     virtual QString hypothesis() = 0;
+    // Why the last call failed, where the decoder can say.
+    virtual QString failure() const { return QString(); }
 };
 
 // The offline recogniser's library (PocketSphinx) in a plugin module of its own
-// (lumora_recognizer.so), loaded the first time a recognition starts, never at start-up. Header
-// only: the module links none of the app's libraries. The library's own messages go to the log
-// (warnings and errors) or nowhere, never straight to the terminal.
+// (lumora_recognizer.so), loaded by the decoder process (lumora-speech-decoder) that the app
+// starts the first time a model is needed, never at start-up. Header only: the module links none
+// of the app's libraries. The library's own messages go to the log (warnings and errors) or
+// nowhere, never straight to the terminal.
 class RecognizerModule
 {
 public:

@@ -27,8 +27,10 @@ public:
 
     // False where the desktop has no status area; items added then are never seen.
     virtual bool isAvailable() const = 0;
-    // Adds an item. `activated` runs on a plain click of the item; the menu opens from it too.
+    // Adds an item. `activated` runs on a plain click of the item; the menu opens from it too,
+    // laid out in `menuDirection` (right to left for a language read from the right).
     virtual std::unique_ptr<StatusItem> addItem(const QIcon &icon, const QString &toolTip,
                                                 std::function<void()> activated,
-                                                const QList<MenuEntry> &menu) = 0;
+                                                const QList<MenuEntry> &menu,
+                                                Qt::LayoutDirection menuDirection) = 0;
 };

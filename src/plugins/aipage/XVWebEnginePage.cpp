@@ -52,20 +52,48 @@ QString webChannelLibrary()
     return QString::fromUtf8(file.readAll());
 }
 
+// Goes only to web pages. Any other address would be handed to the desktop, which starts whatever
+// program claims its scheme, and the page comes over plain HTTP: anyone on the way could put such
+// a link in it.
+class WebOnlyPage final : public QWebEnginePage
+{
+public:
+    explicit WebOnlyPage(QObject *parent)
+        : QWebEnginePage(parent)
+    {
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool) override
+    {
+        const QString scheme = url.scheme();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            return true;
+        // The scheme only: the rest of an address may carry the page's tokens.
+        qWarning().noquote() << QStringLiteral("AI page: an address that is not http or https "
+                                               "was not opened (scheme \"%1\")")
+                                    .arg(scheme);
+        return false;
+    }
+};
+
 } // namespace
 
 void XVWebPageBridge::postMessage(const QString &name, const QString &body)
 {
     // Only the names offered; a page cannot call anything else through the bridge.
     if (names.contains(name) && handler)
-        handler(name, body);
+        handler(name, body, view->url());
 }
 
 XVWebEnginePage::XVWebEnginePage(const QStringList &scriptMessageNames, QWidget *parent)
     : QWebEngineView(parent)
     , m_bridge(new XVWebPageBridge(this))
 {
+    setPage(new WebOnlyPage(this));
     m_bridge->names = scriptMessageNames;
+    m_bridge->view = this;
     settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
 
     auto *channel = new QWebChannel(this);

@@ -15,11 +15,14 @@ public:
 
     XVWebPage::ScriptMessageHandler handler;
     QStringList names;
+    QWebEngineView *view = nullptr;
 };
 
 // A web view whose pages find window.webkit.messageHandlers.<name>.postMessage(body) for each
 // offered name: a script injected at document creation provides them and forwards each message
-// through a QWebChannel. Messages posted before the channel is up are kept and sent once it is.
+// through a QWebChannel, with the address of the page then shown. Messages posted before the
+// channel is up are kept and sent once it is. The view goes only to http and https addresses: an
+// address of another scheme is neither opened nor handed to the desktop.
 class XVWebEnginePage final : public QWebEngineView, public XVWebPage
 {
     Q_OBJECT

@@ -19,8 +19,8 @@ XVAIUIWebApiAsrService::Config XVAIUIWebApiAsrService::Config::fromDefaults(User
     c.port = int(d->integerForKey(kPortKey, c.port));
     c.appId = d->stringForKey(kAppIdKey, c.appId);
     c.apiKey = d->stringForKey(kApiKeyKey, c.apiKey);
-    c.endWaitSeconds = d->doubleForKey(kEndWaitKey, c.endWaitSeconds);
-    c.openTimeoutSeconds = d->doubleForKey(kOpenTimeoutKey, c.openTimeoutSeconds);
+    c.endWaitSeconds = XVAsrWire::timeoutSeconds(d, kEndWaitKey, c.endWaitSeconds);
+    c.openTimeoutSeconds = XVAsrWire::timeoutSeconds(d, kOpenTimeoutKey, c.openTimeoutSeconds);
     return c;
 }
 
@@ -109,7 +109,7 @@ QList<XVAsrReport> XVAIUIWebApiAsrService::reportsForMessage(const QVariantMap &
         return {};
     }
     const QVariantMap data = dataValue.toMap();
-    const bool isFinish = data.value(QStringLiteral("is_finish")).toBool();
+    const bool isFinish = XVAsrWire::booleanField(data.value(QStringLiteral("is_finish")));
 
     // "text" is an object; a text holding that object's JSON is read the same way. Other shapes
     // carry no words, but the result still counts for is_finish.
@@ -151,11 +151,11 @@ void XVAIUIWebApiAsrService::beginAsrWithRecognitionLanguage(const QString &lang
     m_recognizationLanguage = language;
     setResultCallback(std::move(callback));
     const Config c = config();
-    m_endWaitMs = int(c.endWaitSeconds * 1000);
+    m_endWaitMs = XVAsrWire::timeoutMs(c.endWaitSeconds);
     m_status = 0;
     m_streamEnded = false;
     m_source = Source::None;
-    openConnection(connectionAddress(language), int(c.openTimeoutSeconds * 1000));
+    openConnection(connectionAddress(language), XVAsrWire::timeoutMs(c.openTimeoutSeconds));
 }
 
 void XVAIUIWebApiAsrService::endAsr()

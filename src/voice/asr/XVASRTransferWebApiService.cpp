@@ -15,8 +15,8 @@ XVASRTransferWebApiService::Config XVASRTransferWebApiService::Config::fromDefau
     Config c;
     c.host = d->stringForKey(kHostKey, c.host);
     c.port = int(d->integerForKey(kPortKey, c.port));
-    c.endWaitSeconds = d->doubleForKey(kEndWaitKey, c.endWaitSeconds);
-    c.openTimeoutSeconds = d->doubleForKey(kOpenTimeoutKey, c.openTimeoutSeconds);
+    c.endWaitSeconds = XVAsrWire::timeoutSeconds(d, kEndWaitKey, c.endWaitSeconds);
+    c.openTimeoutSeconds = XVAsrWire::timeoutSeconds(d, kOpenTimeoutKey, c.openTimeoutSeconds);
     return c;
 }
 
@@ -121,11 +121,11 @@ void XVASRTransferWebApiService::beginAsrWithRecognitionLanguage(const QString &
     m_recognizationLanguage = language;
     setResultCallback(std::move(callback));
     const Config c = config();
-    m_endWaitMs = int(c.endWaitSeconds * 1000);
+    m_endWaitMs = XVAsrWire::timeoutMs(c.endWaitSeconds);
     m_status = 0;
     m_lastFrameSent = false;
     m_source = Source::None;
-    openConnection(connectionAddress(), int(c.openTimeoutSeconds * 1000));
+    openConnection(connectionAddress(), XVAsrWire::timeoutMs(c.openTimeoutSeconds));
 }
 
 void XVASRTransferWebApiService::endAsr()

@@ -37,6 +37,9 @@ public:
                                                  Callback callback) = 0;
     // Stops the audio and lets the engine finish its last result.
     virtual void endAsr() = 0;
+    // The device that held the session went away: stops the audio and ends the connection at
+    // once, asking for no final result. What the engine still reports is not for the session.
+    virtual void cancelAsr() = 0;
 
     // The engine of a number, or null while the build has no engine for it.
     static XVAsrEngine *engineWithNumber(qint64 number);

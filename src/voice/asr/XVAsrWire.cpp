@@ -2,7 +2,10 @@
 
 #include "device/BLEModel.h"
 #include "foundation/net/XVReplyCode.h"
+#include "platform/UserDefaults.h"
 
+#include <QDebug>
+#include <cmath>
 #include <limits>
 
 namespace XVAsrWire {
@@ -66,6 +69,54 @@ std::optional<qint64> integerCode(const QVariant &value)
         break;
     }
     return ok ? std::optional<qint64>(code) : std::nullopt;
+}
+
+double timeoutSeconds(UserDefaults *defaults, const char *key, double fallback)
+{
+    const QString name = QString::fromLatin1(key);
+    if (!defaults->objectForKey(name).isValid())
+        return fallback;
+    const std::optional<double> seconds = defaults->doubleValue(name);
+    // Negative or 0 would end every session at once or never, and a huge value overflows the
+    // timer's milliseconds.
+    if (seconds && std::isfinite(*seconds) && *seconds > 0 && *seconds <= kMaxTimeoutSeconds)
+        return *seconds;
+    qWarning().noquote() << QStringLiteral("Setting %1 is %2, not a time in seconds above 0 and up "
+                                           "to %3; using %4")
+                                .arg(name,
+                                     seconds ? QString::number(*seconds)
+                                             : defaults->objectForKey(name).toString(),
+                                     QString::number(kMaxTimeoutSeconds),
+                                     QString::number(fallback));
+    return fallback;
+}
+
+int timeoutMs(double seconds)
+{
+    if (!std::isfinite(seconds))
+        seconds = kMaxTimeoutSeconds;
+    return int(std::ceil(qBound(0.001, seconds, kMaxTimeoutSeconds) * 1000));
+}
+
+bool booleanField(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return value.toDouble() != 0.0;
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed();
+        return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+               text == QLatin1String("1");
+    }
+    default:
+        return false;
+    }
 }
 
 QString connectedMouseName()

@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 
+class UserDefaults;
+
 // Small pieces the streaming engines share when they build addresses and frames and read replies.
 namespace XVAsrWire {
 
@@ -24,6 +26,19 @@ QString accentOf(const QString &languageCode);
 // A reply's code field as a number or as a text holding one; nothing when it is neither or is no
 // exact integer (a fraction, or beyond qint64).
 std::optional<qint64> integerCode(const QVariant &value);
+
+// The longest open time-out or end wait a setting may ask for.
+inline constexpr double kMaxTimeoutSeconds = 3600;
+// A time-out setting in seconds (`key` of the engine's group): its value when that is a finite
+// number above 0 and at most kMaxTimeoutSeconds. A missing setting gives `fallback`; any other
+// value (negative, 0, not a number, too large) gives it too, with a warning in the log.
+double timeoutSeconds(UserDefaults *defaults, const char *key, double fallback);
+// Seconds as a timer's milliseconds, kept within 1 ms and kMaxTimeoutSeconds.
+int timeoutMs(double seconds);
+
+// A reply's boolean field: JSON true or false, a number (non-zero is true), or a text that plainly
+// says true ("true", "1"); anything else, "no" and "n" included, is false.
+bool booleanField(const QVariant &value);
 
 // The Bluetooth LE name of the connected mouse ("" when none). Engines that take the system input
 // for some mice ask it when a Bluetooth LE session starts.

@@ -45,7 +45,8 @@ bool XVAudioQueueCapture::startRecordWithBlock(PcmBlock block)
     m_block = std::move(block);
     const bool started = m_queue->start();
     if (!started)
-        qWarning().noquote() << "audio capture: the input did not start; no audio this session";
+        qWarning().noquote()
+            << "audio capture: the system input did not start; nothing is recorded from it";
     s_running = true;
     m_isRecording = true;
     s_afterStopCount = 0;

@@ -2,6 +2,7 @@
 
 #include "device/XVHidapiManager.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/ui/XVVoiceAuthorizeManager.h"
 #include "platform/Platform.h"
 #include "voice/asr/XVAudioObjectManager.h"
 #include "voice/asr/XVAudioQueueCapture.h"
@@ -135,8 +136,10 @@ void XVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &localeId
                 },
                 Qt::QueuedConnection);
     });
-    if (!started)
+    if (!started) {
+        XVVoiceAuthorizeManager::showNoMicrophoneAlert();
         report(false, QString(), true, StatusFailure);
+    }
 }
 
 void XVSystemAsrService::endAsr()
@@ -148,6 +151,14 @@ void XVSystemAsrService::endAsr()
     if (!m_byBluetooth && m_audioEngine)
         m_audioEngine->stopRecord(); // its last buffer is appended on the way out
     recognizer()->endAudio(m_task);
+}
+
+void XVSystemAsrService::cancelAsr()
+{
+    if (!m_task)
+        return;
+    recognizer()->cancelTask(m_task);
+    dropSession();
 }
 
 void XVSystemAsrService::append(SpeechRecognizer::TaskId task, const QByteArray &pcm)

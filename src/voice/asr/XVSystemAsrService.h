@@ -45,6 +45,8 @@ public:
                                          Callback callback) override;
     // Marks the end of the audio; the final result follows from the recogniser.
     void endAsr() override;
+    // Cancels the running task (it reports nothing more) and stops its audio.
+    void cancelAsr() override;
 
     QString localeIdentifier() const { return m_localeIdentifier; }
     QString lastString() const { return m_lastString; }

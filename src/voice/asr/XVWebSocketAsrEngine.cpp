@@ -1,6 +1,7 @@
 #include "voice/asr/XVWebSocketAsrEngine.h"
 
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/ui/XVVoiceAuthorizeManager.h"
 #include "voice/asr/XVAudioQueueCapture.h"
 
 #include <QDebug>
@@ -108,6 +109,16 @@ void XVWebSocketAsrEngine::closeConnection()
     }
 }
 
+void XVWebSocketAsrEngine::cancelAsr()
+{
+    if (m_finished)
+        return;
+    qInfo().noquote() << "Recognition session cancelled; closing its connection";
+    m_ended = true;
+    stopCapture();
+    closeConnection();
+}
+
 void XVWebSocketAsrEngine::closeAfterFinalResult(int waitMs)
 {
     if (m_finished || m_endWaitTimer.isActive() || m_closeGuardTimer.isActive())
@@ -158,11 +169,17 @@ void XVWebSocketAsrEngine::startCapture(AudioInput *input, PcmBlock handler)
 {
     m_audioQueueCapture = std::make_unique<XVAudioQueueCapture>(input);
     XVAudioQueueCapture *capture = m_audioQueueCapture.get();
-    capture->startRecordWithBlock(
+    const bool started = capture->startRecordWithBlock(
         [capture, toSession = sessionPcm(std::move(handler))](const QByteArray &pcm) {
             // Read where the buffer arrives: it is the capture's last one once it stopped.
             toSession(pcm, !capture->isRecording());
         });
+    if (started)
+        return;
+    // No input device to record from: the session cannot hear anything, so it fails now.
+    qWarning().noquote() << "The system input did not start; the recognition session fails";
+    XVVoiceAuthorizeManager::showNoMicrophoneAlert();
+    finish(true);
 }
 
 void XVWebSocketAsrEngine::stopCapture()

@@ -46,6 +46,10 @@ public:
 
     ~XVWebSocketAsrEngine() override;
 
+    // Stops the session's audio and closes its connection without the end of stream; the close
+    // report follows as for any close.
+    void cancelAsr() override;
+
     // YES from open until the failure or close of the session's connection.
     bool isConnected() const { return m_connected; }
     // The key was released (endAsr) in the current session.
@@ -88,7 +92,8 @@ protected:
     PcmBlock sessionPcm(PcmBlock handler);
     // Starts the system input for the session. Each buffer goes to `handler` through sessionPcm,
     // flagged last when the capture had stopped by the time it arrived. The capture is stopped
-    // when the session is over.
+    // when the session is over. When the input cannot start (no microphone), the user is told
+    // and the session fails at once.
     void startCapture(AudioInput *input, PcmBlock handler);
     // Stops the system input of the last session started with startCapture, if any. The session's
     // end (failure, close, or a new session replacing it) does so before its report.

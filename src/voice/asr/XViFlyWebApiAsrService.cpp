@@ -17,8 +17,8 @@ XViFlyWebApiAsrService::Config XViFlyWebApiAsrService::Config::fromDefaults(User
     c.appId = d->stringForKey(kAppIdKey, c.appId);
     c.apiKey = d->stringForKey(kApiKeyKey, c.apiKey);
     c.apiSecret = d->stringForKey(kApiSecretKey, c.apiSecret);
-    c.endWaitSeconds = d->doubleForKey(kEndWaitKey, c.endWaitSeconds);
-    c.openTimeoutSeconds = d->doubleForKey(kOpenTimeoutKey, c.openTimeoutSeconds);
+    c.endWaitSeconds = XVAsrWire::timeoutSeconds(d, kEndWaitKey, c.endWaitSeconds);
+    c.openTimeoutSeconds = XVAsrWire::timeoutSeconds(d, kOpenTimeoutKey, c.openTimeoutSeconds);
     return c;
 }
 
@@ -155,7 +155,7 @@ QList<XVAsrReport> XViFlyWebApiAsrService::reportsForMessage(const QVariantMap &
     }
     text = puncMapByPuncStr(text);
     qInfo().noquote() << QStringLiteral("---识别成功：%1---").arg(text);
-    const bool last = r.value(QStringLiteral("ls")).toBool();
+    const bool last = XVAsrWire::booleanField(r.value(QStringLiteral("ls")));
     *finish = last;
     return {{true, text, last, StatusPartial},
             {true, text, last, last ? StatusFinal : StatusCommit}};
@@ -168,11 +168,11 @@ void XViFlyWebApiAsrService::beginAsrWithRecognitionLanguage(const QString &lang
     setResultCallback(std::move(callback));
     const Config c = config();
     m_appId = c.appId;
-    m_endWaitMs = int(c.endWaitSeconds * 1000);
+    m_endWaitMs = XVAsrWire::timeoutMs(c.endWaitSeconds);
     m_status = 0;
     m_lastFrameSent = false;
     m_source = Source::None;
-    openConnection(connectionAddress(), int(c.openTimeoutSeconds * 1000));
+    openConnection(connectionAddress(), XVAsrWire::timeoutMs(c.openTimeoutSeconds));
 }
 
 void XViFlyWebApiAsrService::endAsr()

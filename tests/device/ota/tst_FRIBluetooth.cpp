@@ -186,27 +186,54 @@ void tst_FRIBluetooth::scanConnectsOnlyWhatTheFiltersAccept()
     QStringList seen;
     QList<BlePeripheral> connected;
     rig.bt->setBlockOnDiscoverToPeripherals(
-        [&](const BlePeripheral &p, const QVariantMap &, int rssi) {
+        [&](const BlePeripheral &p, const QVariantMap &advertisement, int rssi) {
             seen << QStringLiteral("%1 %2").arg(p.identifier).arg(rssi);
+            seen << advertisement.keys();
+        });
+    // Only what advertises the mouse's service is connected.
+    rig.bt->setFilterOnConnectToPeripherals(
+        [](const QString &name, const QVariantMap &advertisement, int) {
+            return !name.isEmpty() &&
+                   advertisement.value("kCBAdvDataServiceUUIDs").toStringList().contains("FFF0");
         });
     rig.bt->setBlockOnConnected([&](const BlePeripheral &p) { connected << p; });
     QList<QString> notified;
+    QVariantMap mouseRecord;
     NotificationCenter::defaultCenter()->addObserver(
         "FRINotificationAtDidDiscoverPeripheral", rig.bt.get(),
         [&](const QVariant &, const QVariantMap &info) {
-            notified << info.value("peripheral").toMap().value("identifier").toString() + " " +
-                            info.value("RSSI").toString();
+            const QString id = info.value("peripheral").toMap().value("identifier").toString();
+            notified << id + " " + info.value("RSSI").toString();
+            if (id == kMouse)
+                mouseRecord = info.value("advertisementData").toMap();
         });
 
     rig.bt->scanForPeripherals()().connectToPeripherals()().begin()();
     QVERIFY(rig.central.scanning());
-    // A peripheral without a name is reported by notification only, and not connected.
+    // A peripheral without a name is reported by notification only, and not connected; a
+    // keyboard that advertises no mouse service is seen, not connected.
+    const BlePeripheral keyboard{"AA:BB:CC:DD:EE:03", "Keyboard"};
     rig.central.discover({"AA:BB:CC:DD:EE:02", QString()}, -80);
-    rig.central.discover(rig.mouse, -47);
+    rig.central.discover(keyboard, -70, {"Keyboard", {}, {}, {"1812"}});
+    rig.central.discover(rig.mouse, -47,
+                         {"oMira-T410",
+                          QByteArray("\xf0\x05\x01\x02", 4),
+                          {{"FFF0", QByteArray("\x0d")}},
+                          {"FFF0", "180F"}});
     QTRY_COMPARE(connected, QList<BlePeripheral>{rig.mouse});
-    QCOMPARE(seen, QStringList{kMouse + " -47"});
-    QCOMPARE(notified, (QList<QString>{"AA:BB:CC:DD:EE:02 -80", kMouse + " -47"}));
+    QCOMPARE(seen,
+             (QStringList{"AA:BB:CC:DD:EE:03 -70", "kCBAdvDataLocalName", "kCBAdvDataServiceUUIDs",
+                          kMouse + " -47", "kCBAdvDataLocalName", "kCBAdvDataManufacturerData",
+                          "kCBAdvDataServiceData", "kCBAdvDataServiceUUIDs"}));
+    QCOMPARE(notified,
+             (QList<QString>{"AA:BB:CC:DD:EE:02 -80", "AA:BB:CC:DD:EE:03 -70", kMouse + " -47"}));
+    const QVariantMap expected{{"kCBAdvDataLocalName", QString("oMira-T410")},
+                               {"kCBAdvDataManufacturerData", QByteArray("\xf0\x05\x01\x02", 4)},
+                               {"kCBAdvDataServiceData", QVariantMap{{"FFF0", QByteArray("\x0d")}}},
+                               {"kCBAdvDataServiceUUIDs", QStringList{"FFF0", "180F"}}};
+    QCOMPARE(mouseRecord, expected);
     QCOMPARE(rig.central.connectRequests("AA:BB:CC:DD:EE:02"), 0);
+    QCOMPARE(rig.central.connectRequests(keyboard.identifier), 0);
     QVERIFY(!rig.bt->centralManagerLayer()->connectTimer()->isActive());
     // A run without discoverServices() stops at the connection.
     QCOMPARE(rig.central.servicesDiscoveries(kMouse), 0);

@@ -2,6 +2,7 @@
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/UserDefaults.h"
+#include "support/FileModes.h"
 #include "support/HttpTestPeer.h"
 #include "support/LogRecorder.h"
 #include "support/TestEnvironment.h"
@@ -51,12 +52,16 @@ struct Rig
         peer.setReply(kManifestPath,
                       {200, "application/xml", manifest(version, peer.url(path), md5)});
     }
+    void startCheck()
+    {
+        checker.checkVersion(
+            [this](bool yes, const QString &path) { callbacks << (yes ? path : QString("NO")); });
+    }
     // Runs one check to its end.
     bool check()
     {
         QSignalSpy done(&checker, &firmwareCheckUpdateInfo::checkFinished);
-        checker.checkVersion(
-            [this](bool yes, const QString &path) { callbacks << (yes ? path : QString("NO")); });
+        startCheck();
         return done.count() == 1 || done.wait(10000);
     }
     int imageRequests() const
@@ -99,6 +104,7 @@ private Q_SLOTS:
     void checks();
     void badImageIsFetchedAgainNextTime();
     void modelWithoutManifestAsksNothing();
+    void checksDuringADownloadWaitForIt();
     void sizeLimits_data();
     void sizeLimits();
 };
@@ -289,6 +295,7 @@ void tst_firmwareCheckUpdateInfo::checks()
     QFETCH(bool, ready);
     QFETCH(int, downloads);
     QFETCH(QString, logged);
+    const ScopedUmask umask(022);
     Rig rig;
     rig.peer.setReply("/fw/missing.bin", {404, "text/plain", "gone"});
     const QByteArray good = md5Hex(rig.image);
@@ -313,6 +320,8 @@ void tst_firmwareCheckUpdateInfo::checks()
     QCOMPARE(QFile::exists(rig.imageFile()), ready);
     if (ready)
         QCOMPARE(contentOf(rig.imageFile()), rig.image);
+    if (ready && downloads > 0) // as every file the app writes
+        QCOMPARE(fileMode(rig.imageFile()), 0600);
     QVERIFY(QFile::exists(QDir(rig.folder()).filePath("notes.txt")));
     QVERIFY(QFile::exists(QDir(rig.env.dataPath()).filePath("recording.bin")));
     const bool cleaned = ready || logged.startsWith("md5") || logged.startsWith("固件下载");
@@ -347,6 +356,35 @@ void tst_firmwareCheckUpdateInfo::modelWithoutManifestAsksNothing()
         QCOMPARE(rig.peer.requestCount(), 0);
         QVERIFY(rig.callbacks.isEmpty());
     }
+}
+
+// Checks asked while the image is on its way start no download of their own: the last of them
+// runs once the download is over and finds the image in place.
+void tst_firmwareCheckUpdateInfo::checksDuringADownloadWaitForIt()
+{
+    Rig rig;
+    rig.serve("13", md5Hex(rig.image));
+    ScriptedReply slowImage{200, "application/octet-stream", rig.image};
+    slowImage.held = true;
+    rig.peer.setReply(kImagePath, slowImage);
+    QSignalSpy done(&rig.checker, &firmwareCheckUpdateInfo::checkFinished);
+    rig.startCheck();
+    QTRY_COMPARE(rig.imageRequests(), 1);
+
+    // Each later check either waits or has its own download going before the next one.
+    LogRecorder log;
+    const QString waits = "固件检查：固件正在下载或校验，本次检查在其结束后进行";
+    for (int later = 1; later <= 4; ++later) {
+        rig.startCheck();
+        QTRY_VERIFY(log.matching({waits}).size() == later || rig.imageRequests() > later);
+    }
+    rig.peer.releaseHeld();
+    QTRY_COMPARE(done.count(), 5);
+    QCOMPARE(rig.imageRequests(), 1);
+    QCOMPARE(rig.callbacks, QList<QString>{rig.imageFile()});
+    QCOMPARE(contentOf(rig.imageFile()), rig.image);
+    // The first check's manifest and image, the last one's manifest.
+    QCOMPARE(rig.peer.requestCount(), 3);
 }
 
 void tst_firmwareCheckUpdateInfo::sizeLimits_data()

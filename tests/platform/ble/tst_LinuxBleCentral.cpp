@@ -1,8 +1,9 @@
 // The BlueZ central against python3-dbusmock's bluez5 template on a private system bus: which
 // connected mouse it finds over BlueZ's D-Bus objects, how it follows the adapter, the name,
-// service changes and signal strength of the devices, and what it does when BlueZ goes away. The
-// GATT connection itself needs a radio (Qt Bluetooth talks to the kernel for it), so connecting,
-// discovery, descriptors, notifications, reads and writes stay on FakeBleCentral.
+// service changes and signal strength of the devices, what a scan passes on of the advertisements
+// BlueZ heard, and what it does when BlueZ goes away. The GATT connection itself needs a radio (Qt
+// Bluetooth talks to the kernel for it), so connecting, service discovery, descriptors,
+// notifications, reads and writes stay on FakeBleCentral.
 #include "platform/ble/linux/LinuxBleCentral.h"
 #include "support/DBusMock.h"
 #include "support/PrivateDBus.h"
@@ -10,6 +11,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
+#include <QScopeGuard>
 #include <QTest>
 
 // A method of an object that dbusmock's AddObject makes: name, in and out signature, code.
@@ -18,6 +20,22 @@ struct MockMethod
     QString name, in, out, code;
 };
 Q_DECLARE_METATYPE(MockMethod)
+// For QCOMPARE.
+char *toString(const BleAdvertisement &a)
+{
+    QStringList data;
+    for (auto it = a.serviceData.begin(); it != a.serviceData.end(); ++it)
+        data << it.key() + "=" + QString::fromLatin1(it.value().toHex());
+    return QTest::toString(QStringLiteral("name %1 (%2), manufacturer %3, service data %4, "
+                                          "services %5")
+                               .arg(a.localName, a.localName.isNull() ? "null" : "set",
+                                    QString::fromLatin1(a.manufacturerData.toHex()), data.join(','),
+                                    a.serviceUuids.join(',')));
+}
+
+// BlueZ's ManufacturerData: company identifier -> bytes.
+using ManufacturerData = QMap<quint16, QDBusVariant>;
+Q_DECLARE_METATYPE(ManufacturerData)
 
 QDBusArgument &operator<<(QDBusArgument &argument, const MockMethod &m)
 {
@@ -75,6 +93,10 @@ public:
     QStringList names;    // "address=name"
     QStringList modified; // "address: invalidated services"
     QStringList rssi;     // "address rssi error"
+    // What scans found, by address.
+    QHash<QString, BleAdvertisement> heard;
+    QHash<QString, QString> heardName;
+    QHash<QString, int> heardRssi;
 
     void didUpdateName(const BlePeripheral &p) override { names << p.identifier + "=" + p.name; }
     void didModifyServices(const BlePeripheral &p, const QStringList &invalidated) override
@@ -91,6 +113,14 @@ public:
     void didFailToConnectPeripheral(const BlePeripheral &, const QString &) override {}
     void didDisconnectPeripheral(const BlePeripheral &, const QString &) override {}
     void didDiscoverPeripheral(const BlePeripheral &) override {}
+    void didDiscoverPeripheralWithAdvertisement(const BlePeripheral &p,
+                                                const BleAdvertisement &advertisement,
+                                                int value) override
+    {
+        heard.insert(p.identifier, advertisement);
+        heardName.insert(p.identifier, p.name);
+        heardRssi.insert(p.identifier, value);
+    }
     void didDiscoverServices(const BlePeripheral &, const QStringList &, const QString &) override
     {}
     void didDiscoverCharacteristics(const BlePeripheral &, const QString &,
@@ -126,6 +156,7 @@ private Q_SLOTS:
     void reportsNameChangesOfWhatItHandedOut();
     void reportsChangedServicesWhileConnected();
     void readsTheSignalStrengthBlueZHas();
+    void scanPassesOnWhatBlueZHeard();
     void bluezGoingAwayLeavesNothingToFind();
 
 private:
@@ -135,6 +166,8 @@ private:
     // Changes properties of a mouse's device object (PropertiesChanged follows).
     bool updateDevice(const QString &address, const QVariantMap &properties);
     bool mockDeviceCall(const QString &method, const QString &address);
+    // A device object of hci0 with these Device1 properties (and its Address and Adapter).
+    bool addDeviceObject(const QString &address, QVariantMap properties);
 
     std::unique_ptr<PrivateDBus> m_bus;
     std::unique_ptr<ScopedEnv> m_systemBus;
@@ -199,6 +232,19 @@ bool tst_LinuxBleCentral::updateDevice(const QString &address, const QVariantMap
 bool tst_LinuxBleCentral::mockDeviceCall(const QString &method, const QString &address)
 {
     return m_bluez->call(QStringLiteral("/"), kMockIface, method, {QStringLiteral("hci0"), address})
+               .type() == QDBusMessage::ReplyMessage;
+}
+
+bool tst_LinuxBleCentral::addDeviceObject(const QString &address, QVariantMap properties)
+{
+    qDBusRegisterMetaType<MockMethod>();
+    qDBusRegisterMetaType<QList<MockMethod>>();
+    properties.insert("Address", address);
+    properties.insert("Adapter", QVariant::fromValue(QDBusObjectPath(kAdapter)));
+    return m_bluez
+               ->mockCall(QStringLiteral("/"), QStringLiteral("AddObject"),
+                          {devicePath(address), QStringLiteral("org.bluez.Device1"), properties,
+                           QVariant::fromValue(QList<MockMethod>())})
                .type() == QDBusMessage::ReplyMessage;
 }
 
@@ -387,6 +433,50 @@ void tst_LinuxBleCentral::bluezGoingAwayLeavesNothingToFind()
     QTRY_COMPARE(central.state(), BleCentral::State::PoweredOn);
     QCOMPARE(delegate.states.last(), BleCentral::State::PoweredOn);
     QCOMPARE(central.retrieveConnectedPeripherals(QStringLiteral("FFF0")).size(), 1);
+}
+
+// A scan hands on what BlueZ heard of each device: the local name, the data of the lowest company
+// identifier (before them, little-endian), service data and service UUIDs. A device that
+// advertised none of them has an empty record, and no name: not its address, which BlueZ stands
+// in for a name.
+void tst_LinuxBleCentral::scanPassesOnWhatBlueZHeard()
+{
+    QVERIFY(startBluez());
+    QVERIFY(setPowered(true));
+    qDBusRegisterMetaType<ManufacturerData>();
+    const QString mouse = QStringLiteral("AA:BB:CC:00:00:05");
+    const QString silent = QStringLiteral("AA:BB:CC:00:00:06");
+    const ManufacturerData companies{{0x05f0, QDBusVariant(QByteArray("\x01\x02", 2))},
+                                     {0x0a00, QDBusVariant(QByteArray("\xff", 1))}};
+    QVERIFY(addDeviceObject(
+        mouse, {{"Name", "Voice Mouse 3"},
+                {"Alias", "Voice Mouse 3"},
+                {"RSSI", QVariant::fromValue(qint16(-47))},
+                {"UUIDs", QStringList{kFullFff0, "0000180f-0000-1000-8000-00805f9b34fb"}},
+                {"ManufacturerData", QVariant::fromValue(companies)},
+                {"ServiceData", QVariantMap{{kFullFff0, QByteArray("\x0d")}}}}));
+    QVERIFY(addDeviceObject(silent, {{"Alias", QString(silent).replace(':', '-')},
+                                     {"RSSI", QVariant::fromValue(qint16(-90))}}));
+    auto removeDevices = qScopeGuard([&] {
+        for (const QString &address : {mouse, silent})
+            m_bluez->mockCall(QStringLiteral("/"), QStringLiteral("RemoveObject"),
+                              {devicePath(address)});
+    });
+
+    CentralRig rig;
+    rig.central.scanForPeripherals();
+    QTRY_VERIFY(rig.delegate.heard.contains(mouse) && rig.delegate.heard.contains(silent));
+    rig.central.stopScan();
+    const BleAdvertisement expected{"Voice Mouse 3",
+                                    QByteArray("\xf0\x05\x01\x02", 4),
+                                    {{"FFF0", QByteArray("\x0d")}},
+                                    {"FFF0", "180F"}};
+    QCOMPARE(rig.delegate.heard.value(mouse), expected);
+    QCOMPARE(rig.delegate.heardRssi.value(mouse), -47);
+    QCOMPARE(rig.delegate.heardName.value(mouse), QString("Voice Mouse 3"));
+    QCOMPARE(rig.delegate.heard.value(silent), BleAdvertisement());
+    QVERIFY(rig.delegate.heard.value(silent).localName.isNull());
+    QCOMPARE(rig.delegate.heardName.value(silent), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_LinuxBleCentral)

@@ -1,3 +1,4 @@
+#include "platform/linux/XScreens.h"
 #include "platform/windowmanager/linux/XcbWindowManager.h"
 #include "support/PrivateDesktop.h"
 #include "support/XTestDesktop.h"
@@ -42,7 +43,7 @@ void tst_XcbWindowManager::xScreenNumbers()
     QFETCH(int, defaultScreen);
     QFETCH(int, xScreens);
     QFETCH(Numbers, numbers);
-    QCOMPARE(XcbWindowManager::xScreenNumbers(groupOf, defaultScreen, xScreens), numbers);
+    QCOMPARE(::xScreenNumbers(groupOf, defaultScreen, xScreens), numbers);
 }
 
 void tst_XcbWindowManager::activeWindowAndActivation()

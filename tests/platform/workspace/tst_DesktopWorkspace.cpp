@@ -1,6 +1,8 @@
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/StartupEnvironment.h"
 #include "platform/workspace/Workspace.h"
 #include "support/ScopedEnv.h"
+#include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void initTestCase();
     void reportsWhatTheDesktopDid_data();
     void reportsWhatTheDesktopDid();
+    void openedProgramsGetTheStartEnvironment_data();
+    void openedProgramsGetTheStartEnvironment();
 
 private:
     TestEnvironment m_test;
@@ -66,6 +70,16 @@ void tst_DesktopWorkspace::initTestCase()
     QVERIFY(writeFile(path("launch.desktop"),
                       "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + record +
                           " launched\n"));
+    // Writes its environment; also the stand-in for xdg-open where GIO's launcher is missing.
+    const QByteArray out = path("environment").toUtf8();
+    const QByteArray dumpEnv = "#!/bin/sh\n/usr/bin/env > '" + out + ".part' && /bin/mv '" + out +
+                               ".part' '" + out + "'\n";
+    QVERIFY(QDir(m_desktop.path()).mkpath(QStringLiteral("bin")));
+    for (const char *name : {"dump-env", "bin/xdg-open"})
+        QVERIFY(
+            writeFile(path(name), dumpEnv, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFile(path("env.desktop"), "[Desktop Entry]\nType=Application\nName=Env\nExec=" +
+                                               path("dump-env").toUtf8() + "\n"));
     QVERIFY(writeFile(path("missing.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\n"
                                                "Exec=" +
                                                    path("no-such-program").toUtf8() + "\n"));
@@ -134,6 +148,46 @@ void tst_DesktopWorkspace::reportsWhatTheDesktopDid()
         QTRY_COMPARE(readFile(path("opened")), recorded);
     else
         QVERIFY(!QFile::exists(path("opened")));
+}
+
+void tst_DesktopWorkspace::openedProgramsGetTheStartEnvironment_data()
+{
+    QTest::addColumn<bool>("withGio");
+    QTest::newRow("through gio") << true;
+    QTest::newRow("through xdg-open, without gio") << false;
+}
+
+// A program opened for the user runs with the environment the app was started with: what the app
+// set for itself afterwards (Qt's logging switch, the web engine's sandbox switch) is not passed
+// on.
+void tst_DesktopWorkspace::openedProgramsGetTheStartEnvironment()
+{
+    QFETCH(bool, withGio);
+    QFile::remove(path("environment"));
+    const ScopedEnv noGio("PATH", withGio ? qEnvironmentVariable("PATH") : path("bin"));
+    const ScopedEnv changed("LUMORA_TEST_VALUE", QStringLiteral("at start"));
+    const ScopedEnv noLogging("QT_FORCE_STDERR_LOGGING");
+    const ScopedEnv noSandboxSwitch("QTWEBENGINE_DISABLE_SANDBOX");
+    const ScopedHook start(&setStartupEnvironment, QProcessEnvironment::systemEnvironment());
+    // What the app sets once it runs.
+    const ScopedEnv logging("QT_FORCE_STDERR_LOGGING", QStringLiteral("1"));
+    const ScopedEnv sandbox("QTWEBENGINE_DISABLE_SANDBOX", QStringLiteral("1"));
+    const ScopedEnv later("LUMORA_TEST_VALUE", QStringLiteral("changed"));
+
+    std::unique_ptr<Workspace> workspace = createLinuxWorkspace();
+    std::optional<bool> answer;
+    if (!withGio)
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^No gio launcher"));
+    workspace->openFile(path("env.desktop"), [&answer](bool ok) { answer = ok; });
+    QTRY_VERIFY(answer.has_value());
+    QVERIFY(*answer);
+    QTRY_VERIFY(QFile::exists(path("environment")));
+    const QStringList environment = readFile(path("environment")).split('\n');
+    QVERIFY(environment.contains("LUMORA_TEST_VALUE=at start"));
+    for (const QString &line : environment) {
+        QVERIFY2(!line.startsWith("QT_FORCE_STDERR_LOGGING="), qPrintable(line));
+        QVERIFY2(!line.startsWith("QTWEBENGINE_DISABLE_SANDBOX="), qPrintable(line));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_DesktopWorkspace)

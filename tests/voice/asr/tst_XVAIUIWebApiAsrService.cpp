@@ -292,6 +292,20 @@ void tst_XVAIUIWebApiAsrService::replyMapping_data()
         << R"({"action":"result","code":"0","data":{"is_finish":false,
               "text":"{\"pgs\":\"rpl\",\"ws\":[{\"cw\":[{\"w\":\"今天好\"}]}]}"}})"
         << "main" << QList<XVAsrReport>{partial} << false;
+    // "is_finish" is a boolean: a text counts only where it plainly says true.
+    const auto finishAs = [](const char *value) {
+        return QStringLiteral(R"({"action":"result","code":0,"data":{"is_finish":%1,
+              "text":{"pgs":"rpl","ws":[{"cw":[{"w":"今天好"}]}]}}})")
+            .arg(QLatin1String(value));
+    };
+    const XVAsrReport finalPartial{true, "今天好", true, 1};
+    for (const char *notFinished :
+         {R"("no")", R"("n")", R"("false")", R"("0")", R"("")", "0", "false", "null", "[]", "{}"})
+        QTest::addRow("is_finish %s", notFinished)
+            << finishAs(notFinished) << "main" << QList<XVAsrReport>{partial} << false;
+    for (const char *finished : {R"("true")", R"("1")", "1", "2", "0.5", "true"})
+        QTest::addRow("is_finish %s", finished)
+            << finishAs(finished) << "main" << QList<XVAsrReport>{finalPartial, final} << true;
     QTest::newRow("finish without words")
         << R"({"action":"result","code":0,"data":{"is_finish":true,"text":7}})"
         << "main" << QList<XVAsrReport>{final} << true;
@@ -377,6 +391,8 @@ void tst_XVAIUIWebApiAsrService::endOfStream_data()
     QTest::newRow("server closes") << 1 << QList<qint64>{4} << 0;
     QTest::newRow("no answer") << 2 << QList<qint64>{4} << 0;
     QTest::newRow("answer after close") << 3 << QList<qint64>{4} << 1;
+    // 4: an end wait of 0 seconds is no wait at all; the default takes its place.
+    QTest::newRow("end wait set to 0") << 4 << QList<qint64>{2, 3, 4} << 0;
 }
 
 void tst_XVAIUIWebApiAsrService::endOfStream()
@@ -399,6 +415,10 @@ void tst_XVAIUIWebApiAsrService::endOfStream()
     case 3:
         f.env.defaults()->setDouble(0.2, XVAIUIWebApiAsrService::kEndWaitKey);
         f.peer.addReply(AIUIPeer::When::AfterClientClose, final);
+        break;
+    case 4:
+        f.env.defaults()->setDouble(0, XVAIUIWebApiAsrService::kEndWaitKey);
+        f.peer.addReply(AIUIPeer::When::AfterEndMarker, final, 200);
         break;
     }
     f.beginBluetooth();

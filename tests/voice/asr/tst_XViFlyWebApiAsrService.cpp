@@ -322,6 +322,10 @@ void tst_XViFlyWebApiAsrService::replyTable_data()
     QTest::newRow("JSON array") << QByteArray("[1,2]") << QList<XVAsrReport>{} << false;
     QTest::newRow("result not an object")
         << QByteArray(R"({"code":0,"data":{"result":"x"}})") << QList<XVAsrReport>{} << false;
+    // "ls" is a boolean: the text "no" is not the last result.
+    QTest::newRow("ls as the text no")
+        << QByteArray(R"({"code":0,"data":{"result":{"ls":"no","ws":[{"cw":[{"w":"好"}]}]}}})")
+        << QList<XVAsrReport>{{true, "好", false, 1}, {true, "好", false, 2}} << false;
     QTest::newRow("ws of odd shapes")
         << QByteArray(
                R"({"code":0,"data":{"result":{"ls":false,"ws":[7,{"cw":"x"},{"cw":[{"w":"好"}]}]}}})")

@@ -21,6 +21,7 @@
 #include "voice/asr/XVAIUIWebApiAsrService.h"
 #include "voice/asr/XVAudioQueueCapture.h"
 #include "voice/overlay/SpeechParsingManager.h"
+#include "voice/overlay/XVSpeechViewShow.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void init();
     void pressSpeakReleasePastesTheText();
     void releaseBeforeTheConnectionOpensLeavesNoMicrophoneRunning();
+    void unpluggingTheReceiverCancelsTheSession();
     // Last: it switches the device record to a receiver family that streams its own PCM.
     void receiverThatStreamsPcmEndsWithItsLastPacket();
 
@@ -168,6 +170,49 @@ void tst_e2e_usbVoiceTypingAiui::releaseBeforeTheConnectionOpensLeavesNoMicropho
     // Only the controller's level-meter capture was ever made, and it is stopped.
     QCOMPARE(m_audio->queueCount(), queuesBefore + 1);
     QVERIFY(m_audio->lastQueue()->stopped);
+}
+
+void tst_e2e_usbVoiceTypingAiui::unpluggingTheReceiverCancelsTheSession()
+{
+    AIUIPeer &peer = *m_peer;
+    peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"今天"}, false), 0, 1);
+    XVAIUIWebApiAsrService *engine = XVAIUIWebApiAsrService::sharedXVAIUIWebApiAsrService();
+    XVSpeechViewShow *prompt = XVSpeechViewShow::sharedXVSpeechViewShow();
+    QSignalSpy finished(engine, &XVWebSocketAsrEngine::sessionFinished);
+    QSignalSpy closed(&peer, &AIUIPeer::clientClosed);
+
+    const int queuesBefore = m_audio->queueCount();
+    QVERIFY(m_hid->sendInputReport(kReceiver, keyReport(0x21))); // voice typing held
+    QTRY_VERIFY(engine->audioQueueCapture() && engine->audioQueueCapture()->isRecording());
+    QVERIFY(FakeAudioInput::deliver(m_audio->lastQueue(), pcm(1)));
+    QTRY_COMPARE(SpeechParsingManager::sharedSpeechParsingManager()->getOrResultStr(),
+                 QStringLiteral("今天"));
+    QVERIFY(prompt->isShow());
+
+    // Pulled out with the key still held: its release never comes.
+    m_hid->remove(kReceiver);
+    QVERIFY(!m_monitor->hadStart());
+    QTRY_VERIFY(!prompt->isShow());
+    for (int i = queuesBefore; i < m_audio->queueCount(); ++i)
+        QVERIFY(m_audio->queue(i)->stopped);
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(closed.count() > 0 || closed.wait());
+    QVERIFY(!engine->isConnected());
+    // No end of stream asks the service for a result, and nothing is pasted.
+    QCOMPARE(peer.endMarkers(), 0);
+    QCOMPARE(peer.audioFrames(), QList<QByteArray>{pcm(1)});
+    QVERIFY(m_clipboard->string().isEmpty());
+    QVERIFY(m_hid->writesTo(kReceiver).isEmpty());
+
+    // Plugged in again, the same key is a new press.
+    m_hid->attach(FakeHidManager::receiver(kReceiver, 0xABC8, 0xCA05));
+    m_clock->advanceMs(5000);
+    peer.setCloseAfterEndMarker(true);
+    QVERIFY(m_hid->sendInputReport(kReceiver, keyReport(0x21)));
+    QVERIFY(m_monitor->hadStart());
+    QVERIFY(prompt->isShow());
+    QVERIFY(m_hid->sendInputReport(kReceiver, keyReport(0x22)));
+    QTRY_COMPARE(finished.count(), 2);
 }
 
 void tst_e2e_usbVoiceTypingAiui::receiverThatStreamsPcmEndsWithItsLastPacket()

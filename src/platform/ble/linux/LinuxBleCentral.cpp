@@ -22,6 +22,7 @@
 #include <QLowEnergyDescriptor>
 #include <QLowEnergyService>
 #include <QTimer>
+#include <algorithm>
 
 using DBusInterfaces = QMap<QString, QVariantMap>;
 using DBusManagedObjects = QMap<QDBusObjectPath, DBusInterfaces>;
@@ -40,6 +41,38 @@ const QString kNoDescriptor = QStringLiteral("no such descriptor");
 QString uuidTextOf(const QBluetoothUuid &uuid)
 {
     return BleCentral::uuidText(uuid.toString(QUuid::WithoutBraces));
+}
+
+// The device's name; BlueZ stands in the address ("AA-BB-CC-DD-EE-FF") for a device that never
+// told its name, and that is no name.
+QString heardName(const QBluetoothDeviceInfo &info)
+{
+    const QString name = info.name();
+    return name == info.address().toString().replace(QLatin1Char(':'), QLatin1Char('-')) ? QString()
+                                                                                         : name;
+}
+
+// What Qt's discovery passes on of BlueZ's record of the device, which merges what was heard
+// (the name also from what was learnt otherwise). An advertisement carries the data of one
+// manufacturer: of several, the lowest company identifier's.
+BleAdvertisement advertisementOf(const QBluetoothDeviceInfo &info)
+{
+    BleAdvertisement advertisement;
+    if (const QString name = heardName(info); !name.isEmpty())
+        advertisement.localName = name;
+    const QList<quint16> companies = info.manufacturerIds();
+    if (!companies.isEmpty()) {
+        const quint16 company = *std::min_element(companies.begin(), companies.end());
+        advertisement.manufacturerData.append(char(company & 0xff));
+        advertisement.manufacturerData.append(char(company >> 8));
+        advertisement.manufacturerData.append(info.manufacturerData(company));
+    }
+    const QMultiHash<QBluetoothUuid, QByteArray> serviceData = info.serviceData();
+    for (auto it = serviceData.begin(); it != serviceData.end(); ++it)
+        advertisement.serviceData.insert(uuidTextOf(it.key()), it.value());
+    for (const QBluetoothUuid &uuid : info.serviceUuids())
+        advertisement.serviceUuids.append(uuidTextOf(uuid));
+    return advertisement;
 }
 
 BleCharacteristic toCharacteristic(const QString &serviceUuid, const QLowEnergyCharacteristic &c)
@@ -436,10 +469,11 @@ void LinuxBleCentral::scanForPeripherals()
             [this](const QBluetoothDeviceInfo &info) {
                 if (!(info.coreConfigurations() & QBluetoothDeviceInfo::LowEnergyCoreConfiguration))
                     return;
-                const BlePeripheral p{info.address().toString(), info.name()};
+                const BlePeripheral p{info.address().toString(), heardName(info)};
                 know(p);
                 if (m_delegate)
-                    m_delegate->didDiscoverPeripheralWithRSSI(p, info.rssi());
+                    m_delegate->didDiscoverPeripheralWithAdvertisement(p, advertisementOf(info),
+                                                                       info.rssi());
             });
     }
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);

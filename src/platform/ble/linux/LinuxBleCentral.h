@@ -30,6 +30,11 @@ class QLowEnergyService;
 // while a discovery sees the device advertise; a connected mouse normally does not, and then the
 // read fails with an error (neither BlueZ's D-Bus API nor Qt reads a connection's RSSI; the kernel
 // does only for privileged processes).
+//
+// A scan hands on what Qt's discovery holds of BlueZ's record of the device: the name (none for a
+// device BlueZ names by its address), manufacturer data, service data and service UUIDs. The rest
+// of an advertisement never reaches us: Qt passes on no transmit power, and BlueZ reports neither
+// whether the advertisement was connectable nor solicited service UUIDs.
 class LinuxBleCentral final : public QObject, public BleCentral
 {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "platform/clipboard/Clipboard.h"
 
+#include "platform/clipboard/linux/X11SelectionReader.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QClipboard>
@@ -8,14 +9,19 @@
 
 namespace {
 
-// The general pasteboard on QClipboard's Clipboard mode (not the X11 selection).
+// The general pasteboard on QClipboard's Clipboard mode. The marked text is X11's primary
+// selection: Qt reports each new holder (through XFixes), and the text is read from the holder
+// by X11SelectionReader, which waits no longer than asked.
 class LinuxClipboard final : public Clipboard
 {
 public:
     LinuxClipboard()
     {
-        if (QClipboard *cb = board())
+        if (QClipboard *cb = board()) {
             connect(cb, &QClipboard::dataChanged, this, [this] { Q_EMIT changed(++m_count); });
+            connect(cb, &QClipboard::selectionChanged, this,
+                    [this] { Q_EMIT markingChanged(++m_markings); });
+        }
     }
 
     void clearContents() override
@@ -67,6 +73,13 @@ public:
 
     qint64 changeCount() const override { return m_count; }
 
+    bool hasMarkedText() override { return m_reader.isAvailable(); }
+    qint64 markingCount() const override { return m_markings; }
+    void requestMarkedText(int timeoutMs, std::function<void(const QString &)> done) override
+    {
+        m_reader.request(timeoutMs, std::move(done));
+    }
+
 private:
     static QClipboard *board()
     {
@@ -81,6 +94,8 @@ private:
     }
 
     qint64 m_count = 0;
+    qint64 m_markings = 0;
+    X11SelectionReader m_reader;
 };
 
 } // namespace

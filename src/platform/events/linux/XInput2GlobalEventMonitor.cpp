@@ -1,5 +1,7 @@
 #include "platform/events/linux/XInput2GlobalEventMonitor.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/X11Session.h"
+#include "platform/linux/XScreens.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -56,16 +58,11 @@ bool XInput2GlobalEventMonitor::open()
     if (m_tried)
         return m_available;
     m_tried = true;
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("xcb")) {
-        qWarning().noquote() << "Global event monitor needs an X11 session (the window platform is"
-                             << (platform.isEmpty() ? QStringLiteral("none") : platform)
-                             << "); events of other applications are not watched";
+    if (!isX11Session("Global event monitor needs", "events of other applications are not watched"))
         return false;
-    }
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
-        qWarning().noquote() << "Global event monitor needs an X11 display; none could be opened";
+        logNoX11Display("Global event monitor needs");
         return false;
     }
     int event = 0, error = 0;
@@ -216,11 +213,22 @@ void XInput2GlobalEventMonitor::report(int xiType, int detail)
     int rootX = 0, rootY = 0, winX = 0, winY = 0;
     unsigned int buttons = 0;
     // Raw events carry no position: the pointer is where the server says it is now, which for
-    // events read one at a time is where the event happened.
+    // events read one at a time is where the event happened. On another X screen than the one
+    // asked about, the server names that screen's root and its position, but no window: ask again
+    // there.
     if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX,
-                       &winY, &buttons))
-        return; // the pointer is on another screen of the display
-    const MonitoredEvent event{typeForRawEvent(xiType, detail, held), toQtGlobal(rootX, rootY)};
+                       &winY, &buttons) &&
+        !XQueryPointer(display, root, &root, &child, &rootX, &rootY, &winX, &winY, &buttons))
+        return; // moved on to yet another X screen in between
+    int xScreen = -1;
+    for (int i = 0; i < ScreenCount(display); ++i) {
+        if (RootWindow(display, i) == root)
+            xScreen = i;
+    }
+    MonitoredEvent event{typeForRawEvent(xiType, detail, held), QPoint(rootX, rootY)};
+    const QList<QScreen *> screens =
+        qtScreensOfXScreen(xScreen, DefaultScreen(display), ScreenCount(display));
+    toQtGlobal(screens, &event);
     std::vector<Token> tokens;
     for (const auto &[token, entry] : m_monitors) {
         if (event.matches(entry.mask))
@@ -269,18 +277,20 @@ bool XInput2GlobalEventMonitor::isOwnWindow(unsigned long rootChild)
 }
 
 // X reports device pixels; Qt keeps each screen's top-left corner and scales its size.
-QPoint XInput2GlobalEventMonitor::toQtGlobal(int x, int y) const
+void XInput2GlobalEventMonitor::toQtGlobal(const QList<QScreen *> &screens, MonitoredEvent *event)
 {
-    const QPoint native(x, y);
-    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QPoint native = event->globalPosition;
     for (QScreen *screen : screens) {
         const QRect g = screen->geometry();
         const qreal ratio = screen->devicePixelRatio();
         const QRect nativeRect(g.topLeft(), g.size() * ratio);
-        if (nativeRect.contains(native))
-            return g.topLeft() + (native - g.topLeft()) / ratio;
+        if (nativeRect.contains(native)) {
+            event->globalPosition = g.topLeft() + (native - g.topLeft()) / ratio;
+            event->screen = screen;
+            return;
+        }
     }
-    return native;
+    event->screen = screens.isEmpty() ? nullptr : screens.first();
 }
 
 std::unique_ptr<GlobalEventMonitor> createLinuxGlobalEventMonitor()

@@ -2,18 +2,21 @@
 
 #include "platform/events/GlobalEventMonitor.h"
 
+#include <QList>
 #include <QPoint>
 #include <map>
 #include <memory>
 
+class QScreen;
 class QSocketNotifier;
 
 // Pointer events of other applications through XInput2 raw events (XI_RawMotion,
 // XI_RawButtonPress, XI_RawButtonRelease) selected on the root window of a connection of its own,
 // read on the main thread by a socket notifier. Raw events carry no position and go to the root
-// whatever window is under the pointer, so each one asks the server where the pointer is, which
-// buttons are held and which top-level window is under it; events over this application's own
-// windows are left to the local monitors.
+// whatever window is under the pointer, on every X screen of the display, so each one asks the
+// server where the pointer is (which X screen, and where on it), which buttons are held and which
+// top-level window is under it; events over this application's own windows are left to the local
+// monitors.
 //
 // Without an X11 session (no display, Wayland, Qt not on xcb, no XInput 2) it says so once in the
 // log and reports itself unavailable.
@@ -40,7 +43,9 @@ private:
     void readEvents();
     void report(int xiType, int detail);
     bool isOwnWindow(unsigned long rootChild);
-    QPoint toQtGlobal(int x, int y) const;
+    // From the device pixels of an X screen (in the event) to Qt's coordinates of one of its
+    // screens, which the event then names.
+    static void toQtGlobal(const QList<QScreen *> &screens, MonitoredEvent *event);
 
     void *m_display = nullptr; // Display *, kept out of this header
     int m_xiOpcode = 0;

@@ -1,7 +1,5 @@
 #include "platform/permissions/PermissionBackend.h"
 
-#include "platform/Platform.h"
-#include "platform/audiodevices/AudioDevices.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QCoreApplication>
@@ -18,24 +16,21 @@
 namespace {
 
 // Linux has no per-application permission prompts for these services:
-// - the microphone counts as authorised when an audio input exists, and as restricted (nothing to
-//   record from) when there is none;
+// - the microphone is always authorised: whether an input device exists matters only to a session
+//   that records from the system input, which fails by itself when it cannot start one (the
+//   receivers that stream the mouse's audio and Bluetooth LE sessions need none);
 // - speech recognition runs on the cloud engines, which need no system permission, so it counts
 //   as authorised (the system recogniser reports its own unavailability when it is chosen);
 // - synthesised input needs the XTest extension of an X11 display; on Wayland it is not trusted.
 class LinuxPermissionBackend final : public PermissionBackend
 {
 public:
-    Status microphoneStatus() override
-    {
-        return Platform::get<AudioDevices>()->inputDeviceNames().isEmpty() ? Status::Restricted
-                                                                           : Status::Authorized;
-    }
+    Status microphoneStatus() override { return Status::Authorized; }
 
     void requestMicrophoneAccess(std::function<void(bool)> answer) override
     {
         if (answer)
-            answer(microphoneStatus() == Status::Authorized);
+            answer(true);
     }
 
     Status speechRecognitionStatus() override { return Status::Authorized; }

@@ -4,9 +4,9 @@
 #include "platform/PluginModules.h"
 #include "platform/ThreadStart.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/speech/linux/SpeechModelCheck.h"
 #include "platform/speech/linux/SpeechModelFolders.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +20,12 @@ QString modelKey(const SpeechModelFiles &files)
     return files.acousticModel + QLatin1Char('\n') + files.dictionary + QLatin1Char('\n') +
            files.languageModel;
 }
+
+// The folder of a model, for messages: its dictionary's.
+QString folderOf(const QString &modelKey)
+{
+    return QFileInfo(modelKey.section(QLatin1Char('\n'), 1, 1)).absolutePath();
+}
 } // namespace
 
 OfflineSpeechRecognizer::OfflineSpeechRecognizer()
@@ -31,6 +37,8 @@ OfflineSpeechRecognizer::OfflineSpeechRecognizer(Options options)
 {
     if (m_options.moduleDirs.isEmpty())
         m_options.moduleDirs = PluginModules::defaultSearchDirs();
+    m_processes =
+        std::make_unique<SpeechDecoderProcesses>(m_options.moduleDirs, m_options.decoderProgram);
 }
 
 OfflineSpeechRecognizer::~OfflineSpeechRecognizer()
@@ -42,7 +50,9 @@ OfflineSpeechRecognizer::~OfflineSpeechRecognizer()
         m_stopping = true;
     }
     m_wake.notify_all();
-    // A model still loading finishes first; reports posted until then die with this object.
+    // A load or decoding under way fails at once; reports posted until then die with this
+    // object.
+    m_processes->stopAll();
     m_thread.join();
 }
 
@@ -296,31 +306,20 @@ SpeechDecoder *OfflineSpeechRecognizer::decoderOnWorker(const Command &command, 
     const auto cached = m_decoders.find(key);
     if (cached != m_decoders.end())
         return cached->second.get();
-    if (!m_moduleTried) {
-        m_moduleTried = true;
-        QObject *root = PluginModules::load("lumora_recognizer", m_options.moduleDirs,
-                                            QStringLiteral("The speech recogniser module"));
-        m_module = qobject_cast<RecognizerModule *>(root);
-        if (root && QCoreApplication::instance())
-            root->moveToThread(QCoreApplication::instance()->thread());
-    }
-    if (!m_module) {
-        *error = QStringLiteral("the speech recogniser module could not be loaded");
-        return nullptr;
-    }
     QElapsedTimer timer;
     timer.start();
-    QString reason;
-    std::unique_ptr<SpeechDecoder> decoder = m_module->loadModel(command.files, &reason);
+    // Values that the library would take on trust are checked before it sees the files.
+    QString reason = SpeechModelCheck::problem(command.files);
+    std::unique_ptr<SpeechDecoder> decoder;
+    if (reason.isEmpty())
+        decoder = m_processes->loadModel(command.files, &reason);
     if (!decoder) {
-        *error =
-            QStringLiteral("the speech recognition model for %1 in %2 could not be loaded: %3")
-                .arg(command.locale, QFileInfo(command.files.dictionary).absolutePath(), reason);
+        *error = QStringLiteral("the speech recognition model for %1 in %2 could not be loaded: %3")
+                     .arg(command.locale, folderOf(key), reason);
         return nullptr;
     }
     qInfo().noquote() << "Loaded the speech recognition model for" << command.locale << "from"
-                      << QFileInfo(command.files.dictionary).absolutePath() << "in"
-                      << timer.elapsed() << "ms";
+                      << folderOf(key) << "in" << timer.elapsed() << "ms";
     return m_decoders.emplace(key, std::move(decoder)).first->second.get();
 }
 
@@ -334,6 +333,11 @@ void OfflineSpeechRecognizer::startOnWorker(const Command &command)
     QString error;
     SpeechDecoder *decoder = decoderOnWorker(command, &error);
     if (!decoder) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return; // the recogniser is going, and has ended its decoder processes
+        }
         failOnWorker(command.task, error);
         return;
     }
@@ -344,8 +348,8 @@ void OfflineSpeechRecognizer::startOnWorker(const Command &command)
             return;
     }
     if (!decoder->startUtterance()) {
-        m_decoders.erase(modelKey(command.files));
-        failOnWorker(command.task, QStringLiteral("the recogniser could not start"));
+        decoderFailedOnWorker(command.task, modelKey(command.files),
+                              QStringLiteral("starting the recogniser"));
         return;
     }
     m_decoding.task = command.task;
@@ -365,9 +369,9 @@ void OfflineSpeechRecognizer::decodeOnWorker(TaskId task, const QByteArray &pcm)
     if (samples.isEmpty())
         return;
     if (!m_decoding.decoder->process(samples)) {
-        m_decoders.erase(m_decoding.modelKey);
+        const QString key = m_decoding.modelKey;
         m_decoding = {};
-        failOnWorker(task, QStringLiteral("decoding failed"));
+        decoderFailedOnWorker(task, key, QStringLiteral("decoding"));
         return;
     }
     const auto now = std::chrono::steady_clock::now();
@@ -401,8 +405,7 @@ void OfflineSpeechRecognizer::endOnWorker(TaskId task)
     const QString lastPartial = m_decoding.lastPartial;
     m_decoding = {};
     if (!decoder->endUtterance()) {
-        m_decoders.erase(key);
-        failOnWorker(task, QStringLiteral("decoding failed"));
+        decoderFailedOnWorker(task, key, QStringLiteral("decoding"));
         return;
     }
     // The last pass over the utterance may still change the text: a change is partial text like
@@ -417,6 +420,19 @@ void OfflineSpeechRecognizer::endOnWorker(TaskId task)
             deliverResult(task, text, true);
         },
         Qt::QueuedConnection);
+}
+
+void OfflineSpeechRecognizer::decoderFailedOnWorker(TaskId task, const QString &key,
+                                                    const QString &what)
+{
+    // The decoder is of no more use: a later task loads the model afresh.
+    const auto it = m_decoders.find(key);
+    const QString reason = it != m_decoders.end() ? it->second->failure() : QString();
+    if (it != m_decoders.end())
+        m_decoders.erase(it);
+    failOnWorker(task, QStringLiteral("%1 with the model in %2 failed%3")
+                           .arg(what, folderOf(key),
+                                reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }
 
 void OfflineSpeechRecognizer::failOnWorker(TaskId task, const QString &message)

@@ -2,6 +2,7 @@
 
 #include "platform/speech/RecognizerModule.h"
 #include "platform/speech/SpeechRecognizer.h"
+#include "platform/speech/linux/SpeechDecoderProcesses.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,16 +19,20 @@
 class QFileSystemWatcher;
 
 // The system speech recogniser on Linux: offline recognition by PocketSphinx (in the plugin module
-// lumora_recognizer.so, loaded when the first task starts) with the model installed for the
-// task's locale (SpeechModelFolders). A locale without a model is unavailable.
+// lumora_recognizer.so, run by a decoder process started when a model is first needed:
+// SpeechDecoderProcesses) with the model installed for the task's locale (SpeechModelFolders). A
+// locale without a model is unavailable. Models are files a user copies in: one that fails the
+// checks of SpeechModelCheck, or that makes its decoder process end, fails its tasks with a logged
+// error naming the file or folder.
 //
-// Loading a model and decoding run on one worker thread of the recogniser's own, in the order the
-// calls came; the main thread never waits for either. A model, once loaded, is kept for the next
-// task of its locale; audio appended while it loads waits in the queue and is decoded once it is
-// ready. One task is decoded at a time: a task started while another still runs ends the older
-// one with an error. Partial text is reported as it changes, at most once per partial interval;
-// the final text follows endAudio() (empty when nothing was recognised), right after one more
-// partial report when the end of the utterance changed the text.
+// Loading a model and decoding are driven by one worker thread of the recogniser's own, in the
+// order the calls came; the main thread never waits for either, nor does the destructor for a
+// load (it ends the decoder processes). A model, once loaded, is kept for the next task of its
+// locale; audio appended while it loads waits in the queue and is decoded once it is ready. One
+// task is decoded at a time: a task started while another still runs ends the older one with an
+// error. Partial text is reported as it changes, at most once per partial interval; the final text
+// follows endAudio() (empty when nothing was recognised), right after one more partial report when
+// the end of the utterance changed the text.
 //
 // Availability is that of the locale of the last task started: when a model folder appears or
 // goes and that changes, the availability handler is told. Main thread only, apart from the
@@ -37,8 +42,11 @@ class OfflineSpeechRecognizer final : public QObject, public SpeechRecognizer
 public:
     struct Options
     {
-        // Where the module is looked for (PluginModules::defaultSearchDirs() when empty).
+        // Where the module and the decoder process are looked for
+        // (PluginModules::defaultSearchDirs() when empty).
         QStringList moduleDirs;
+        // Run as the decoder process instead of the one found there (tests).
+        QString decoderProgram;
         // The folder of the per-locale model folders; empty: "speech-models" in the data folder.
         QString modelsFolder;
         QString systemEnglishModel = QStringLiteral("/usr/share/pocketsphinx/model/en-us");
@@ -90,6 +98,7 @@ private:
     void decodeOnWorker(TaskId task, const QByteArray &pcm);
     void endOnWorker(TaskId task);
     void reportPartialOnWorker();
+    void decoderFailedOnWorker(TaskId task, const QString &modelKey, const QString &what);
     void failOnWorker(TaskId task, const QString &message);
     SpeechDecoder *decoderOnWorker(const Command &command, QString *error);
 
@@ -108,9 +117,9 @@ private:
     std::set<TaskId> m_cancelled; // under m_mutex: their queued commands are skipped
     bool m_stopping = false;      // under m_mutex
 
+    std::unique_ptr<SpeechDecoderProcesses> m_processes;
+
     // Worker only.
-    RecognizerModule *m_module = nullptr;
-    bool m_moduleTried = false;
     std::map<QString, std::unique_ptr<SpeechDecoder>> m_decoders; // by acoustic model folder
     struct Decoding
     {

@@ -12,8 +12,9 @@ class TrayStatusItem : public StatusItem
 {
 public:
     TrayStatusItem(const QIcon &icon, const QString &toolTip, std::function<void()> activated,
-                   const QList<StatusItemHost::MenuEntry> &entries)
+                   const QList<StatusItemHost::MenuEntry> &entries, Qt::LayoutDirection direction)
     {
+        m_menu.setLayoutDirection(direction);
         for (const StatusItemHost::MenuEntry &entry : entries) {
             QString title = entry.title;
             // A menu title is plain text: a literal '&' must not turn into a shortcut marker.
@@ -48,9 +49,11 @@ public:
 
     std::unique_ptr<StatusItem> addItem(const QIcon &icon, const QString &toolTip,
                                         std::function<void()> activated,
-                                        const QList<MenuEntry> &menu) override
+                                        const QList<MenuEntry> &menu,
+                                        Qt::LayoutDirection menuDirection) override
     {
-        return std::make_unique<TrayStatusItem>(icon, toolTip, std::move(activated), menu);
+        return std::make_unique<TrayStatusItem>(icon, toolTip, std::move(activated), menu,
+                                                menuDirection);
     }
 };
 

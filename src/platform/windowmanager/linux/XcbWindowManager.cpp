@@ -1,5 +1,7 @@
 #include "platform/windowmanager/linux/XcbWindowManager.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/X11Session.h"
+#include "platform/linux/XScreens.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -47,20 +49,11 @@ bool XcbWindowManager::open()
     if (m_tried)
         return m_available;
     m_tried = true;
-    const QString platform = QGuiApplication::platformName();
-    if (platform != QLatin1String("xcb")) {
-        qWarning().noquote() << "Window manager states need an X11 session (the window platform is"
-                             << (platform.isEmpty() ? QStringLiteral("none") : platform)
-                             << "); the frontmost application and workspace switches are unknown";
+    m_connection = connectToX11("Window manager states need",
+                                "the frontmost application and workspace switches are unknown",
+                                &m_defaultScreen);
+    if (!m_connection)
         return false;
-    }
-    m_connection = xcb_connect(nullptr, &m_defaultScreen);
-    if (xcb_connection_has_error(m_connection)) {
-        qWarning().noquote() << "Window manager states need an X11 display; none could be opened";
-        xcb_disconnect(m_connection);
-        m_connection = nullptr;
-        return false;
-    }
     m_available = true;
     return true;
 }
@@ -157,28 +150,6 @@ bool XcbWindowManager::activateWindow(WindowId window)
     return xcb_flush(m_connection) > 0;
 }
 
-QList<int> XcbWindowManager::xScreenNumbers(const QList<int> &groupOf, int defaultScreen,
-                                            int xScreenCount)
-{
-    QList<int> numbers(groupOf.size(), -1);
-    if (groupOf.isEmpty() || defaultScreen < 0 || defaultScreen >= xScreenCount)
-        return numbers;
-    std::map<int, int> numberOfGroup{{groupOf.first(), defaultScreen}};
-    int next = 0;
-    for (qsizetype i = 0; i < groupOf.size(); ++i) {
-        auto it = numberOfGroup.find(groupOf.at(i));
-        if (it == numberOfGroup.end()) {
-            if (next == defaultScreen)
-                ++next;
-            if (next >= xScreenCount)
-                continue; // more groups than X screens: the rule does not hold
-            it = numberOfGroup.emplace(groupOf.at(i), next++).first;
-        }
-        numbers[i] = it->second;
-    }
-    return numbers;
-}
-
 QScreen *XcbWindowManager::screenOfPointer()
 {
     if (!open())
@@ -193,18 +164,9 @@ QScreen *XcbWindowManager::screenOfPointer()
         if (rootOf(i) == pointer->root)
             pointerScreen = i;
     }
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    QList<int> groupOf;
-    for (QScreen *screen : screens) {
-        const QList<QScreen *> siblings = screen->virtualSiblings();
-        qsizetype first = screens.indexOf(screen);
-        for (QScreen *sibling : siblings)
-            first = std::min(first, screens.indexOf(sibling));
-        groupOf.append(int(first));
-    }
-    const QList<int> numbers = xScreenNumbers(groupOf, m_defaultScreen, xScreenCount());
-    const qsizetype index = numbers.indexOf(pointerScreen);
-    return pointerScreen >= 0 && index >= 0 ? screens.at(index) : nullptr;
+    const QList<QScreen *> screens =
+        qtScreensOfXScreen(pointerScreen, m_defaultScreen, xScreenCount());
+    return screens.isEmpty() ? nullptr : screens.first();
 }
 
 QList<qint64> XcbWindowManager::currentDesktops()

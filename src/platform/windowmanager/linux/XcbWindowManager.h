@@ -34,14 +34,6 @@ public:
     Token addWorkspaceObserver(Observer observer) override;
     void removeWorkspaceObserver(Token token) override;
 
-    // The X screen number of each of Qt's screens, in Qt's order: Qt lists the screens of X
-    // screen 0, 1, ... in turn, each X screen's group of screens together, except that the primary
-    // screen (on the display's default X screen) is moved to the front. `groupOf` gives each
-    // screen's group (the index of the group's first screen in the list); -1 where the list does
-    // not fit the X screens.
-    static QList<int> xScreenNumbers(const QList<int> &groupOf, int defaultScreen,
-                                     int xScreenCount);
-
 private:
     bool open();
     quint32 atom(const char *name);

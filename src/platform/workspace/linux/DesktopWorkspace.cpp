@@ -1,9 +1,9 @@
 #include "platform/workspace/Workspace.h"
 
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/StartupEnvironment.h"
 
 #include <QDebug>
-#include <QDesktopServices>
 #include <QObject>
 #include <QProcess>
 #include <QUrl>
@@ -49,9 +49,18 @@ private:
     // `gio <command> -- <target>`; `url` names the target in the log and serves the fallback.
     void run(const QString &command, const QString &target, const QUrl &url, OpenCallback done)
     {
+        start(QStringLiteral("gio"), {command, QStringLiteral("--"), target}, url, std::move(done));
+    }
+
+    void start(const QString &program, const QStringList &arguments, const QUrl &url,
+               OpenCallback done)
+    {
         auto *launcher = new QProcess(&m_launchers);
         launcher->setProcessChannelMode(QProcess::MergedChannels);
         launcher->setStandardInputFile(QProcess::nullDevice());
+        // What is opened runs with the environment the app was started with, not with what the
+        // app set for itself.
+        launcher->setProcessEnvironment(startupEnvironment());
         const QString shown = url.toDisplayString(QUrl::RemovePassword);
         QObject::connect(launcher, &QProcess::finished, launcher,
                          [launcher, shown, done](int exitCode, QProcess::ExitStatus status) {
@@ -65,20 +74,26 @@ private:
                              report(done, opened);
                          });
         QObject::connect(launcher, &QProcess::errorOccurred, launcher,
-                         [launcher, url, shown, done](QProcess::ProcessError error) {
+                         [this, launcher, program, url, shown, done](QProcess::ProcessError error) {
                              if (error != QProcess::FailedToStart)
                                  return;
-                             // No GIO launcher here: Qt's own hand-over (xdg-open) at least
-                             // tells whether it could start.
-                             qInfo().noquote() << "No gio launcher; handing" << shown
-                                               << "to the desktop services";
                              launcher->deleteLater();
-                             const bool opened = QDesktopServices::openUrl(url);
-                             if (!opened)
-                                 qWarning().noquote() << "The desktop could not open" << shown;
-                             report(done, opened);
+                             if (program == QLatin1String("gio")) {
+                                 // No GIO launcher here: the desktop's xdg-open at least tells
+                                 // whether it could open the target.
+                                 qInfo().noquote()
+                                     << "No gio launcher; handing" << shown << "to xdg-open";
+                                 start(QStringLiteral("xdg-open"),
+                                       {url.isLocalFile() ? url.toLocalFile()
+                                                          : QString::fromLatin1(url.toEncoded())},
+                                       url, done);
+                                 return;
+                             }
+                             qWarning().noquote() << "The desktop could not open" << shown
+                                                  << "(no launcher: neither gio nor xdg-open)";
+                             report(done, false);
                          });
-        launcher->start(QStringLiteral("gio"), {command, QStringLiteral("--"), target});
+        launcher->start(program, arguments);
     }
 
     QObject m_launchers; // owns the running launchers

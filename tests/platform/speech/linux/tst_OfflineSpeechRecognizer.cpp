@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtEndian>
+#include <cerrno>
+#include <csignal>
+#include <memory>
 
 namespace {
 
@@ -80,6 +84,12 @@ void feed(SpeechRecognizer &recognizer, Reports &reports, SpeechRecognizer::Task
     reports.insideCall = false;
 }
 
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 OfflineSpeechRecognizer::Options optionsFor(const QString &modelsFolder)
 {
     OfflineSpeechRecognizer::Options options;
@@ -103,6 +113,7 @@ private Q_SLOTS:
     void missingModelFailsLater();
     void brokenModelFailsWithAnError_data();
     void brokenModelFailsWithAnError();
+    void quittingDoesNotWaitForALoad();
     void cancelWhileDecodingReportsNothingMore();
     void taskStartedWhileTheModelLoads();
     void availabilityFollowsTheModelFolders();
@@ -190,13 +201,10 @@ void tst_OfflineSpeechRecognizer::recognisesTheRecording()
     QFETCH(QList<int>, pieces);
     QFETCH(int, partialIntervalMs);
     QFETCH(bool, onePartial);
-    static bool first = true;
     OfflineSpeechRecognizer::Options options = optionsFor(m_models.path());
     options.partialIntervalMs = partialIntervalMs;
     OfflineSpeechRecognizer recognizer(options);
     QVERIFY(recognizer.isAvailable(QStringLiteral("en-US")));
-    if (first)
-        QVERIFY(!libraryLoaded("libpocketsphinx")); // nothing before the first recognition
 
     Reports reports;
     reports.insideCall = true;
@@ -209,9 +217,8 @@ void tst_OfflineSpeechRecognizer::recognisesTheRecording()
     recognizer.endAudio(task);
     reports.insideCall = false;
     QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
-    if (first)
-        QVERIFY(libraryLoaded("libpocketsphinx"));
-    first = false;
+    // The library runs in the decoder process, never in this one.
+    QVERIFY(!libraryLoaded("libpocketsphinx"));
 
     const QList<Reports::Report> mine = reports.of(task);
     QCOMPARE(mine.last().kind, QStringLiteral("final"));
@@ -263,6 +270,41 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
         << "acoustic-model/mdef" << QByteArray("garbage\n") << "Version error";
     QTest::newRow("language model")
         << "language-model.lm.bin" << QByteArray("garbage\n") << "is not a dump file";
+
+    // Values the library takes on trust, and what it does with them: its failed allocation ends
+    // the process; it allocates gigabytes for a minute; it crashes; it aborts on an assertion; it
+    // works for minutes; it takes 77 s to fail, and more memory than the machine has.
+    const QByteArray params = readAll(SpeechTestData::kEnglishModel + "/en-us/feat.params");
+    QTest::newRow("no filters") << "acoustic-model/feat.params" << params + "-nfilt -5\n"
+                                << "feat.params: -nfilt -5 is not a whole number from 1 to 256";
+    QTest::newRow("filters by the billion")
+        << "acoustic-model/feat.params" << params + "-nfilt 2000000000\n"
+        << "feat.params: -nfilt 2000000000";
+    QTest::newRow("no cepstra") << "acoustic-model/feat.params" << params + "-ncep 0\n"
+                                << "feat.params: -ncep 0";
+    QTest::newRow("frame shift of a sample")
+        << "acoustic-model/feat.params" << params + "-frate 16000\n"
+        << "feat.params: -frate 16000";
+    QTest::newRow("streams into the billions")
+        << "acoustic-model/feat.params" << params + "-svspec 0-2000000000\n"
+        << "feat.params: -svspec 0-2000000000";
+    QTest::newRow("a billion words declared")
+        << "language-model.lm.bin"
+        << QByteArray("\\data\\\nngram 1=999999999\n\n\\1-grams:\n-1.0 <s> 0\n-1.0 </s> 0\n"
+                      "-1.0 go 0\n\n\\end\\\n")
+        << "language-model.lm.bin: it declares more n-grams than its";
+
+    // What no check foresees ends the decoder process, and the load or the utterance with it:
+    // a model cut short (an interrupted copy) crashes the library as it loads; a count in the
+    // model's definition crashes it as it decodes.
+    const QByteArray mdef = readAll(SpeechTestData::kEnglishModel + "/en-us/mdef");
+    QTest::newRow("model definition cut short")
+        << "acoustic-model/mdef" << mdef.left(mdef.size() / 2) << "the decoder process ended";
+    QByteArray badCount = mdef;
+    const qsizetype counts = badCount.indexOf("END FILE FORMAT DESCRIPTION\n") + 29;
+    qToLittleEndian<qint32>(-5, badCount.data() + counts + 4);
+    QTest::newRow("model definition that crashes the decoding")
+        << "acoustic-model/mdef" << badCount << "the decoder process ended";
 }
 
 void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
@@ -272,7 +314,7 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
     QFETCH(QString, logged);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("fr"));
-    QVERIFY(SpeechTestData::linkModel(folder));
+    QVERIFY(SpeechTestData::linkTurtleModel(folder)); // the small one: it loads faster
     if (part.startsWith(QLatin1String("acoustic-model/"))) {
         // A folder of its own whose other files are links.
         const QString acoustic = QDir(folder).filePath(QStringLiteral("acoustic-model"));
@@ -299,12 +341,45 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
     feed(recognizer, reports, task, SpeechTestData::recording(), {640});
     recognizer.endAudio(task);
     QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
-    QCOMPARE(reports.of(task).size(), 1);
-    QCOMPARE(reports.of(task)[0].kind, QStringLiteral("error"));
-    QVERIFY2(reports.of(task)[0].text.contains(folder), qPrintable(reports.of(task)[0].text));
+    const QList<Reports::Report> mine = reports.of(task);
+    QCOMPARE(mine.last().kind, QStringLiteral("error"));
+    QVERIFY2(mine.last().text.contains(folder), qPrintable(mine.last().text));
     const QString lines = log.messages().join(u'\n');
     QVERIFY2(lines.contains(logged), qPrintable(lines));
-    QVERIFY(lines.contains(QStringLiteral("could not be loaded")));
+    QVERIFY(lines.contains(QStringLiteral("Speech recognition failed: ")));
+}
+
+void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForALoad()
+{
+    // A decoder process that never answers: a load that never ends. It says who it is first.
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    const QString program = dir.filePath(QStringLiteral("decoder"));
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\necho $$ > '%1.new' && mv '%1.new' '%1'\nexec sleep 600\n")
+            .arg(pidFile)
+            .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    OfflineSpeechRecognizer::Options options = optionsFor(m_models.path());
+    options.decoderProgram = program;
+    auto recognizer = std::make_unique<OfflineSpeechRecognizer>(options);
+    Reports reports;
+    const SpeechRecognizer::TaskId task =
+        recognizer->startTask(QStringLiteral("en-US"), reports.handlers());
+    recognizer->appendAudio(task, SpeechTestData::recording().left(640));
+    QTRY_VERIFY(QFile::exists(pidFile));
+    const pid_t pid = pid_t(readAll(pidFile).trimmed().toLongLong());
+    QVERIFY(pid > 0);
+    QCOMPARE(::kill(pid, 0), 0); // loading
+
+    recognizer.reset();           // returns: the load is given up
+    QCOMPARE(::kill(pid, 0), -1); // ended and waited for
+    QCOMPARE(errno, ESRCH);
+    QVERIFY(reports.all.isEmpty());
 }
 
 void tst_OfflineSpeechRecognizer::cancelWhileDecodingReportsNothingMore()

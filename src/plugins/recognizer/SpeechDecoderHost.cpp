@@ -1,0 +1,170 @@
+// lumora-speech-decoder MODULE: the offline recogniser's decoder process. It loads the recogniser
+// module and, on request, one model, and decodes utterances with it, answering the app over
+// descriptor 3 (SpeechDecoderProtocol). A model file that makes the library crash, abort or exit
+// ends this process, not the app; one that makes it swell runs into this process's memory limit.
+// Messages go to standard error, a line each, marked "I " (information) or "W " (warning); the
+// app logs them. It ends when the app closes its end of the socket.
+#include "platform/speech/RecognizerModule.h"
+#include "platform/speech/SpeechDecoderProtocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <cerrno>
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LUMORA_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
+#define LUMORA_SANITIZED 1
+#endif
+#endif
+
+namespace Protocol = SpeechDecoderProtocol;
+
+namespace {
+
+void writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        at += n;
+    }
+}
+
+void logLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    QByteArray line = message.toLocal8Bit();
+    line.replace('\n', ' ');
+    writeAll(STDERR_FILENO, (type == QtDebugMsg || type == QtInfoMsg ? "I " : "W ") + line + '\n');
+}
+
+bool reply(const QByteArray &frame)
+{
+    for (qsizetype at = 0; at < frame.size();) {
+        const ssize_t n = send(Protocol::kSocketFd, frame.constData() + at,
+                               size_t(frame.size() - at), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// The address space this process may take once it loads `files`: what it has now, a gigabyte to
+// work in and four times the model's files (the library holds them in memory, some of them
+// unpacked; the largest real models need far less). Sizes declared in a model that no file of its
+// size could need then fail as allocations, at once.
+void limitMemory(const SpeechModelFiles &files)
+{
+#ifndef LUMORA_SANITIZED // the sanitizers reserve terabytes of address space
+    qint64 modelBytes = QFileInfo(files.dictionary).size() + QFileInfo(files.languageModel).size();
+    for (const QFileInfo &file : QDir(files.acousticModel).entryInfoList(QDir::Files))
+        modelBytes += file.size();
+    QFile status(QStringLiteral("/proc/self/statm"));
+    qint64 mapped = 0;
+    if (status.open(QIODevice::ReadOnly))
+        mapped = status.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
+    const rlim_t wanted = rlim_t(mapped) + (rlim_t(1) << 30) + rlim_t(modelBytes) * 4;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 &&
+        (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > wanted)) {
+        limit.rlim_cur = wanted;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+#else
+    Q_UNUSED(files);
+#endif
+}
+
+QByteArray answer(char kind, const QByteArray &payload, RecognizerModule *module,
+                  std::unique_ptr<SpeechDecoder> &decoder)
+{
+    const auto result = [](bool ok) {
+        return ok ? Protocol::frame(Protocol::Ok)
+                  : Protocol::frame(Protocol::Failed, QByteArrayLiteral("decoding failed"));
+    };
+    if (kind == Protocol::Load) {
+        const QList<QByteArray> paths = payload.split('\0');
+        if (decoder || paths.size() != 4 || !paths[3].isEmpty())
+            return Protocol::frame(Protocol::Failed, QByteArrayLiteral("a second model"));
+        const SpeechModelFiles files{QFile::decodeName(paths[0]), QFile::decodeName(paths[1]),
+                                     QFile::decodeName(paths[2])};
+        limitMemory(files);
+        QString error;
+        decoder = module->loadModel(files, &error);
+        return decoder ? Protocol::frame(Protocol::Ok)
+                       : Protocol::frame(Protocol::Failed, error.toUtf8());
+    }
+    if (!decoder)
+        return Protocol::frame(Protocol::Failed, QByteArrayLiteral("no model is loaded"));
+    switch (kind) {
+    case Protocol::Start:
+        return result(decoder->startUtterance());
+    case Protocol::Process:
+        return result(decoder->process(payload));
+    case Protocol::End:
+        return result(decoder->endUtterance());
+    case Protocol::Hypothesis:
+        return Protocol::frame(Protocol::Ok, decoder->hypothesis().toUtf8());
+    default:
+        return Protocol::frame(Protocol::Failed, QByteArrayLiteral("an unknown request"));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Ends with the app's thread that started it, even in the middle of a load (the app, crashed
+    // or quitting, reads no more).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    qInstallMessageHandler(logLine);
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        qWarning("usage: lumora-speech-decoder MODULE (started by Lumora)");
+        return 2;
+    }
+    QPluginLoader loader(QFile::decodeName(argv[1]));
+    auto *module = qobject_cast<RecognizerModule *>(loader.instance());
+    if (!module) {
+        qWarning().noquote() << "The speech recogniser module could not be loaded:"
+                             << loader.errorString();
+        return 3;
+    }
+    std::unique_ptr<SpeechDecoder> decoder;
+    QByteArray received;
+    char chunk[64 * 1024];
+    while (true) {
+        const ssize_t n = read(Protocol::kSocketFd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break; // the app closed its end, or ended
+        received.append(chunk, n);
+        char kind = 0;
+        QByteArray payload;
+        Protocol::Take taken;
+        while ((taken = Protocol::takeFrame(received, &kind, &payload)) == Protocol::Take::Frame) {
+            if (!reply(answer(kind, payload, module, decoder)))
+                return 0;
+        }
+        if (taken == Protocol::Take::Malformed)
+            return 4;
+    }
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <sys/stat.h>
+
+// The permission bits of `path` (not following a symbolic link), or -1 when nothing is there.
+inline int fileMode(const QString &path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+// Sets this process's umask for as long as the object exists (the usual 022 by default), then
+// puts the old one back.
+class ScopedUmask
+{
+public:
+    explicit ScopedUmask(mode_t mask = 022)
+        : m_old(::umask(mask))
+    {}
+    ~ScopedUmask() { ::umask(m_old); }
+    ScopedUmask(const ScopedUmask &) = delete;
+    ScopedUmask &operator=(const ScopedUmask &) = delete;
+
+private:
+    mode_t m_old;
+};

@@ -1,0 +1,37 @@
+# tst_install: installs the build into a prefix of its own (cmake --install BUILD --prefix PREFIX)
+# and checks where the programs land: lumora and lumora-recognize in bin (no program of a generic
+# name there), the recogniser module and its decoder process in lib/lumora. Where Debian's model
+# and recordings are installed, the installed lumora-recognize recognises a recording with the
+# installed module and decoder process.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -P tst_install.cmake
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+
+foreach(file bin/lumora bin/lumora-recognize lib/lumora/lumora_recognizer.so
+    lib/lumora/lumora-speech-decoder)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    message(FATAL_ERROR "${file} is not installed")
+  endif()
+endforeach()
+file(GLOB programs RELATIVE "${PREFIX}/bin" "${PREFIX}/bin/*")
+foreach(program IN LISTS programs)
+  if(NOT program MATCHES "^lumora")
+    message(FATAL_ERROR "bin/${program} is installed: every program in bin is named lumora...")
+  endif()
+endforeach()
+
+set(data /usr/share/pocketsphinx/test/data)
+if(EXISTS "${data}/goforward.raw" AND EXISTS /usr/share/pocketsphinx/model/en-us/en-us/mdef)
+  # A data folder of its own: no model of the user's is looked at.
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "XDG_DATA_HOME=${PREFIX}/data"
+      "${PREFIX}/bin/lumora-recognize" "${data}/goforward.raw" en-US
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0 OR NOT output MATCHES "final: go forward ten meters")
+    message(FATAL_ERROR "the installed lumora-recognize gave ${result}:\n${output}\n${errors}")
+  endif()
+endif()
