@@ -73,8 +73,10 @@ void XVNewHomeViewController::reloadCommandTable()
     const QSignalBlocker block(table);
     table->clearContents();
     table->setRowCount(int(list.size()));
-    // Looked up once: the style finds it anew on every call, about a millisecond a row.
-    const QIcon trash = table->style()->standardIcon(QStyle::SP_TrashIcon);
+    // Looked up once: the style finds it anew on every call, about a millisecond a row. Not at
+    // all for an empty list: finding it loads every image format plugin.
+    const QIcon trash =
+        list.isEmpty() ? QIcon() : table->style()->standardIcon(QStyle::SP_TrashIcon);
     for (int row = 0; row < list.size(); ++row) {
         const XVVoiceCommandItem &item = list.at(row);
         for (int c = 0; c < table->columnCount(); ++c) {
