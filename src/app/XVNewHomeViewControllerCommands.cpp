@@ -1,8 +1,8 @@
 // The voice-control page (custom voice commands, my apps), the feedback form and the other
 // buttons of the default-button action.
 #include "app/AppDelegate.h"
-#include "app/XVNewHomeViewController.h"
 #include "app/XVLaunchQueue.h"
+#include "app/XVNewHomeViewController.h"
 #include "app/XVShellServices.h"
 #include "app/XVUsageEvents.h"
 #include "foundation/HLMLocalizedString.h"

@@ -516,7 +516,8 @@ void tst_XVNewHomeViewControllerPages::savedCommandsShowFromTheStart()
     rig.model = std::make_unique<XVHomeViewModel>(&rig.db, &rig.requests);
     rig.load();
     QTableWidget *table = rig.ui()->commandTableView;
-    QCOMPARE(table->rowCount(), 1);
+    // The table is on a page the window does not open on: it fills right after the launch.
+    QTRY_COMPARE(table->rowCount(), 1);
     QCOMPARE(table->item(0, 0)->text(), QString("百度"));
     QCOMPARE(table->item(0, 1)->text(), QString("网页"));
     QCOMPARE(rig.peer.requestCount(), 0);
@@ -920,6 +921,7 @@ void tst_XVNewHomeViewControllerPages::feedbackValidationAndUpload()
     rig.peer.setReply("/api/addUserFeedback", {200, "application/json", R"({"rc":0})"});
     // The form says that this session's log goes along, as it does below.
     {
+        QVERIFY(QDir().mkpath(rig.env.dataPath()));
         QFile log(QDir(rig.env.dataPath()).filePath("session.log"));
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write("识别结果：你好\n");
