@@ -3,6 +3,7 @@
 #include "app/XVLaunchQueue.h"
 #include "foundation/DarkModeManager.h"
 #include "platform/linux/AutolaunchedSessionBus.h"
+#include "platform/linux/FontConfigWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/StartupEnvironment.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
     // spawning a helper where that can be done.
     useAutolaunchedSessionBus();
     StartupTrace::mark("session bus lookup");
+    // Fonts are read while the application object connects to the display.
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     StartupTrace::mark("application object");
     QApplication::setApplicationName(QStringLiteral("Lumora"));
@@ -36,6 +39,7 @@ int main(int argc, char *argv[])
     // accessibility bridge to the session bus (which may first have to be started), and the window
     // need not wait for that.
     delegate.applicationDidFinishLaunching();
+    fonts.finish();
     StartupTrace::mark("launch sequence");
     // The appearance tracker asks the desktop over D-Bus too: it starts once the window is there.
     XVLaunchQueue::afterWindowShown([] { DarkModeManager::shared(); });
