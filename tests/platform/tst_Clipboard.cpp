@@ -1,6 +1,7 @@
 #include "foundation/NSPasteboardMM.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/linux/X11Session.h"
 #include "support/PrivateDesktop.h"
 
 #include <QClipboard>
@@ -32,8 +33,8 @@ public:
         m_window = xcb_generate_id(m_c);
         xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        m_utf8 = atom("UTF8_STRING");
-        m_incr = atom("INCR");
+        m_utf8 = internAtom(m_c, "UTF8_STRING");
+        m_incr = internAtom(m_c, "INCR");
         xcb_set_selection_owner(m_c, m_window, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
         xcb_flush(m_c);
         m_notifier =
@@ -50,15 +51,6 @@ public:
     MarkedTextHolder &operator=(const MarkedTextHolder &) = delete;
 
 private:
-    xcb_atom_t atom(const char *name)
-    {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(qstrlen(name)), name),
-                                  nullptr),
-            &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-
     void answer()
     {
         while (xcb_generic_event_t *event = xcb_poll_for_event(m_c)) {

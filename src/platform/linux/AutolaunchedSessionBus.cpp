@@ -1,4 +1,5 @@
 #include "platform/linux/AutolaunchedSessionBus.h"
+#include "platform/linux/X11Session.h"
 
 #include <QFile>
 
@@ -10,12 +11,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
 
 // The machine id libdbus gives dbus-launch: 32 hex digits.
 QByteArray localMachineId()
@@ -71,21 +66,21 @@ QByteArray autolaunchedBusAddress(xcb_connection_t *connection, const QByteArray
         xcb_intern_atom(connection, 1, uint16_t(selectionName.size()), selectionName.constData());
     const xcb_intern_atom_cookie_t addressCookie =
         xcb_intern_atom(connection, 1, uint16_t(addressName.size()), addressName.constData());
-    const Reply<xcb_intern_atom_reply_t> selection(
+    const XcbReply<xcb_intern_atom_reply_t> selection(
         xcb_intern_atom_reply(connection, selectionCookie, nullptr));
-    const Reply<xcb_intern_atom_reply_t> address(
+    const XcbReply<xcb_intern_atom_reply_t> address(
         xcb_intern_atom_reply(connection, addressCookie, nullptr));
     if (!selection || !address || selection->atom == XCB_ATOM_NONE ||
         address->atom == XCB_ATOM_NONE)
         return {};
 
-    const Reply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
         connection, xcb_get_selection_owner(connection, selection->atom), nullptr));
     if (!owner || owner->owner == XCB_WINDOW_NONE)
         return {};
 
     // What dbus-launch accepts: a string of 8-bit characters, read whole within 1024 units.
-    const Reply<xcb_get_property_reply_t> value(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> value(xcb_get_property_reply(
         connection,
         xcb_get_property(connection, 0, owner->owner, address->atom, XCB_ATOM_STRING, 0, 1024),
         nullptr));

@@ -33,3 +33,10 @@ xcb_connection_t *connectToX11(const char *what, const char *otherwise, int *def
     }
     return connection;
 }
+
+quint32 internAtom(xcb_connection_t *connection, const char *name)
+{
+    const XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr));
+    return reply ? quint32(reply->atom) : quint32(XCB_ATOM_NONE);
+}

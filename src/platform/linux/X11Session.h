@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QtGlobal>
+#include <cstdlib>
+#include <memory>
+
 struct xcb_connection_t;
 
 // The X11 session that a Linux backend talks to on a connection of its own. `what` names the
@@ -14,3 +18,13 @@ bool isX11Session(const char *what, const char *otherwise);
 xcb_connection_t *connectToX11(const char *what, const char *otherwise, int *defaultScreen);
 // Logs that the display could not be opened.
 void logNoX11Display(const char *what);
+
+// An xcb reply, which the caller frees with the C allocator.
+struct XcbReplyFree
+{
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <class T> using XcbReply = std::unique_ptr<T, XcbReplyFree>;
+
+// The atom named `name`, made when the server has none yet; XCB_ATOM_NONE when no answer came.
+quint32 internAtom(xcb_connection_t *connection, const char *name);

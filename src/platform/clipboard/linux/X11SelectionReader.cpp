@@ -11,16 +11,6 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
-namespace {
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
-
-} // namespace
-
 X11SelectionReader::X11SelectionReader() = default;
 
 X11SelectionReader::~X11SelectionReader()
@@ -46,9 +36,9 @@ bool X11SelectionReader::open()
     for (int i = 0; it.rem && i < screen; ++i)
         xcb_screen_next(&it);
     m_root = it.data->root;
-    m_utf8 = atom("UTF8_STRING");
-    m_incr = atom("INCR");
-    m_property = atom("_LUMORA_MARKED_TEXT");
+    m_utf8 = internAtom(m_connection, "UTF8_STRING");
+    m_incr = internAtom(m_connection, "INCR");
+    m_property = internAtom(m_connection, "_LUMORA_MARKED_TEXT");
     m_notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection),
                                                    QSocketNotifier::Read);
     QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
@@ -60,13 +50,6 @@ bool X11SelectionReader::open()
 bool X11SelectionReader::isAvailable()
 {
     return open();
-}
-
-quint32 X11SelectionReader::atom(const char *name)
-{
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name), nullptr));
-    return reply ? quint32(reply->atom) : quint32(XCB_ATOM_NONE);
 }
 
 void X11SelectionReader::request(int timeoutMs, Done done)
@@ -142,7 +125,7 @@ void X11SelectionReader::onSelectionNotify(quint32 window, quint32 property)
 
 QString X11SelectionReader::readProperty(quint32 window, quint32 target)
 {
-    const Reply<xcb_get_property_reply_t> reply(
+    const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(m_connection,
                                xcb_get_property(m_connection, 1, window, m_property,
                                                 XCB_GET_PROPERTY_TYPE_ANY, 0, kMaxBytes / 4),

@@ -44,7 +44,6 @@ private:
     };
 
     bool open();
-    quint32 atom(const char *name);
     void convert(quint32 window, quint32 target);
     void readEvents();
     void onSelectionNotify(quint32 window, quint32 property);

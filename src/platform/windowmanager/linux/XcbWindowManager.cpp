@@ -15,17 +15,11 @@
 
 namespace {
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <class T> using Reply = std::unique_ptr<T, FreeReply>;
-
 // The value of a 32-bit property with one item (a window or a cardinal); none when it is unset.
 std::optional<quint32> cardinalProperty(xcb_connection_t *c, xcb_window_t window, xcb_atom_t name,
                                         xcb_atom_t type)
 {
-    const Reply<xcb_get_property_reply_t> reply(
+    const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1), nullptr));
     if (!reply || reply->type != type || reply->format != 32 ||
         xcb_get_property_value_length(reply.get()) < 4)
@@ -63,9 +57,7 @@ quint32 XcbWindowManager::atom(const char *name)
     auto it = m_atoms.find(QByteArray(name));
     if (it != m_atoms.end())
         return it->second;
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        m_connection, xcb_intern_atom(m_connection, 0, uint16_t(qstrlen(name)), name), nullptr));
-    const quint32 value = reply ? quint32(reply->atom) : quint32(XCB_ATOM_NONE);
+    const quint32 value = internAtom(m_connection, name);
     if (value != XCB_ATOM_NONE)
         m_atoms.emplace(QByteArray(name), value);
     return value;
@@ -115,7 +107,7 @@ bool XcbWindowManager::windowExists(WindowId window)
     if (window == 0 || !open())
         return false;
     xcb_generic_error_t *error = nullptr;
-    const Reply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+    const XcbReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
         m_connection, xcb_get_window_attributes(m_connection, xcb_window_t(window)), &error));
     std::free(error);
     readQueuedEventsLater();
@@ -127,7 +119,7 @@ bool XcbWindowManager::activateWindow(WindowId window)
     if (window == 0 || !open())
         return false;
     xcb_generic_error_t *error = nullptr;
-    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(
+    const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(
         m_connection, xcb_query_tree(m_connection, xcb_window_t(window)), &error));
     std::free(error);
     readQueuedEventsLater();
@@ -154,7 +146,7 @@ QScreen *XcbWindowManager::screenOfPointer()
 {
     if (!open())
         return nullptr;
-    const Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
+    const XcbReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
         m_connection, xcb_query_pointer(m_connection, rootOf(m_defaultScreen)), nullptr));
     readQueuedEventsLater();
     if (!pointer)
