@@ -16,7 +16,6 @@
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -32,30 +31,11 @@ namespace Protocol = SpeechDecoderProtocol;
 
 namespace {
 
-void writeAll(int fd, const QByteArray &bytes)
+// False when the other end is gone (SIGPIPE is ignored: that is an error here, not an end).
+bool writeAll(int fd, const QByteArray &bytes)
 {
     for (qsizetype at = 0; at < bytes.size();) {
         const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
-        at += n;
-    }
-}
-
-void logLine(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    QByteArray line = message.toLocal8Bit();
-    line.replace('\n', ' ');
-    writeAll(STDERR_FILENO, (type == QtDebugMsg || type == QtInfoMsg ? "I " : "W ") + line + '\n');
-}
-
-bool reply(const QByteArray &frame)
-{
-    for (qsizetype at = 0; at < frame.size();) {
-        const ssize_t n = send(Protocol::kSocketFd, frame.constData() + at,
-                               size_t(frame.size() - at), MSG_NOSIGNAL);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -63,6 +43,13 @@ bool reply(const QByteArray &frame)
         at += n;
     }
     return true;
+}
+
+void logLine(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    QByteArray line = message.toLocal8Bit();
+    line.replace('\n', ' ');
+    writeAll(STDERR_FILENO, (type == QtDebugMsg || type == QtInfoMsg ? "I " : "W ") + line + '\n');
 }
 
 // The address space this process may take once it loads `files`: what it has now, a gigabyte to
@@ -133,6 +120,7 @@ int main(int argc, char **argv)
     // Ends with the app's thread that started it, even in the middle of a load (the app, crashed
     // or quitting, reads no more).
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(logLine);
     QCoreApplication app(argc, argv);
     if (argc != 2) {
@@ -160,7 +148,7 @@ int main(int argc, char **argv)
         QByteArray payload;
         Protocol::Take taken;
         while ((taken = Protocol::takeFrame(received, &kind, &payload)) == Protocol::Take::Frame) {
-            if (!reply(answer(kind, payload, module, decoder)))
+            if (!writeAll(Protocol::kSocketFd, answer(kind, payload, module, decoder)))
                 return 0;
         }
         if (taken == Protocol::Take::Malformed)
