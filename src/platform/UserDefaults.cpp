@@ -151,7 +151,7 @@ QString unwritableReason(const QString &filePath)
         if (!file.open(QIODevice::ReadWrite))
             return file.errorString();
     } else {
-        QDir().mkpath(info.absolutePath());
+        PrivateFiles::makeFolder(info.absolutePath());
         QTemporaryFile probe(filePath);
         if (!probe.open())
             return probe.errorString();
