@@ -87,8 +87,8 @@ public:
             Q_UNUSED(installed)
         });
     }
-    // The check fetches its manifest over TLS on a thread of its own; at launch it starts once
-    // the window is on screen.
+    // The check asks for its manifest over TLS, which loads the TLS libraries: at launch it starts
+    // once the window is on screen.
     void checkVersion() override
     {
         afterWindowShown([] { CheckUpdateInfo::sharedManager()->checkVersion(); });
