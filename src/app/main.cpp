@@ -22,9 +22,11 @@ int main(int argc, char *argv[])
     // spawning a helper where that can be done.
     useAutolaunchedSessionBus();
     StartupTrace::mark("session bus lookup");
-    // Fonts are read while the application object connects to the display.
+    // Fonts are read while the application object connects to the display, and Qt's list of them
+    // is built while the launch makes the window's first pieces.
     FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
     StartupTrace::mark("application object");
     QApplication::setApplicationName(QStringLiteral("Lumora"));
     QApplication::setApplicationVersion(QStringLiteral(LUMORA_VERSION));

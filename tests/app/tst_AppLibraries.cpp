@@ -4,6 +4,8 @@
 // What the lumora executable links is loaded before main() runs, on every start. Audio (Qt
 // Multimedia, Qt TextToSpeech, PulseAudio and its codecs), the web engine and the offline speech
 // recogniser (PocketSphinx) live in plugin modules loaded on first use: no layer may link them.
+// The loader looks symbols up in the libraries in the order the executable names them, and most
+// of the lookups of a start (Qt's own included) find Qt Core, Gui or Widgets: those come first.
 class tst_AppLibraries : public QObject
 {
     Q_OBJECT
@@ -11,6 +13,7 @@ private Q_SLOTS:
     void initTestCase();
     void audioAndWebLibrariesAreLeftToTheirModules_data();
     void audioAndWebLibrariesAreLeftToTheirModules();
+    void qtLibrariesAreSearchedFirst();
 
 private:
     QByteArray m_libraries;
@@ -38,6 +41,21 @@ void tst_AppLibraries::audioAndWebLibrariesAreLeftToTheirModules()
 {
     QFETCH(QByteArray, library);
     QVERIFY2(!m_libraries.contains(library), library.constData());
+}
+
+void tst_AppLibraries::qtLibrariesAreSearchedFirst()
+{
+    // ldd lists the virtual DSO, then the libraries the executable names, in its order (a
+    // sanitizer's runtime goes before them all in a sanitizer build).
+    QList<QByteArray> names;
+    for (const QByteArray &line : m_libraries.split('\n')) {
+        const QByteArray name = line.trimmed().split(' ').value(0);
+        if (!name.isEmpty() && !name.startsWith("linux-vdso") && !name.startsWith("libasan") &&
+            !name.startsWith("libubsan"))
+            names << name;
+    }
+    QCOMPARE(names.mid(0, 3),
+             (QList<QByteArray>{"libQt6Core.so.6", "libQt6Gui.so.6", "libQt6Widgets.so.6"}));
 }
 
 QTEST_GUILESS_MAIN(tst_AppLibraries)
