@@ -8,11 +8,30 @@
 #include <QDir>
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// Two or three letters, then at most one part of two to four letters after a hyphen.
+bool isPlainTag(const QString &code)
+{
+    const auto letters = [](QStringView part) {
+        return std::all_of(part.begin(), part.end(), [](QChar c) {
+            return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                   (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        });
+    };
+    const qsizetype hyphen = code.indexOf(QLatin1Char('-'));
+    const QStringView language = QStringView(code).left(hyphen < 0 ? code.size() : hyphen);
+    if (language.size() < 2 || language.size() > 3 || !letters(language))
+        return false;
+    if (hyphen < 0)
+        return true;
+    const QStringView region = QStringView(code).mid(hyphen + 1);
+    return region.size() >= 2 && region.size() <= 4 && letters(region);
+}
 
 // Compiled tables, loaded once per file. Resources never change while the program runs, so the
 // file list of each code is kept too; the interface language itself is read on every lookup.
@@ -53,14 +72,15 @@ private:
         if (it != m_files.constEnd())
             return *it;
         QStringList files;
-        // Codes are plain tags ("zh-Hans"); anything else cannot name a table.
-        static const QRegularExpression validCode(
-            QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z]{2,4})?$"));
-        if (validCode.match(code).hasMatch()) {
+        // Codes are plain tags ("zh-Hans"); anything else cannot name a table. The names are
+        // compared as text: the first lookup comes while the window is being made, and a
+        // wildcard would compile a regular expression for it.
+        if (isPlainTag(code)) {
             const QDir dir(QStringLiteral(":/i18n"));
-            for (const QString &name :
-                 dir.entryList({QStringLiteral("*_%1.qm").arg(code)}, QDir::Files, QDir::Name)) {
-                files << dir.filePath(name);
+            const QString suffix = QLatin1Char('_') + code + QLatin1String(".qm");
+            for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+                if (name.size() > suffix.size() && name.endsWith(suffix))
+                    files << dir.filePath(name);
             }
         }
         m_files.insert(code, files);

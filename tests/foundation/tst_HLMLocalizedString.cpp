@@ -34,8 +34,10 @@ void tst_HLMLocalizedString::everyInterfaceLanguageHasATable()
     // "en" must not pick up tables of codes that merely end the same way.
     for (const QString &file : HLMLocalizedString::tableFilesForCode("en"))
         QVERIFY2(file.endsWith("_en.qm"), qPrintable(file));
-    QVERIFY(HLMLocalizedString::tableFilesForCode("../en").isEmpty());
-    QVERIFY(HLMLocalizedString::tableFilesForCode("*").isEmpty());
+    // Only plain tags name tables.
+    for (const char *code :
+         {"../en", "*", "", "e", "en-", "en-a", "en-Hansx", "en_US", "en-Hans-x", "e1", "en-1"})
+        QVERIFY2(HLMLocalizedString::tableFilesForCode(code).isEmpty(), code);
 }
 
 void tst_HLMLocalizedString::lookupFollowsALanguageSwitchAtOnce()
