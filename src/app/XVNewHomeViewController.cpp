@@ -7,6 +7,7 @@
 #include "app/XVAppImages.h"
 #include "app/XVColorWell.h"
 #include "app/XVNewHomeViewControllerOTA.h"
+#include "app/XVNewHomeViewControllerUi.h"
 #include "app/XVShellServices.h"
 #include "app/XVUsageEvents.h"
 #include "device/BLEModel.h"
@@ -22,7 +23,6 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "platform/audiodevices/AudioDevices.h"
-#include "ui_XVNewHomeViewController.h"
 #include "voice/XVCmdService.h"
 #include "voice/XVHomeViewModel.h"
 

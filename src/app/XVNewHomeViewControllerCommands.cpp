@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/XVLaunchQueue.h"
 #include "app/XVNewHomeViewController.h"
+#include "app/XVNewHomeViewControllerUi.h"
 #include "app/XVShellServices.h"
 #include "app/XVUsageEvents.h"
 #include "foundation/HLMLocalizedString.h"
@@ -10,7 +11,6 @@
 #include "foundation/XVUserInfoData.h"
 #include "foundation/ui/XVAlertViewManager.h"
 #include "platform/ThreadStart.h"
-#include "ui_XVNewHomeViewController.h"
 #include "voice/XVCmdService.h"
 #include "voice/XVHomeViewModel.h"
 

@@ -3,6 +3,7 @@
 #include "app/AppDelegate.h"
 #include "app/XVAppImages.h"
 #include "app/XVNewHomeViewController.h"
+#include "app/XVNewHomeViewControllerUi.h"
 #include "app/XVPageHooks.h"
 #include "app/XVUsageEvents.h"
 #include "device/BLEModel.h"
@@ -14,7 +15,6 @@
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVHttpRequestManager.h"
 #include "platform/audiodevices/AudioDevices.h"
-#include "ui_XVNewHomeViewController.h"
 #include "voice/XVHomeViewModel.h"
 
 #include <QComboBox>

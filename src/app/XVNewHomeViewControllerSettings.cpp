@@ -4,6 +4,7 @@
 #include "app/StartupHelper.h"
 #include "app/XVColorWell.h"
 #include "app/XVNewHomeViewController.h"
+#include "app/XVNewHomeViewControllerUi.h"
 #include "app/XVPageHooks.h"
 #include "app/XVUsageEvents.h"
 #include "device/BLEModel.h"
@@ -18,7 +19,6 @@
 #include "foundation/ui/XVAccessibilityAuthorizeManager.h"
 #include "foundation/ui/XVAlertViewManager.h"
 #include "platform/NotificationCenter.h"
-#include "ui_XVNewHomeViewController.h"
 
 #include <QComboBox>
 #include <QDebug>
