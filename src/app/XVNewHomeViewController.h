@@ -54,7 +54,8 @@ class XVNewHomeViewController;
 }
 
 // The main window's content: a side list of six rows and the six pages beside it, one visible at
-// a time. The view comes from the interface file "XVNewHomeViewController"; its outlets are
+// a time. The view comes from the interface files of the frame ("XVHomeFrame", which holds the
+// first page) and of the other five pages (app/XVNewHomeViewControllerUi.h); their outlets are
 // reachable through ui() for the page handlers.
 class XVNewHomeViewController : public QObject
 {
