@@ -145,6 +145,8 @@ void AppDelegate::initUI()
     if (!m_homeVC) {
         m_homeVC = new XVNewHomeViewController(m_services);
         m_homeVC->setAppDelegate(this);
+        // The pages the window does not open on are built once it is on screen.
+        m_homeVC->setBuildsPagesAfterWindowShown(true);
     }
     // Asking for the view loads it, which runs the controller's whole start-up.
     QWidget *view = m_homeVC->view();

@@ -188,56 +188,117 @@ void XVNewHomeViewController::loadView()
     // widget waits for the session bus (the accessibility bridge connects then), which can take a
     // while where a bus has to be started first, and none of this needs it.
     const QPixmap logo = appImage(QStringLiteral("logo")).pixmap(QSize(80, 48));
-    const QPixmap support = appImage(QStringLiteral("support")).pixmap(QSize(24, 24));
     m_leftMenuDataList = leftMenuEntries();
     StartupTrace::mark("artwork and side-list texts");
     m_ui = std::make_unique<Ui::XVNewHomeViewController>();
     m_view = new QWidget;
-    m_ui->setupUi(m_view);
+    m_ui->setupFrame(m_view);
     mm_useFontSizesAsPixels(m_view);
     StartupTrace::mark("interface file");
+    Ui::XVHomeFrame *frame = frameUi();
     m_view->installEventFilter(this);
-    m_ui->deviceManagerView->installEventFilter(this);
-    m_ui->logoImgView->setPixmap(logo);
-    m_ui->afterSaleSupportImageView->setPixmap(support);
-    // Texts that come from the interface file are localised like the others: keep their source.
-    m_ui->openMyAppSubtitleTextView->setProperty(kSourceTextProperty,
-                                                 m_ui->openMyAppSubtitleTextView->text());
-    for (int c = 0; c < m_ui->commandTableView->columnCount(); ++c) {
-        if (QTableWidgetItem *header = m_ui->commandTableView->horizontalHeaderItem(c))
-            header->setData(kColumnIdentifierRole, header->text());
-    }
-    for (QWidget *piece : std::initializer_list<QWidget *>{m_ui->logoImgView, m_ui->powerImageView,
-                                                           m_ui->leftMenuTableView, m_ui->closeBtn})
+    frame->deviceManagerView->installEventFilter(this);
+    frame->logoImgView->setPixmap(logo);
+    for (QWidget *piece : std::initializer_list<QWidget *>{
+             frame->logoImgView, frame->powerImageView, frame->leftMenuTableView, frame->closeBtn})
         piece->setProperty(kLeadingGeometryProperty, piece->geometry());
-    m_ui->leftMenuTableView->setWordWrap(false);
-    m_ui->leftMenuTableView->setItemDelegate(new SideListDelegate(m_ui->leftMenuTableView));
-    connect(m_ui->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
-            [this] { tableViewSelectionDidChange(m_ui->leftMenuTableView); });
-    m_firmwareUpdate =
-        new XVNewHomeViewControllerOTA(m_ui->OTAButton, m_ui->OTAProgressIndicator, {}, this);
-    connectControls();
+    frame->leftMenuTableView->setWordWrap(false);
+    frame->leftMenuTableView->setItemDelegate(new SideListDelegate(frame->leftMenuTableView));
+    connect(frame->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
+            [this] { tableViewSelectionDidChange(frameUi()->leftMenuTableView); });
+    connectControls({frame->translateOriginalBtn, frame->wordInputSwitchBtn, frame->sprtPuncBtn,
+                     frame->sprtLanguageBtn},
+                    {frame->languageSetVoiceInputBtn, frame->baseSetCopyCmdBtn,
+                     frame->languageSetVoiceOutputBtn},
+                    {frame->laserPenCaptionColorWell}, {frame->closeBtn});
+    if (!m_pagesAfterWindowShown) {
+        m_ui->setupPages();
+        setUpPageWidgets();
+        return;
+    }
+    // The other pages are built once the window is on screen, before any other work queued for
+    // then; anything that needs them earlier builds them at once (ui()).
+    QPointer<XVNewHomeViewController> self(this);
+    XVLaunchQueue::afterWindowShown([self] {
+        if (self)
+            self->loadPages();
+    });
 }
 
-void XVNewHomeViewController::connectControls()
+void XVNewHomeViewController::setUpPageWidgets()
 {
+    m_pagesLoaded = true;
     Ui::XVNewHomeViewController *ui = m_ui.get();
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->baseSetBootUpSwitchBtn),
-                               static_cast<QAbstractButton *>(ui->baseSetLightEffectSwitchBtn),
-                               static_cast<QAbstractButton *>(ui->translateOriginalBtn),
-                               static_cast<QAbstractButton *>(ui->wordInputSwitchBtn),
-                               static_cast<QAbstractButton *>(ui->sprtPuncBtn),
-                               static_cast<QAbstractButton *>(ui->sprtLanguageBtn)}) {
+    for (QWidget *page : {ui->voiceControlView, ui->deviceManagerView, ui->settingView,
+                          ui->feedBackView, ui->aboutUsView})
+        mm_useFontSizesAsPixels(page);
+    ui->afterSaleSupportImageView->setPixmap(
+        appImage(QStringLiteral("support")).pixmap(QSize(24, 24)));
+    // Texts that come from the interface file are localised like the others: keep their source.
+    ui->openMyAppSubtitleTextView->setProperty(kSourceTextProperty,
+                                               ui->openMyAppSubtitleTextView->text());
+    for (int c = 0; c < ui->commandTableView->columnCount(); ++c) {
+        if (QTableWidgetItem *header = ui->commandTableView->horizontalHeaderItem(c))
+            header->setData(kColumnIdentifierRole, header->text());
+    }
+    m_firmwareUpdate =
+        new XVNewHomeViewControllerOTA(ui->OTAButton, ui->OTAProgressIndicator, {}, this);
+    connectControls({ui->baseSetBootUpSwitchBtn, ui->baseSetLightEffectSwitchBtn},
+                    {ui->baseSetUILanguageBtn, ui->baseSetDPISetBtn, ui->baseSetSearchEngineBtn,
+                     ui->mKeyFuctionSetBtn, ui->typePopUpBtn, ui->laserPenEnlargeSetBtn},
+                    {ui->laserPenColorWell},
+                    {ui->commandPathBtn, ui->commandCreateBtn, ui->submitBtn, ui->checkVersionBtn});
+    for (QRadioButton *radio : {ui->boyBtn, ui->girlBtn})
+        connect(radio, &QAbstractButton::clicked, this,
+                [this, radio] { doRadioBtnClicked(radio); });
+    connect(ui->magnifierSwitch, &QAbstractButton::clicked, this,
+            [this] { magnifierShowNoMoreAction(m_ui->magnifierSwitch); });
+    connect(ui->checkOnceBtn, &QAbstractButton::clicked, this,
+            &XVNewHomeViewController::clickToCheckMouseStatus);
+    connect(ui->OneClickAdaptation, &QAbstractButton::clicked, this,
+            &XVNewHomeViewController::addMyAppsCommand);
+    connect(ui->commandTableView, &QTableWidget::itemSelectionChanged, this,
+            [this] { tableViewSelectionDidChange(m_ui->commandTableView); });
+}
+
+void XVNewHomeViewController::loadPages()
+{
+    if (m_pagesLoaded || !m_ui)
+        return;
+    m_ui->setupPages();
+    setUpPageWidgets();
+    // What the launch gave the frame: texts, lists and the saved settings (the pages take the
+    // window's direction from it).
+    initPageData();
+    initPageUI();
+    initMyAppCollectionView();
+    showConnectionChain();
+    StartupTrace::mark("other pages");
+}
+
+Ui::XVNewHomeViewController *XVNewHomeViewController::ui() const
+{
+    if (m_ui && !m_pagesLoaded)
+        const_cast<XVNewHomeViewController *>(this)->loadPages();
+    return m_ui.get();
+}
+
+Ui::XVHomeFrame *XVNewHomeViewController::frameUi() const
+{
+    return m_ui.get();
+}
+
+void XVNewHomeViewController::connectControls(const QList<QAbstractButton *> &switches,
+                                              const QList<QComboBox *> &popUps,
+                                              const QList<XVColorWell *> &wells,
+                                              const QList<QAbstractButton *> &buttons)
+{
+    for (QAbstractButton *b : switches)
         connect(b, &QAbstractButton::clicked, this, [this, b] { doSelectSwitch(b); });
-    }
-    for (QComboBox *box :
-         {ui->baseSetUILanguageBtn, ui->baseSetDPISetBtn, ui->baseSetSearchEngineBtn,
-          ui->mKeyFuctionSetBtn, ui->typePopUpBtn, ui->languageSetVoiceInputBtn,
-          ui->baseSetCopyCmdBtn, ui->languageSetVoiceOutputBtn, ui->laserPenEnlargeSetBtn}) {
-        // Only a choice of the user: the lists are refilled with their signals blocked.
+    // Only a choice of the user: the lists are refilled with their signals blocked.
+    for (QComboBox *box : popUps)
         connect(box, &QComboBox::activated, this, [this, box] { doSelectPopUpButton(box); });
-    }
-    for (XVColorWell *well : {ui->laserPenColorWell, ui->laserPenCaptionColorWell}) {
+    for (XVColorWell *well : wells) {
         connect(well, &QAbstractButton::clicked, this, [this, well] {
             auto *dialog = new QColorDialog(well->color(), m_view->window());
             dialog->setObjectName(QStringLiteral("colorWellDialog"));
@@ -250,24 +311,8 @@ void XVNewHomeViewController::connectControls()
             dialog->open();
         });
     }
-    for (QRadioButton *radio : {ui->boyBtn, ui->girlBtn})
-        connect(radio, &QAbstractButton::clicked, this,
-                [this, radio] { doRadioBtnClicked(radio); });
-    connect(ui->magnifierSwitch, &QAbstractButton::clicked, this,
-            [this] { magnifierShowNoMoreAction(m_ui->magnifierSwitch); });
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->commandPathBtn),
-                               static_cast<QAbstractButton *>(ui->commandCreateBtn),
-                               static_cast<QAbstractButton *>(ui->submitBtn),
-                               static_cast<QAbstractButton *>(ui->checkVersionBtn),
-                               static_cast<QAbstractButton *>(ui->closeBtn)}) {
+    for (QAbstractButton *b : buttons)
         connect(b, &QAbstractButton::clicked, this, [this, b] { doSelectDefaultButton(b); });
-    }
-    connect(ui->checkOnceBtn, &QAbstractButton::clicked, this,
-            &XVNewHomeViewController::clickToCheckMouseStatus);
-    connect(ui->OneClickAdaptation, &QAbstractButton::clicked, this,
-            &XVNewHomeViewController::addMyAppsCommand);
-    connect(ui->commandTableView, &QTableWidget::itemSelectionChanged, this,
-            [this] { tableViewSelectionDidChange(m_ui->commandTableView); });
 }
 
 XVHidapiManager *XVNewHomeViewController::hid() const
@@ -314,7 +359,8 @@ void XVNewHomeViewController::viewDidLoad()
     initUI();
     StartupTrace::mark("pages");
     addMyAppsCommand();
-    initMyAppCollectionView();
+    if (m_pagesLoaded)
+        initMyAppCollectionView();
     getSystemIpFromSercvice();
     eventStatisticsReportWithParamModel(XVUsageEvents::softwareStart());
     m_services->createAudioMonitorService();
@@ -365,9 +411,17 @@ void XVNewHomeViewController::initUIData()
     applyLayoutDirection();
     m_leftMenuDataList = leftMenuEntries();
     applyTexts();
+    fillPopUpButtons();
+    if (m_pagesLoaded)
+        initPageData();
+}
+
+void XVNewHomeViewController::initPageData()
+{
+    applyPageTexts();
     // The device page's own texts of the mouse's link replace those of the page at load.
     showConnectionModeTexts();
-    fillPopUpButtons();
+    fillPagePopUpButtons();
 
     Ui::XVNewHomeViewController *ui = m_ui.get();
     for (int c = 0; c < ui->commandTableView->columnCount(); ++c) {
@@ -408,22 +462,31 @@ void XVNewHomeViewController::initUIData()
 
 void XVNewHomeViewController::applyTexts()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVHomeFrame *frame = frameUi();
     const QList<std::pair<QWidget *, QString>> texts{
         // Smart voice.
-        {ui->smartVoiceTitleView, QStringLiteral("智能语音")},
-        {ui->voiceTitleTextView, QStringLiteral("语言")},
-        {ui->voiceInputTextView, QStringLiteral("识别语言")},
-        {ui->voiceOutputTextView, QStringLiteral("翻译语言")},
-        {ui->translateTitleTextView, QStringLiteral("翻译")},
-        {ui->translateOriginalTextView, QStringLiteral("翻译原文")},
-        {ui->wordInputLeftTextView, QStringLiteral("划词翻译")},
-        {ui->typeTitleTextView, QStringLiteral("打字")},
-        {ui->baseSetCopyCmdTextView, QStringLiteral("系统粘贴指令")},
-        {ui->sprtPuncTextView, QStringLiteral("识别带标点符号")},
-        {ui->sprtLanguageTextView, QStringLiteral("识别标点语言")},
-        {ui->laserPenCaptionTitleView, QStringLiteral("字幕")},
-        {ui->laserPenCaptionColorTextView, QStringLiteral("字体颜色")},
+        {frame->smartVoiceTitleView, QStringLiteral("智能语音")},
+        {frame->voiceTitleTextView, QStringLiteral("语言")},
+        {frame->voiceInputTextView, QStringLiteral("识别语言")},
+        {frame->voiceOutputTextView, QStringLiteral("翻译语言")},
+        {frame->translateTitleTextView, QStringLiteral("翻译")},
+        {frame->translateOriginalTextView, QStringLiteral("翻译原文")},
+        {frame->wordInputLeftTextView, QStringLiteral("划词翻译")},
+        {frame->typeTitleTextView, QStringLiteral("打字")},
+        {frame->baseSetCopyCmdTextView, QStringLiteral("系统粘贴指令")},
+        {frame->sprtPuncTextView, QStringLiteral("识别带标点符号")},
+        {frame->sprtLanguageTextView, QStringLiteral("识别标点语言")},
+        {frame->laserPenCaptionTitleView, QStringLiteral("字幕")},
+        {frame->laserPenCaptionColorTextView, QStringLiteral("字体颜色")},
+    };
+    for (const auto &[widget, source] : texts)
+        setText(widget, L(source));
+}
+
+void XVNewHomeViewController::applyPageTexts()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    const QList<std::pair<QWidget *, QString>> texts{
         // Voice control.
         {ui->voiceControlTitleView, QStringLiteral("语音控制")},
         {ui->smartSearchTitleView, QStringLiteral("智能搜索")},
@@ -500,7 +563,7 @@ void XVNewHomeViewController::applyTexts()
 
 void XVNewHomeViewController::fillPopUpButtons()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVHomeFrame *ui = frameUi();
     XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
 
     const QStringList asr = languages->asrLanguageArray();
@@ -527,6 +590,12 @@ void XVNewHomeViewController::fillPopUpButtons()
 #endif
     }
     selectIndex(ui->baseSetCopyCmdBtn, int(languages->copyCmdIndex()));
+}
+
+void XVNewHomeViewController::fillPagePopUpButtons()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
 
     fillPopUp(ui->baseSetSearchEngineBtn, languages->searchEngineArray());
     selectIndex(ui->baseSetSearchEngineBtn, int(languages->searchEngineTag()));
@@ -554,7 +623,7 @@ void XVNewHomeViewController::fillPopUpButtons()
 
 void XVNewHomeViewController::initUI()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVHomeFrame *ui = frameUi();
     for (QWidget *page : pageViews()) {
         page->setProperty(kLeadingGeometryProperty, QRect(QPoint(140, 0), page->size()));
         page->raise();
@@ -578,18 +647,29 @@ void XVNewHomeViewController::initUI()
     setButtonImageName(ui->sprtPuncBtn, settings->sprtPuncSwitch() ? QStringLiteral("check_sel")
                                                                    : QStringLiteral("check_nor"));
     ui->laserPenCaptionColorWell->setColor(settings->captionWordColor());
-    ui->laserPenColorWell->setColor(settings->digitalLaserColor());
-    setButtonImageName(ui->baseSetBootUpSwitchBtn, settings->bootUpSwitch()
-                                                       ? QStringLiteral("check_sel")
-                                                       : QStringLiteral("check_nor"));
     // Switches whose handlers come with their pages start in the off look.
     for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->translateOriginalBtn),
-                               static_cast<QAbstractButton *>(ui->sprtLanguageBtn),
-                               static_cast<QAbstractButton *>(ui->baseSetLightEffectSwitchBtn)}) {
+                               static_cast<QAbstractButton *>(ui->sprtLanguageBtn)}) {
         if (buttonImageName(b).isEmpty())
             setButtonImageName(b, QStringLiteral("check_nor"));
     }
     wordInputSwitchStatus();
+    if (m_pagesLoaded)
+        initPageUI();
+}
+
+void XVNewHomeViewController::initPageUI()
+{
+    Ui::XVNewHomeViewController *ui = m_ui.get();
+    XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
+    ui->laserPenColorWell->setColor(settings->digitalLaserColor());
+    setButtonImageName(ui->baseSetBootUpSwitchBtn, settings->bootUpSwitch()
+                                                       ? QStringLiteral("check_sel")
+                                                       : QStringLiteral("check_nor"));
+    if (buttonImageName(ui->baseSetLightEffectSwitchBtn).isEmpty())
+        setButtonImageName(ui->baseSetLightEffectSwitchBtn, QStringLiteral("check_nor"));
+    if (m_services->getNewVersion())
+        ui->checkVersionBtn->setVisible(true);
 }
 
 void XVNewHomeViewController::applyLayoutDirection()
@@ -600,7 +680,7 @@ void XVNewHomeViewController::applyLayoutDirection()
     if (m_view->layoutDirection() == direction && m_view->testAttribute(Qt::WA_SetLayoutDirection))
         return;
     m_view->setLayoutDirection(direction);
-    m_ui->leftMenuTableView->setStyleSheet(sideListStyle(direction));
+    frameUi()->leftMenuTableView->setStyleSheet(sideListStyle(direction));
     placeFrame();
 }
 
@@ -629,14 +709,17 @@ void XVNewHomeViewController::refreshUIData()
 void XVNewHomeViewController::viewWillAppear()
 {
     m_services->checkVersion();
-    if (m_services->getNewVersion())
+    // The about page shows the button once it is built (initPageUI) where it is not yet.
+    if (m_pagesLoaded && m_services->getNewVersion())
         m_ui->checkVersionBtn->setVisible(true);
 }
 
 void XVNewHomeViewController::viewDidAppear()
 {
-    // The chain is drawn at once in the links' state; the status check below follows it.
-    showConnectionChain();
+    // The chain is drawn at once in the links' state (or when its page is built); the status
+    // check below follows it.
+    if (m_pagesLoaded)
+        showConnectionChain();
     if (!m_services->ReviewBool()) {
         // The status check asks the audio system for its microphones, which loads the media
         // module: it runs once the window is on screen rather than while it is being shown.
@@ -656,7 +739,7 @@ bool XVNewHomeViewController::eventFilter(QObject *watched, QEvent *event)
         viewDidAppear();
         StartupTrace::mark("page appearance");
     }
-    if (watched == m_ui->deviceManagerView && event->type() == QEvent::Show &&
+    if (m_ui && watched == frameUi()->deviceManagerView && event->type() == QEvent::Show &&
         m_microphoneLineUnfitted)
         fitMicrophoneLine();
     return QObject::eventFilter(watched, event);
@@ -666,15 +749,16 @@ QList<QWidget *> XVNewHomeViewController::pageViews() const
 {
     if (!m_ui)
         return {};
-    return {m_ui->intelligentVoiceView, m_ui->voiceControlView, m_ui->deviceManagerView,
-            m_ui->settingView,          m_ui->feedBackView,     m_ui->aboutUsView};
+    const Ui::XVHomeFrame *ui = frameUi();
+    return {ui->intelligentVoiceView, ui->voiceControlView, ui->deviceManagerView,
+            ui->settingView,          ui->feedBackView,     ui->aboutUsView};
 }
 
 int XVNewHomeViewController::selectedPage() const
 {
     if (!m_ui)
         return -1;
-    const QModelIndexList rows = m_ui->leftMenuTableView->selectionModel()->selectedRows();
+    const QModelIndexList rows = frameUi()->leftMenuTableView->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
@@ -682,7 +766,7 @@ void XVNewHomeViewController::selectSideListRow(int row)
 {
     // Through the selection model: QTableView::selectRow() finds no column right to left when
     // the column fills the list exactly, and then selects nothing.
-    QTableWidget *table = m_ui->leftMenuTableView;
+    QTableWidget *table = frameUi()->leftMenuTableView;
     const QModelIndex index = table->model()->index(row, 0);
     table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                         QItemSelectionModel::Rows);
@@ -690,7 +774,7 @@ void XVNewHomeViewController::selectSideListRow(int row)
 
 void XVNewHomeViewController::reloadLeftMenu()
 {
-    QTableWidget *table = m_ui->leftMenuTableView;
+    QTableWidget *table = frameUi()->leftMenuTableView;
     const int rows = numberOfRowsInTableView(table);
     const int selected = selectedPage();
     const QSignalBlocker block(table);
@@ -719,8 +803,8 @@ void XVNewHomeViewController::eventStatisticsReportWithParamModel(
 
 void XVNewHomeViewController::checkIfFirmwareVersionShouldUpdate()
 {
-    if (m_firmwareUpdate)
-        m_firmwareUpdate->checkIfFirmwareVersionShouldUpdate();
+    if (XVNewHomeViewControllerOTA *update = firmwareUpdate())
+        update->checkIfFirmwareVersionShouldUpdate();
 }
 
 void XVNewHomeViewController::setButtonImageName(QAbstractButton *button, const QString &imageName)

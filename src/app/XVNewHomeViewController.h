@@ -50,8 +50,9 @@ struct XVHomePageParts
 };
 
 namespace Ui {
+class XVHomeFrame;
 class XVNewHomeViewController;
-}
+} // namespace Ui
 
 // The main window's content: a side list of six rows and the six pages beside it, one visible at
 // a time. The view comes from the interface files of the frame ("XVHomeFrame", which holds the
@@ -70,7 +71,15 @@ public:
     // Loads the view on first use (which runs viewDidLoad) and returns it.
     QWidget *view();
     bool isViewLoaded() const { return m_view != nullptr; }
-    Ui::XVNewHomeViewController *ui() const { return m_ui.get(); }
+    // Every outlet; asking for them builds the pages the window did not open on if the view has
+    // been loaded without them.
+    Ui::XVNewHomeViewController *ui() const;
+
+    // The launch loads the view with the frame and the page it opens on only, and builds the
+    // other five pages once the window is on screen (or when something needs them first). Set
+    // before the view is loaded; otherwise the view comes with every page.
+    void setBuildsPagesAfterWindowShown(bool later) { m_pagesAfterWindowShown = later; }
+    bool arePagesLoaded() const { return m_pagesLoaded; }
 
     // Set before the view is loaded.
     void setPageParts(const XVHomePageParts &parts) { m_parts = parts; }
@@ -106,7 +115,11 @@ public:
     void eventStatisticsReportWithParamModel(const XVStatisticalEventModel &model);
     // Firmware update of the device page: offers newer firmware on its button.
     void checkIfFirmwareVersionShouldUpdate();
-    XVNewHomeViewControllerOTA *firmwareUpdate() const { return m_firmwareUpdate; }
+    XVNewHomeViewControllerOTA *firmwareUpdate() const
+    {
+        ui(); // its button is on the device page
+        return m_firmwareUpdate;
+    }
 
     // Settings controls: one action per kind of control; the sender picks the branch.
     void doSelectSwitch(QAbstractButton *sender);
@@ -179,9 +192,19 @@ protected:
 
 private:
     void loadView();
+    // The outlets the launch may use before the other pages are built: the frame's and those of
+    // the page the window opens on.
+    Ui::XVHomeFrame *frameUi() const;
+    // Sets up the five other pages and gives them what the launch gave the frame: controls
+    // connected, texts, lists, direction and the saved settings.
+    void loadPages();
     // The side list's rows in the interface language: title and image name.
     static QList<XVTableListItem> leftMenuEntries();
-    void connectControls();
+    // The handlers of the controls of one part of the window (the frame, or the other pages).
+    void connectControls(const QList<QAbstractButton *> &switches, const QList<QComboBox *> &popUps,
+                         const QList<XVColorWell *> &wells,
+                         const QList<QAbstractButton *> &buttons);
+    void setUpPageWidgets();
     void applyConnectionMode();
     // The receiver label, its note and the version line of the mode last reported, in the
     // interface language of the moment; nothing before the first report.
@@ -205,7 +228,11 @@ private:
     void applyLayoutDirection();
     void placeFrame();
     void applyTexts();
+    void applyPageTexts();
     void fillPopUpButtons();
+    void fillPagePopUpButtons();
+    void initPageData();
+    void initPageUI();
 
     XVShellServices *m_services;
     QPointer<AppDelegate> m_delegate;
@@ -219,5 +246,7 @@ private:
     QList<XVVoiceCommandItem> m_myAppList;
     quint64 m_query = 0; // number of the latest installed-application query
     bool m_microphoneLineUnfitted = false;
+    bool m_pagesAfterWindowShown = false;
+    bool m_pagesLoaded = false;
     std::optional<int> m_shownConnectionMode;
 };

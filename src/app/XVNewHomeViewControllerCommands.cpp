@@ -59,16 +59,17 @@ int XVNewHomeViewController::numberOfRowsInTableView(QTableWidget *tableView) co
 {
     if (!m_ui)
         return 0;
-    if (tableView == m_ui->leftMenuTableView)
+    // The command table is on a page that may not be built yet (then it is not this table).
+    if (tableView == frameUi()->leftMenuTableView)
         return int(m_leftMenuDataList.size());
-    if (tableView == m_ui->commandTableView)
+    if (tableView && tableView == m_ui->commandTableView)
         return int(model()->getLocalCustomizeCmdList().size());
     return 0;
 }
 
 void XVNewHomeViewController::reloadCommandTable()
 {
-    QTableWidget *table = m_ui->commandTableView;
+    QTableWidget *table = ui()->commandTableView;
     const QList<XVVoiceCommandItem> list = model()->getLocalCustomizeCmdList();
     const QSignalBlocker block(table);
     table->clearContents();
@@ -119,7 +120,7 @@ void XVNewHomeViewController::tableViewSelectionDidChange(QTableWidget *tableVie
 {
     if (!m_ui)
         return;
-    if (tableView == m_ui->commandTableView) {
+    if (tableView && tableView == m_ui->commandTableView) {
         const int row = tableView->currentRow();
         const QList<XVVoiceCommandItem> list = model()->getLocalCustomizeCmdList();
         if (row < 0 || row >= list.size())
@@ -132,11 +133,14 @@ void XVNewHomeViewController::tableViewSelectionDidChange(QTableWidget *tableVie
         });
         return;
     }
-    if (tableView != m_ui->leftMenuTableView)
+    if (tableView != frameUi()->leftMenuTableView)
         return;
     const int row = selectedPage();
     if (row < 0)
         return;
+    // A page chosen before the launch has built the other pages is built now.
+    if (row != SmartVoice)
+        ui();
     const QList<QWidget *> pages = pageViews();
     for (int i = 0; i < pages.size(); ++i)
         pages.at(i)->setVisible(i == row);
@@ -146,7 +150,7 @@ void XVNewHomeViewController::tableViewSelectionDidChange(QTableWidget *tableVie
 
 void XVNewHomeViewController::doSelectDefaultButton(QAbstractButton *sender)
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     if (!sender)
         return;
     if (sender == ui->commandPathBtn) {
@@ -188,7 +192,7 @@ void XVNewHomeViewController::doSelectDefaultButton(QAbstractButton *sender)
 void XVNewHomeViewController::chooseCommandPath()
 {
     // A web page has no file to choose: its address is typed in.
-    const int type = m_ui->commandTypeBtn->currentIndex();
+    const int type = ui()->commandTypeBtn->currentIndex();
     if (type == 2)
         return;
     auto *dialog = new QFileDialog(m_view->window());
@@ -202,7 +206,7 @@ void XVNewHomeViewController::chooseCommandPath()
         const QStringList chosen = dialog->selectedFiles();
         if (!self || chosen.isEmpty())
             return;
-        self->m_ui->commandPathTextView->setText(
+        self->ui()->commandPathTextView->setText(
             QUrl::fromLocalFile(chosen.first()).toString(QUrl::FullyDecoded));
     });
     dialog->open();
@@ -288,8 +292,8 @@ void XVNewHomeViewController::showErrorMsg(const QString &msg, const QString &do
 
 void XVNewHomeViewController::clearText()
 {
-    m_ui->commandTextView->clear();
-    m_ui->commandPathTextView->clear();
+    ui()->commandTextView->clear();
+    ui()->commandPathTextView->clear();
 }
 
 void XVNewHomeViewController::getSystemIpFromSercvice()
@@ -305,7 +309,7 @@ void XVNewHomeViewController::getSystemIpFromSercvice()
 
 void XVNewHomeViewController::submitFeedback()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     qInfo().noquote() << "意见反馈提交";
     const QString tel = ui->telContentTextView->text();
     const QString content = ui->detailContentTextView->toPlainText();
@@ -407,7 +411,7 @@ void XVNewHomeViewController::getMyAppsCommand()
         if (!path.isEmpty())
             cmd()->setBookmarkPath(path, item.customName());
     }
-    QListWidget *grid = m_ui->myAppsCollectionView;
+    QListWidget *grid = ui()->myAppsCollectionView;
     grid->clear();
     for (const XVVoiceCommandItem &item : std::as_const(m_myAppList)) {
         QString words = item.customCmd();
@@ -421,7 +425,7 @@ void XVNewHomeViewController::getMyAppsCommand()
 
 void XVNewHomeViewController::initMyAppCollectionView()
 {
-    QListWidget *grid = m_ui->myAppsCollectionView;
+    QListWidget *grid = ui()->myAppsCollectionView;
     grid->setViewMode(QListView::IconMode);
     grid->setFlow(QListView::LeftToRight);
     grid->setWrapping(true);

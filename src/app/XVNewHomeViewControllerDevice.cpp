@@ -68,14 +68,14 @@ bool XVNewHomeViewController::bluetoothConnected() const
 
 void XVNewHomeViewController::showMouseLink(bool linked)
 {
-    setImage(m_ui->mouseStatusView,
+    setImage(ui()->mouseStatusView,
              linked ? QStringLiteral("鼠标正常") : QStringLiteral("鼠标异常"));
-    setImage(m_ui->mouseConnectStatusView, channelImage(linked));
+    setImage(ui()->mouseConnectStatusView, channelImage(linked));
 }
 
 void XVNewHomeViewController::showConnectionChain()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     const XVHidapiManager *usb = existingHid();
     const bool receiver = usb && !usb->attachedDevices().isEmpty();
     const bool bluetooth = bluetoothConnected();
@@ -103,7 +103,7 @@ void XVNewHomeViewController::getMouseConnectStatus()
     hid()->setMouseUsbConnectionCallback([self](bool connected) {
         if (!self)
             return;
-        Ui::XVNewHomeViewController *ui = self->m_ui.get();
+        Ui::XVNewHomeViewController *ui = self->ui();
         setImage(ui->USBStatusView,
                  connected ? QStringLiteral("usb正常") : QStringLiteral("usb异常"));
         setImage(ui->USBConnectStatusView, channelImage(connected));
@@ -120,7 +120,7 @@ void XVNewHomeViewController::getMouseConnectStatus()
         if (!self)
             return;
         const bool reachable = status != 0;
-        Ui::XVNewHomeViewController *ui = self->m_ui.get();
+        Ui::XVNewHomeViewController *ui = self->ui();
         setImage(ui->networkStatusView,
                  reachable ? QStringLiteral("云正常") : QStringLiteral("云异常"));
         setImage(ui->networkConnectStatusView, channelImage(reachable));
@@ -137,7 +137,7 @@ void XVNewHomeViewController::clickToCheckMouseStatus()
 
 void XVNewHomeViewController::microphoneDeviceCheck()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     QString mouseMicrophone;
     for (const QString &name : audio()->inputDeviceNames()) {
         for (const QString &known : kMouseMicrophones) {
@@ -175,7 +175,7 @@ void XVNewHomeViewController::microphoneDeviceCheck()
 
 void XVNewHomeViewController::fitMicrophoneLine()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     // Measuring the line lays its text out, which loads the fonts it needs (a CJK font for the
     // full-width colon in every language): while the page is hidden, that waits until it shows.
     m_microphoneLineUnfitted = !ui->deviceManagerView->isVisible();
@@ -200,7 +200,7 @@ QString XVNewHomeViewController::getDefaultMicrophone()
 
 void XVNewHomeViewController::hadUSBVidInfoNotification(const QVariant &, const QVariantMap &)
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     const int devieType = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->devieType();
     const bool laserPen = devieType == 2;
     ui->laserPenCaptionView->setVisible(laserPen);
@@ -227,13 +227,13 @@ void XVNewHomeViewController::hadDeviceSnInfoNotification(const QVariant &, cons
         if (ok && self)
             self->reloadCommandTable();
     });
-    m_ui->deviceSnTextView->setText(QStringLiteral("SN：%1").arg(
+    ui()->deviceSnTextView->setText(QStringLiteral("SN：%1").arg(
         XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->sn()));
 }
 
 void XVNewHomeViewController::hadUSBDpiInfoNotification(const QVariant &, const QVariantMap &)
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
     XVMouseInfoItem *mouse = settings->mouseInfoItem();
     {
@@ -254,7 +254,7 @@ void XVNewHomeViewController::hadUSBDpiInfoNotification(const QVariant &, const 
 
 void XVNewHomeViewController::applyConnectionMode()
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     XVMouseInfoItem *mouse = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
     const int mode = mouse->deviceConnectionMode();
     const auto showMicrophone = [ui](bool shown) {
@@ -296,7 +296,7 @@ void XVNewHomeViewController::showConnectionModeTexts()
 {
     if (!m_shownConnectionMode)
         return;
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     const XVMouseInfoItem *mouse = XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem();
     const QString appVersion = QCoreApplication::applicationVersion();
     const bool bluetooth = *m_shownConnectionMode >= 2;
@@ -323,13 +323,13 @@ QString XVNewHomeViewController::powerImageName(double power)
 
 void XVNewHomeViewController::showMousePower()
 {
-    setImage(m_ui->powerImageView,
+    setImage(ui()->powerImageView,
              powerImageName(XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->power()));
 }
 
 void XVNewHomeViewController::hadMKeyDpiChangeNotification(const QVariant &, const QVariantMap &)
 {
-    QComboBox *dpi = m_ui->baseSetDPISetBtn;
+    QComboBox *dpi = ui()->baseSetDPISetBtn;
     qInfo().noquote() << QStringLiteral("baseSetDPISetBtn:%1").arg(dpi->currentText());
     if (dpi->count() == 0)
         return;

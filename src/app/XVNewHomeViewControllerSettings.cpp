@@ -48,7 +48,7 @@ void toggleImage(QAbstractButton *button)
 
 void XVNewHomeViewController::doSelectSwitch(QAbstractButton *sender)
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
     if (!sender)
         return;
@@ -93,10 +93,10 @@ void XVNewHomeViewController::wordInputSwitchStatus()
     if (settings->wordInputSwitch() && !accessibility()->aPermission())
         settings->setWordInputSwitch(false);
     if (settings->wordInputSwitch()) {
-        setButtonImageName(m_ui->wordInputSwitchBtn, kOn);
+        setButtonImageName(frameUi()->wordInputSwitchBtn, kOn);
         beginGlobalEventMonitor();
     } else {
-        setButtonImageName(m_ui->wordInputSwitchBtn, kOff);
+        setButtonImageName(frameUi()->wordInputSwitchBtn, kOff);
     }
 }
 
@@ -138,7 +138,7 @@ void XVNewHomeViewController::showTranslateWindow()
 
 void XVNewHomeViewController::doSelectPopUpButton(QComboBox *sender)
 {
-    Ui::XVNewHomeViewController *ui = m_ui.get();
+    Ui::XVNewHomeViewController *ui = this->ui();
     XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
     if (!sender)
         return;
@@ -217,16 +217,16 @@ void XVNewHomeViewController::dpiSetByIndex(int index)
 
 void XVNewHomeViewController::setLightEffectSwitch(bool on)
 {
-    setButtonImageName(m_ui->baseSetLightEffectSwitchBtn, on ? kOn : kOff);
+    setButtonImageName(ui()->baseSetLightEffectSwitchBtn, on ? kOn : kOff);
 }
 
 void XVNewHomeViewController::doSelectColorWell(XVColorWell *sender)
 {
     XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
-    if (sender && sender == m_ui->laserPenColorWell) {
+    if (sender && sender == ui()->laserPenColorWell) {
         settings->setDigitalLaserColor(sender->color());
         qInfo().noquote() << "选择了数字激光颜色版";
-    } else if (sender && sender == m_ui->laserPenCaptionColorWell) {
+    } else if (sender && sender == ui()->laserPenCaptionColorWell) {
         settings->setCaptionWordColor(sender->color());
         qInfo().noquote() << "选择了字幕字体颜色版";
     }
@@ -234,9 +234,9 @@ void XVNewHomeViewController::doSelectColorWell(XVColorWell *sender)
 
 void XVNewHomeViewController::doRadioBtnClicked(QAbstractButton *sender)
 {
-    if (sender && sender == m_ui->boyBtn)
+    if (sender && sender == ui()->boyBtn)
         qInfo().noquote() << "选择了先生";
-    else if (sender && sender == m_ui->girlBtn)
+    else if (sender && sender == ui()->girlBtn)
         qInfo().noquote() << "选择了女士";
 }
 
@@ -252,6 +252,6 @@ void XVNewHomeViewController::magnifierShowNoMoreAction(QAbstractButton *sender)
 void XVNewHomeViewController::HadMagnifierSwitchChangeNotifation(const QVariant &,
                                                                  const QVariantMap &)
 {
-    const QSignalBlocker block(m_ui->magnifierSwitch);
-    m_ui->magnifierSwitch->setChecked(XVUserInfoData::sharedXVUserInfoData()->MagnifyingSwitch());
+    const QSignalBlocker block(ui()->magnifierSwitch);
+    ui()->magnifierSwitch->setChecked(XVUserInfoData::sharedXVUserInfoData()->MagnifyingSwitch());
 }

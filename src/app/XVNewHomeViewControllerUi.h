@@ -23,7 +23,13 @@ public:
     // The frame, then each page in its place.
     void setupUi(QWidget *view)
     {
-        XVHomeFrame::setupUi(view);
+        setupFrame(view);
+        setupPages();
+    }
+    void setupFrame(QWidget *view) { XVHomeFrame::setupUi(view); }
+    // The five pages in the places the frame has for them.
+    void setupPages()
+    {
         XVVoiceControlPage::setupUi(voiceControlView);
         XVDeviceManagerPage::setupUi(deviceManagerView);
         XVSettingPage::setupUi(settingView);

@@ -1,8 +1,10 @@
 #include "app/AppDelegate.h"
+#include "app/XVLaunchQueue.h"
 #include "app/XVNewHomeViewController.h"
 #include "app/XVNewHomeViewControllerUi.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVNotifications.h"
+#include "foundation/XVUserInfoData.h"
 #include "platform/NotificationCenter.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -69,6 +72,57 @@ QMap<QString, QString> shownTexts(XVNewHomeViewController &vc)
 
 const QRegularExpression kHan(QStringLiteral("\\p{Han}"));
 
+// What every widget of the window shows and how it is set up, by name: texts, placeholders,
+// pop-up items and choice, switch images, colours, check states, visibility, direction and the
+// sizes the controller sets; the command table's columns and the my-apps grid.
+QStringList windowState(XVNewHomeViewController &vc)
+{
+    QStringList state;
+    QWidget *view = vc.view();
+    for (QWidget *w : view->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString line = QStringLiteral("%1 %2 visible=%3 rtl=%4 min=%5 max=%6")
+                           .arg(w->objectName(), QString::fromLatin1(w->metaObject()->className()))
+                           .arg(w->isVisibleTo(view))
+                           .arg(w->layoutDirection() == Qt::RightToLeft)
+                           .arg(w->minimumWidth())
+                           .arg(w->maximumHeight());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            line += QStringLiteral(" text=%1 wrap=%2").arg(label->text()).arg(label->wordWrap());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            line += QStringLiteral(" text=%1 image=%2 checked=%3")
+                        .arg(button->text(), XVNewHomeViewController::buttonImageName(button))
+                        .arg(button->isChecked());
+        if (auto *well = qobject_cast<XVColorWell *>(w))
+            line += QStringLiteral(" colour=%1").arg(well->color().name());
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            line += QStringLiteral(" placeholder=%1").arg(edit->placeholderText());
+        if (auto *box = qobject_cast<QComboBox *>(w)) {
+            for (int i = 0; i < box->count(); ++i)
+                line += QStringLiteral(" item=%1").arg(box->itemText(i));
+            line += QStringLiteral(" current=%1").arg(box->currentIndex());
+        }
+        state << line;
+    }
+    // The last column's width is what the table leaves it once shown.
+    QTableWidget *commands = vc.ui()->commandTableView;
+    for (int c = 0; c < commands->columnCount(); ++c)
+        state << QStringLiteral("column %1 %2 width=%3")
+                     .arg(c)
+                     .arg(commands->horizontalHeaderItem(c)->text())
+                     .arg(commands->isVisibleTo(view) || c + 1 < commands->columnCount()
+                              ? commands->horizontalHeader()->sectionSize(c)
+                              : -1);
+    QListWidget *grid = vc.ui()->myAppsCollectionView;
+    state << QStringLiteral("grid mode=%1 size=%2x%3")
+                 .arg(int(grid->viewMode()))
+                 .arg(grid->gridSize().width())
+                 .arg(grid->gridSize().height());
+    state.sort();
+    return state;
+}
+
 } // namespace
 
 class tst_XVNewHomeViewController : public QObject
@@ -85,6 +139,9 @@ private Q_SLOTS:
     void pasteCommandLosesItsThirdItemOnce();
     void appearanceShowsUpdateButtonWhenANewVersionIsKnown();
     void observersLiveAsLongAsTheController();
+    void pagesBuiltAfterTheWindowMatchThoseBuiltAtLoad_data();
+    void pagesBuiltAfterTheWindowMatchThoseBuiltAtLoad();
+    void pagesAreBuiltByWhatNeedsThemFirst();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -314,6 +371,85 @@ void tst_XVNewHomeViewController::observersLiveAsLongAsTheController()
     }
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(center->observerCount(names.at(i)), before.at(i));
+}
+
+void tst_XVNewHomeViewController::pagesBuiltAfterTheWindowMatchThoseBuiltAtLoad_data()
+{
+    QTest::addColumn<uint>("language");
+    QTest::newRow("zh-Hans") << kZhHans;
+    QTest::newRow("ar (right to left)") << 5u;
+    QTest::newRow("ru") << 13u;
+}
+
+void tst_XVNewHomeViewController::pagesBuiltAfterTheWindowMatchThoseBuiltAtLoad()
+{
+    QFETCH(uint, language);
+    setUiLanguage(language);
+    XVUserInfoData::sharedXVUserInfoData()->setMagnifyingSwitch(true);
+    FakeShellServices atLoadServices;
+    XVNewHomeViewController atLoad(&atLoadServices);
+    atLoad.view()->show();
+    QVERIFY(atLoad.arePagesLoaded());
+
+    FakeShellServices laterServices;
+    XVNewHomeViewController later(&laterServices);
+    later.setBuildsPagesAfterWindowShown(true);
+    {
+        // As in the launch: the window is made and shown while the queued work waits.
+        const XVLaunchQueue::LaunchHold launching;
+        QWidget *view = later.view();
+        view->show();
+        QVERIFY(view->isVisible());
+        QVERIFY(!later.arePagesLoaded());
+        QCOMPARE(later.selectedPage(), 0);
+    }
+    QTRY_VERIFY(later.arePagesLoaded());
+    // Each page as the user sees it once its row is chosen (the status check that follows the
+    // window's appearance included).
+    for (int row = 0; row < XVNewHomeViewController::PageCount; ++row) {
+        atLoad.ui()->leftMenuTableView->selectRow(row);
+        later.ui()->leftMenuTableView->selectRow(row);
+        QTRY_COMPARE(windowState(later), windowState(atLoad));
+    }
+    // A later change of language reaches the pages built late as it does the others.
+    setUiLanguage(language == kEn ? kZhHans : kEn);
+    atLoad.refreshUIData();
+    later.refreshUIData();
+    QTRY_COMPARE(windowState(later), windowState(atLoad));
+    XVUserInfoData::sharedXVUserInfoData()->setMagnifyingSwitch(false);
+}
+
+void tst_XVNewHomeViewController::pagesAreBuiltByWhatNeedsThemFirst()
+{
+    FakeShellServices services;
+    XVNewHomeViewController vc(&services);
+    vc.setBuildsPagesAfterWindowShown(true);
+    const XVLaunchQueue::LaunchHold launching;
+    vc.view();
+    QVERIFY(!vc.arePagesLoaded());
+    // A notification about a page the window has not built yet builds it and is shown there.
+    XVUserInfoData::sharedXVUserInfoData()->setMagnifyingSwitch(true);
+    NotificationCenter::defaultCenter()->postNotification(
+        QString::fromLatin1(XVNotifications::HadMagnifierSwitchChangeNotifation));
+    QVERIFY(vc.arePagesLoaded());
+    QVERIFY(vc.ui()->magnifierSwitch->isChecked());
+    XVUserInfoData::sharedXVUserInfoData()->setMagnifyingSwitch(false);
+    // The firmware update's button is on the device page too.
+    XVNewHomeViewController other(&services);
+    other.setBuildsPagesAfterWindowShown(true);
+    other.view();
+    QVERIFY(!other.arePagesLoaded());
+    QVERIFY(other.firmwareUpdate());
+    QVERIFY(other.arePagesLoaded());
+    // So is a page the user chooses.
+    XVNewHomeViewController third(&services);
+    third.setBuildsPagesAfterWindowShown(true);
+    QWidget *view = third.view();
+    auto *side = view->findChild<QTableWidget *>(QStringLiteral("leftMenuTableView"));
+    QVERIFY(side);
+    side->selectRow(XVNewHomeViewController::DeviceManager);
+    QVERIFY(third.arePagesLoaded());
+    QVERIFY(third.ui()->checkOnceBtn->isVisibleTo(view));
 }
 
 int main(int argc, char *argv[])
