@@ -212,8 +212,7 @@ void XVNewHomeViewController::loadView()
                      frame->languageSetVoiceOutputBtn},
                     {frame->laserPenCaptionColorWell}, {frame->closeBtn});
     if (!m_pagesAfterWindowShown) {
-        m_ui->setupPages();
-        setUpPageWidgets();
+        buildPages();
         return;
     }
     // The other pages are built once the window is on screen, before any other work queued for
@@ -225,12 +224,12 @@ void XVNewHomeViewController::loadView()
     });
 }
 
-void XVNewHomeViewController::setUpPageWidgets()
+void XVNewHomeViewController::buildPages()
 {
+    m_ui->setupPages();
     m_pagesLoaded = true;
     Ui::XVNewHomeViewController *ui = m_ui.get();
-    for (QWidget *page : {ui->voiceControlView, ui->deviceManagerView, ui->settingView,
-                          ui->feedBackView, ui->aboutUsView})
+    for (QWidget *page : pageViews().mid(SmartVoice + 1))
         mm_useFontSizesAsPixels(page);
     ui->afterSaleSupportImageView->setPixmap(
         appImage(QStringLiteral("support")).pixmap(QSize(24, 24)));
@@ -265,8 +264,7 @@ void XVNewHomeViewController::loadPages()
 {
     if (m_pagesLoaded || !m_ui)
         return;
-    m_ui->setupPages();
-    setUpPageWidgets();
+    buildPages();
     // What the launch gave the frame: texts, lists and the saved settings (the pages take the
     // window's direction from it).
     initPageData();

@@ -195,8 +195,8 @@ private:
     // The outlets the launch may use before the other pages are built: the frame's and those of
     // the page the window opens on.
     Ui::XVHomeFrame *frameUi() const;
-    // Sets up the five other pages and gives them what the launch gave the frame: controls
-    // connected, texts, lists, direction and the saved settings.
+    // Builds the five other pages where they are missing and gives them what the launch gave the
+    // frame: texts, lists and the saved settings (their direction is the window's).
     void loadPages();
     // The side list's rows in the interface language: title and image name.
     static QList<XVTableListItem> leftMenuEntries();
@@ -204,7 +204,9 @@ private:
     void connectControls(const QList<QAbstractButton *> &switches, const QList<QComboBox *> &popUps,
                          const QList<XVColorWell *> &wells,
                          const QList<QAbstractButton *> &buttons);
-    void setUpPageWidgets();
+    // Sets up the five other pages in their places, with their artwork and their controls'
+    // handlers.
+    void buildPages();
     void applyConnectionMode();
     // The receiver label, its note and the version line of the mode last reported, in the
     // interface language of the moment; nothing before the first report.

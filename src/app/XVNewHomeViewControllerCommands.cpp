@@ -140,7 +140,7 @@ void XVNewHomeViewController::tableViewSelectionDidChange(QTableWidget *tableVie
         return;
     // A page chosen before the launch has built the other pages is built now.
     if (row != SmartVoice)
-        ui();
+        loadPages();
     const QList<QWidget *> pages = pageViews();
     for (int i = 0; i < pages.size(); ++i)
         pages.at(i)->setVisible(i == row);
