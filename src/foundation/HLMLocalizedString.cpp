@@ -5,9 +5,9 @@
 #include "platform/locale/PreferredLanguages.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QHash>
 #include <QMutex>
+#include <QResource>
 #include <QTranslator>
 #include <algorithm>
 #include <memory>
@@ -32,6 +32,15 @@ bool isPlainTag(const QString &code)
     const QStringView region = QStringView(code).mid(hyphen + 1);
     return region.size() >= 2 && region.size() <= 4 && letters(region);
 }
+
+// A resource folder's entry names, read from the resource tree without the file information a QDir
+// listing builds for every entry (the tables' folder has some 150 of them).
+class ResourceFolder : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
 
 // Compiled tables, loaded once per file. Resources never change while the program runs, so the
 // file list of each code is kept too; the interface language itself is read on every lookup.
@@ -76,11 +85,13 @@ private:
         // compared as text: the first lookup comes while the window is being made, and a
         // wildcard would compile a regular expression for it.
         if (isPlainTag(code)) {
-            const QDir dir(QStringLiteral(":/i18n"));
+            const QString folder = QStringLiteral(":/i18n");
             const QString suffix = QLatin1Char('_') + code + QLatin1String(".qm");
-            for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+            QStringList names = ResourceFolder(folder).children();
+            std::sort(names.begin(), names.end());
+            for (const QString &name : std::as_const(names)) {
                 if (name.size() > suffix.size() && name.endsWith(suffix))
-                    files << dir.filePath(name);
+                    files << folder + QLatin1Char('/') + name;
             }
         }
         m_files.insert(code, files);
