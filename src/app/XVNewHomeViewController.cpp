@@ -360,7 +360,12 @@ void XVNewHomeViewController::viewDidLoad()
     if (m_pagesLoaded)
         initMyAppCollectionView();
     getSystemIpFromSercvice();
-    eventStatisticsReportWithParamModel(XVUsageEvents::softwareStart());
+    // The event reads the machine's network addresses: it is made once the window is on screen.
+    QPointer<XVNewHomeViewController> self(this);
+    XVLaunchQueue::afterWindowShown([self] {
+        if (self)
+            self->eventStatisticsReportWithParamModel(XVUsageEvents::softwareStart());
+    });
     m_services->createAudioMonitorService();
     StartupTrace::mark("view loaded");
 }

@@ -120,7 +120,6 @@ void tst_AppDelegate::launchRunsItsStepsInOrder()
         "createSQLTable(DBMyAppsCmdListKey)",
         "cleanLocalMyAppsCmdList",
         "requestSystemIp",
-        "statistics(3)",
         "createAudioMonitorService",
         // The window is shown: the page appears.
         "checkVersion",
@@ -133,7 +132,9 @@ void tst_AppDelegate::launchRunsItsStepsInOrder()
         "setHelperEnabled(1)",
         // A running helper is told to quit a second time.
         "postTerminateHelper",
-        // Once the window is up, the device page's status check counts the microphone.
+        // Once the window is up: the launch event, and the device page's status check, which
+        // counts the microphone.
+        "statistics(3)",
         "statistics(42)",
     };
     QTRY_COMPARE(journal, expected);

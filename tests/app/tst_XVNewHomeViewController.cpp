@@ -337,9 +337,10 @@ void tst_XVNewHomeViewController::appearanceShowsUpdateButtonWhenANewVersionIsKn
     QWidget *view = vc.view();
     view->show();
     QVERIFY(vc.ui()->checkVersionBtn->isHidden());
-    // The device status check follows once the page is on screen.
-    QTRY_COMPARE(services.journal().mid(services.journal().indexOf("checkVersion")),
-                 (QStringList{"checkVersion", "createBLEModel", "statistics(42)"}));
+    // The launch event and the device status check follow once the page is on screen.
+    QTRY_COMPARE(
+        services.journal().mid(services.journal().indexOf("checkVersion")),
+        (QStringList{"checkVersion", "createBLEModel", "statistics(3)", "statistics(42)"}));
 
     // An earlier check found a newer version: the next appearance shows the button at once.
     view->hide();
@@ -367,7 +368,9 @@ void tst_XVNewHomeViewController::observersLiveAsLongAsTheController()
         vc.view();
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(center->observerCount(names.at(i)), before.at(i) + 1);
-        QCOMPARE(services.journal().count("statistics(3)"), 1);
+        // The launch event is made from the event loop.
+        QCOMPARE(services.journal().count("statistics(3)"), 0);
+        QTRY_COMPARE(services.journal().count("statistics(3)"), 1);
     }
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(center->observerCount(names.at(i)), before.at(i));
