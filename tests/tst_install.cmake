@@ -1,8 +1,8 @@
 # tst_install: installs the build into a prefix of its own (cmake --install BUILD --prefix PREFIX)
 # and checks where the programs land: lumora and lumora-recognize in bin (no program of a generic
-# name there), the recogniser module and its decoder process in lib/lumora. Where Debian's model
-# and recordings are installed, the installed lumora-recognize recognises a recording with the
-# installed module and decoder process.
+# name there), the recogniser module, its decoder process and the Bluetooth LE module in
+# lib/lumora. Where Debian's model and recordings are installed, the installed lumora-recognize
+# recognises a recording with the installed module and decoder process.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P tst_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -12,7 +12,7 @@ if(NOT result EQUAL 0)
 endif()
 
 foreach(file bin/lumora bin/lumora-recognize lib/lumora/lumora_recognizer.so
-    lib/lumora/lumora-speech-decoder)
+    lib/lumora/lumora-speech-decoder lib/lumora/lumora_ble.so)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "${file} is not installed")
   endif()

@@ -2,10 +2,11 @@
 #include <QTest>
 
 // What the lumora executable links is loaded before main() runs, on every start. Audio (Qt
-// Multimedia, Qt TextToSpeech, PulseAudio and its codecs), the web engine and the offline speech
-// recogniser (PocketSphinx) live in plugin modules loaded on first use: no layer may link them.
-// The loader looks symbols up in the libraries in the order the executable names them, and most
-// of the lookups of a start (Qt's own included) find Qt Core, Gui or Widgets: those come first.
+// Multimedia, Qt TextToSpeech, PulseAudio and its codecs), the web engine, Bluetooth LE (Qt
+// Bluetooth) and the offline speech recogniser (PocketSphinx) live in plugin modules loaded on
+// first use: no layer may link them. The loader looks symbols up in the libraries in the order the
+// executable names them, and most of the lookups of a start (Qt's own included) find Qt Core, Gui
+// or Widgets: those come first.
 class tst_AppLibraries : public QObject
 {
     Q_OBJECT
@@ -32,8 +33,9 @@ void tst_AppLibraries::initTestCase()
 void tst_AppLibraries::audioAndWebLibrariesAreLeftToTheirModules_data()
 {
     QTest::addColumn<QByteArray>("library");
-    for (const char *name : {"libQt6Multimedia", "libQt6TextToSpeech", "libpulse", "libsndfile",
-                             "libQt6WebEngineCore", "libpocketsphinx", "libsphinxbase"})
+    for (const char *name :
+         {"libQt6Multimedia", "libQt6TextToSpeech", "libpulse", "libsndfile", "libQt6WebEngineCore",
+          "libQt6Bluetooth", "libpocketsphinx", "libsphinxbase"})
         QTest::newRow(name) << QByteArray(name);
 }
 

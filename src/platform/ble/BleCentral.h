@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -34,7 +35,23 @@ struct BleAdvertisement
     // The advertisement record, keyed as the platform's discovery keys it, with a key only for
     // what was heard: "kCBAdvDataLocalName" (text), "kCBAdvDataManufacturerData" (bytes),
     // "kCBAdvDataServiceData" (UUID text to bytes), "kCBAdvDataServiceUUIDs" (UUID texts).
-    QVariantMap record() const;
+    QVariantMap record() const
+    {
+        QVariantMap record;
+        if (!localName.isNull())
+            record.insert(QStringLiteral("kCBAdvDataLocalName"), localName);
+        if (!manufacturerData.isEmpty())
+            record.insert(QStringLiteral("kCBAdvDataManufacturerData"), manufacturerData);
+        if (!serviceData.isEmpty()) {
+            QVariantMap data;
+            for (auto it = serviceData.begin(); it != serviceData.end(); ++it)
+                data.insert(it.key(), it.value());
+            record.insert(QStringLiteral("kCBAdvDataServiceData"), data);
+        }
+        if (!serviceUuids.isEmpty())
+            record.insert(QStringLiteral("kCBAdvDataServiceUUIDs"), serviceUuids);
+        return record;
+    }
 
     bool operator==(const BleAdvertisement &) const = default;
 };
@@ -79,6 +96,7 @@ struct BleDescriptor
 // The Bluetooth LE central the mouse link talks to: the adapter's state, the peripherals the system
 // already has connected, connection, service, characteristic and descriptor discovery,
 // notifications, reads and writes, signal strength, and the peripheral's name and service changes.
+// Header only: the Bluetooth LE module (BleModule.h) implements it.
 //
 // Requests return at once; their outcome reaches the delegate later, from the event loop of the
 // main thread, never from inside the request. A request about a peripheral that is not connected
@@ -197,5 +215,16 @@ public:
     virtual void readRSSI(const BlePeripheral &peripheral) = 0;
 
     // "FFF0" for 0000fff0-0000-1000-8000-00805f9b34fb, else the upper-case full text.
-    static QString uuidText(const QString &uuid);
+    static QString uuidText(const QString &uuid)
+    {
+        // The 16-bit UUIDs of the Bluetooth base range read as their four digits, as the mouse's
+        // service "FFF0" is named everywhere else.
+        static const QRegularExpression base(
+            QStringLiteral("^0000([0-9A-F]{4})-0000-1000-8000-00805F9B34FB$"));
+        QString text = uuid.trimmed().toUpper();
+        if (text.startsWith(QLatin1Char('{')) && text.endsWith(QLatin1Char('}')))
+            text = text.mid(1, text.size() - 2);
+        const QRegularExpressionMatch m = base.match(text);
+        return m.hasMatch() ? m.captured(1) : text;
+    }
 };

@@ -57,3 +57,8 @@ std::unique_ptr<Workspace> createLinuxWorkspace();
 // unless a test names other folders before the first use.
 MediaModule *linuxMediaModule();
 void setLinuxMediaModuleDirs(const QStringList &dirs);
+
+// The Bluetooth LE central comes from the Bluetooth LE module (lumora_ble.so, on Qt Bluetooth),
+// loaded by the first createLinuxBleCentral(); without the module (logged) the central reports
+// Unsupported. Looked for as the media module is, unless a test names other folders first.
+void setLinuxBleModuleDirs(const QStringList &dirs);

@@ -1,7 +1,6 @@
-#include "platform/ble/linux/LinuxBleCentral.h"
+#include "plugins/ble/LinuxBleCentral.h"
 
-#include "platform/ble/linux/BlueZObjects.h"
-#include "platform/linux/LinuxPlatform.h"
+#include "plugins/ble/BlueZObjects.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -146,11 +145,6 @@ QString serviceErrorText(QLowEnergyService::ServiceError error)
     }
 }
 } // namespace
-
-std::unique_ptr<BleCentral> createLinuxBleCentral()
-{
-    return std::make_unique<LinuxBleCentral>();
-}
 
 LinuxBleCentral::LinuxBleCentral()
 {

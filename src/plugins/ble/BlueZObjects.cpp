@@ -1,4 +1,4 @@
-#include "platform/ble/linux/BlueZObjects.h"
+#include "plugins/ble/BlueZObjects.h"
 
 #include <QRegularExpression>
 

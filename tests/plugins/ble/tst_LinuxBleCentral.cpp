@@ -4,7 +4,7 @@
 // BlueZ heard, and what it does when BlueZ goes away. The GATT connection itself needs a radio (Qt
 // Bluetooth talks to the kernel for it), so connecting, service discovery, descriptors,
 // notifications, reads and writes stay on FakeBleCentral.
-#include "platform/ble/linux/LinuxBleCentral.h"
+#include "plugins/ble/LinuxBleCentral.h"
 #include "support/DBusMock.h"
 #include "support/PrivateDBus.h"
 #include "support/ScopedEnv.h"

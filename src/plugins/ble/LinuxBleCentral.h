@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ble/BleCentral.h"
-#include "platform/ble/linux/GattRequests.h"
+#include "plugins/ble/GattRequests.h"
 
 #include <QHash>
 #include <QLowEnergyCharacteristic>

@@ -1,4 +1,4 @@
-#include "platform/ble/linux/GattRequests.h"
+#include "plugins/ble/GattRequests.h"
 
 namespace {
 BleCharacteristic normalised(BleCharacteristic c)
