@@ -29,3 +29,11 @@ QObject *PluginModules::load(const char *moduleName, const QStringList &dirs, co
                          << (errors.isEmpty() ? QStringLiteral("not found") : errors.join(u"; "));
     return nullptr;
 }
+
+void PluginModules::warnNotLoaded(const char *moduleName, const QString &what, bool loadedOther,
+                                  const QString &without)
+{
+    if (loadedOther)
+        qWarning().noquote() << what << moduleName << "is not the module it should be";
+    qWarning().noquote() << "Without it there is no" << without;
+}

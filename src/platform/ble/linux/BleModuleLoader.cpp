@@ -3,21 +3,14 @@
 
 #include "platform/PluginModules.h"
 
-#include <QDebug>
 #include <QTimer>
 
 namespace {
 
-struct LoaderState
+PluginModules::Slot<BleModule> &slot()
 {
-    QStringList dirs = PluginModules::defaultSearchDirs();
-    BleModule *module = nullptr;
-    bool tried = false;
-};
-
-LoaderState &state()
-{
-    static LoaderState s;
+    static PluginModules::Slot<BleModule> s("lumora_ble", QStringLiteral("The Bluetooth LE module"),
+                                            QStringLiteral("Bluetooth LE"));
     return s;
 }
 
@@ -59,36 +52,16 @@ private:
     Delegate *m_delegate = nullptr;
 };
 
-BleModule *linuxBleModule()
-{
-    LoaderState &s = state();
-    if (!s.tried) {
-        s.tried = true;
-        QObject *root =
-            PluginModules::load("lumora_ble", s.dirs, QStringLiteral("The Bluetooth LE module"));
-        s.module = qobject_cast<BleModule *>(root);
-        if (root && !s.module)
-            qWarning().noquote()
-                << "The Bluetooth LE module lumora_ble is not a Bluetooth LE module";
-        if (!s.module)
-            qWarning().noquote() << "Without it there is no Bluetooth LE";
-    }
-    return s.module;
-}
-
 } // namespace
 
 std::unique_ptr<BleCentral> createLinuxBleCentral()
 {
-    if (BleModule *module = linuxBleModule())
+    if (BleModule *module = slot().module())
         return module->createCentral();
     return std::make_unique<UnsupportedBleCentral>();
 }
 
 void setLinuxBleModuleDirs(const QStringList &dirs)
 {
-    LoaderState &s = state();
-    s.dirs = dirs;
-    if (!s.module)
-        s.tried = false;
+    slot().setDirs(dirs);
 }
