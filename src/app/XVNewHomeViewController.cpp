@@ -28,6 +28,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -38,6 +39,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -75,10 +78,39 @@ QString breakBetweenWords(const QString &text, const QFontMetrics &metrics, int 
     return lines.join(QChar::LineSeparator);
 }
 
+// The side list is drawn by its delegate and palette, not by a style sheet: the window's first
+// style sheet would make Qt re-polish the list and its parts while the window starts.
+constexpr int kSideListIndent = 14;
+const QColor kSideListBackground(0x1E, 0x1F, 0x22);
+const QColor kSideListSelection(0x2F, 0x6B, 0xFF);
+
+// Every row, selected or not, shares one indent, on the side the text starts from; only the
+// selected row has a background, and no row shows focus or hover.
 class SideListDelegate final : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        if (row.state & QStyle::State_Selected)
+            painter->fillRect(option.rect, kSideListSelection);
+        row.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        row.rect = QStyle::visualRect(row.direction, option.rect,
+                                      option.rect.adjusted(kSideListIndent, 0, 0, 0));
+        row.palette.setColor(QPalette::Highlight, kSideListSelection);
+        row.palette.setColor(QPalette::HighlightedText, Qt::white);
+        const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, option.widget);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(kSideListIndent, 0);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
@@ -86,31 +118,19 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (!option->rect.isValid() || option->text.isEmpty())
             return;
-        // The room for the text is the row less what the style puts around it (indent, icon,
-        // margins), as the style itself measures it.
+        // The room for the text is the row less the indent and what the style puts around it
+        // (icon, margins), as the style itself measures it.
         QStyleOptionViewItem bare(*option);
         bare.text.clear();
         const QStyle *style = option->widget ? option->widget->style() : QApplication::style();
         const int around =
+            kSideListIndent +
             style->sizeFromContents(QStyle::CT_ItemViewItem, &bare, QSize(), option->widget)
                 .width();
         option->text =
             breakBetweenWords(option->text, option->fontMetrics, option->rect.width() - around);
     }
 };
-
-QString sideListStyle(Qt::LayoutDirection direction)
-{
-    // Every row, selected or not, is drawn by the style sheet so that all share one indent, on
-    // the side the text starts from.
-    const QString indent = direction == Qt::RightToLeft ? QStringLiteral("padding-right")
-                                                        : QStringLiteral("padding-left");
-    return QStringLiteral("QTableWidget { background: #1E1F22; border: none; outline: 0; }"
-                          "QTableWidget::item { %1: 14px; border: none; "
-                          "background: transparent; }"
-                          "QTableWidget::item:selected { background: #2F6BFF; color: white; }")
-        .arg(indent);
-}
 
 QString L(const QString &source)
 {
@@ -204,6 +224,12 @@ void XVNewHomeViewController::loadView()
         piece->setProperty(kLeadingGeometryProperty, piece->geometry());
     frame->leftMenuTableView->setWordWrap(false);
     frame->leftMenuTableView->setItemDelegate(new SideListDelegate(frame->leftMenuTableView));
+    QPalette sideList = frame->leftMenuTableView->palette();
+    sideList.setColor(QPalette::Base, kSideListBackground);
+    sideList.setColor(QPalette::Window, kSideListBackground);
+    sideList.setColor(QPalette::Highlight, kSideListSelection);
+    sideList.setColor(QPalette::HighlightedText, Qt::white);
+    frame->leftMenuTableView->setPalette(sideList);
     connect(frame->leftMenuTableView, &QTableWidget::itemSelectionChanged, this,
             [this] { tableViewSelectionDidChange(frameUi()->leftMenuTableView); });
     connectControls({frame->translateOriginalBtn, frame->wordInputSwitchBtn, frame->sprtPuncBtn,
@@ -683,7 +709,6 @@ void XVNewHomeViewController::applyLayoutDirection()
     if (m_view->layoutDirection() == direction && m_view->testAttribute(Qt::WA_SetLayoutDirection))
         return;
     m_view->setLayoutDirection(direction);
-    frameUi()->leftMenuTableView->setStyleSheet(sideListStyle(direction));
     placeFrame();
 }
 

@@ -177,6 +177,82 @@ QStringList sideListOverflows(QTableWidget *list)
     return found;
 }
 
+// What of the side list, as drawn, is not its look: the list's dark background, the selected row
+// blue with its title in white, the other titles dimmed, no focus frame, and in every row an empty
+// indent of 14 on the side the text starts from. `lead` gets the distance from that side to the
+// rows' icons (the same in every row).
+QStringList sideListLookProblems(QTableWidget *list, int selected, int *lead)
+{
+    const QColor background(0x1E, 0x1F, 0x22);
+    const QColor selection(0x2F, 0x6B, 0xFF);
+    const bool rtl = list->isRightToLeft();
+    const QImage image = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int width = image.width();
+    // Column `i` counted from the side the text starts from.
+    const auto column = [&](int i) { return rtl ? width - 1 - i : i; };
+    QStringList found;
+    *lead = -1;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        const QColor fill = row == selected ? selection : background;
+        const auto describeRow = [&](const QString &what) {
+            found << QStringLiteral("row %1 (%2): %3").arg(row).arg(rtl ? "rtl" : "ltr", what);
+        };
+        // The first pixel that is not the row's background, from the leading side; the top and
+        // bottom lines hold nothing but the background (no frame).
+        int first = -1;
+        int whitest = 0; // the least of red, green and blue: 255 only for white
+        for (int i = 0; i < width; ++i) {
+            for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                const QColor pixel = image.pixelColor(column(i), y);
+                if (pixel == fill)
+                    continue;
+                if (y == cell.top() || y == cell.bottom())
+                    describeRow(QStringLiteral("drawn on its edge at %1,%2").arg(column(i)).arg(y));
+                if (first < 0)
+                    first = i;
+                // Past the icon only the title is drawn.
+                if (i >= first + list->iconSize().width())
+                    whitest =
+                        std::max(whitest, std::min({pixel.red(), pixel.green(), pixel.blue()}));
+            }
+        }
+        if (image.pixelColor(column(0), cell.center().y()) != fill)
+            describeRow(
+                QStringLiteral("background %1, not %2")
+                    .arg(image.pixelColor(column(0), cell.center().y()).name(), fill.name()));
+        if (first < 14)
+            describeRow(
+                QStringLiteral("drawn %1 from its leading side, inside the indent").arg(first));
+        // The icon's own empty columns on that side (icons are not mirrored).
+        const QImage icon = list->item(row, 0)->icon().pixmap(list->iconSize()).toImage();
+        const auto emptyColumn = [&icon](int x) {
+            for (int y = 0; y < icon.height(); ++y) {
+                if (icon.pixelColor(x, y).alpha() > 0)
+                    return false;
+            }
+            return true;
+        };
+        int blank = 0;
+        while (blank < icon.width() && emptyColumn(rtl ? icon.width() - 1 - blank : blank))
+            ++blank;
+        if (*lead < 0)
+            *lead = first - blank;
+        else if (first - blank != *lead)
+            describeRow(
+                QStringLiteral("icon at %1, the first row's at %2").arg(first - blank).arg(*lead));
+        // Selected: white; the others are 70 % white on the dark background (where joined glyphs
+        // overlap, brighter, yet never quite white).
+        if ((row == selected) != (whitest == 255))
+            describeRow(QStringLiteral("title at most %1 white").arg(whitest));
+    }
+    const int below = list->visualRect(list->model()->index(list->rowCount() - 1, 0)).bottom() + 1;
+    if (below < image.height() && image.pixelColor(column(0), below) != background)
+        found
+            << QStringLiteral("list background %1").arg(image.pixelColor(column(0), below).name());
+    return found;
+}
+
 } // namespace
 
 class tst_XVNewHomeViewControllerLanguages : public QObject
@@ -266,6 +342,11 @@ void tst_XVNewHomeViewControllerLanguages::rightToLeftLanguagesMirrorTheWindow()
     const QRect page = ui->settingView->geometry();
     const QRect label = ui->baseSetUILanguageTextView->geometry();
     QCOMPARE(sideList.left(), 0);
+    // The list has the focus from the click.
+    QVERIFY(ui->leftMenuTableView->hasFocus());
+    int lead = -1;
+    QStringList look = sideListLookProblems(ui->leftMenuTableView, 3, &lead);
+    QVERIFY2(look.isEmpty(), qPrintable(look.join(QLatin1Char('\n'))));
 
     // Chosen as the user does, on the settings page: the window turns at once.
     XVLanguageManager *languages = XVLanguageManager::sharedXVLanguageManager();
@@ -290,6 +371,11 @@ void tst_XVNewHomeViewControllerLanguages::rightToLeftLanguagesMirrorTheWindow()
         QCOMPARE(ui->settingView->geometry(),
                  QStyle::visualRect(Qt::RightToLeft, view->rect(), page));
         QCOMPARE(ui->closeBtn->x() < view->width() / 2, true);
+        // The rows' indent moves to the right with the text, as wide.
+        int mirroredLead = -1;
+        look = sideListLookProblems(ui->leftMenuTableView, 3, &mirroredLead);
+        QVERIFY2(look.isEmpty(), qPrintable(look.join(QLatin1Char('\n'))));
+        QCOMPARE(mirroredLead, lead);
         // Inside a page the layouts mirror: the label that led on the left leads on the right.
         const QRect mirrored = ui->baseSetUILanguageTextView->geometry();
         QVERIFY2(mirrored.right() > ui->settingView->width() / 2,
@@ -305,6 +391,10 @@ void tst_XVNewHomeViewControllerLanguages::rightToLeftLanguagesMirrorTheWindow()
     QCOMPARE(ui->leftMenuTableView->geometry(), sideList);
     QCOMPARE(ui->settingView->geometry(), page);
     QCOMPARE(ui->baseSetUILanguageTextView->geometry(), label);
+    int leadAgain = -1;
+    look = sideListLookProblems(ui->leftMenuTableView, 3, &leadAgain);
+    QVERIFY2(look.isEmpty(), qPrintable(look.join(QLatin1Char('\n'))));
+    QCOMPARE(leadAgain, lead);
 }
 
 void tst_XVNewHomeViewControllerLanguages::aSwitchRenamesEveryChoiceAndKeepsIt()
