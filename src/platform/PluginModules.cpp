@@ -30,10 +30,12 @@ QObject *PluginModules::load(const char *moduleName, const QStringList &dirs, co
     return nullptr;
 }
 
-void PluginModules::warnNotLoaded(const char *moduleName, const QString &what, bool loadedOther,
-                                  const QString &without)
+void PluginModules::warnWrongModule(const char *moduleName, const QString &what)
 {
-    if (loadedOther)
-        qWarning().noquote() << what << moduleName << "is not the module it should be";
+    qWarning().noquote() << what << moduleName << "is not the module it should be";
+}
+
+void PluginModules::warnMissing(const QString &without)
+{
     qWarning().noquote() << "Without it there is no" << without;
 }

@@ -16,9 +16,22 @@ QStringList defaultSearchDirs();
 // one log line naming `what`) when there is none. A module once loaded stays loaded.
 QObject *load(const char *moduleName, const QStringList &dirs, const QString &what);
 
-// Logs that the root object of `moduleName` is not the interface asked for, and what goes missing.
-void warnNotLoaded(const char *moduleName, const QString &what, bool loadedOther,
-                   const QString &without);
+// Logs that the root object of `moduleName` is not the interface it was loaded for.
+void warnWrongModule(const char *moduleName, const QString &what);
+// Logs what the app lacks without a module that could not be loaded.
+void warnMissing(const QString &without);
+
+// The root object of `moduleName` as `Interface`; nullptr (logged) when the module cannot be
+// loaded or is some other module.
+template <class Interface>
+Interface *loadAs(const char *moduleName, const QStringList &dirs, const QString &what)
+{
+    QObject *root = load(moduleName, dirs, what);
+    auto *found = qobject_cast<Interface *>(root);
+    if (root && !found)
+        warnWrongModule(moduleName, what);
+    return found;
+}
 
 // One module of interface `Interface` (the backends' own, from the first use on): tried once, and
 // again only when a test names other folders while the module is not loaded.
@@ -38,10 +51,9 @@ public:
     {
         if (!m_tried) {
             m_tried = true;
-            QObject *root = load(m_name, m_dirs, m_what);
-            m_module = qobject_cast<Interface *>(root);
+            m_module = loadAs<Interface>(m_name, m_dirs, m_what);
             if (!m_module)
-                warnNotLoaded(m_name, m_what, root != nullptr, m_without);
+                warnMissing(m_without);
         }
         return m_module;
     }

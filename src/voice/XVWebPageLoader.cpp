@@ -3,8 +3,6 @@
 #include "platform/PluginModules.h"
 #include "voice/XVWebPage.h"
 
-#include <QDebug>
-
 QStringList XVWebPageLoader::defaultSearchDirs()
 {
     return PluginModules::defaultSearchDirs();
@@ -12,9 +10,6 @@ QStringList XVWebPageLoader::defaultSearchDirs()
 
 XVWebPagePlugin *XVWebPageLoader::plugin(const QStringList &dirs)
 {
-    QObject *root = PluginModules::load(moduleName, dirs, QStringLiteral("The AI page module"));
-    auto *found = qobject_cast<XVWebPagePlugin *>(root);
-    if (root && !found)
-        qWarning().noquote() << "The AI page module" << moduleName << "is not a web page module";
-    return found;
+    return PluginModules::loadAs<XVWebPagePlugin>(moduleName, dirs,
+                                                  QStringLiteral("The AI page module"));
 }
