@@ -101,8 +101,6 @@ public:
         row.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         row.rect = QStyle::visualRect(row.direction, option.rect,
                                       option.rect.adjusted(kSideListIndent, 0, 0, 0));
-        row.palette.setColor(QPalette::Highlight, kSideListSelection);
-        row.palette.setColor(QPalette::HighlightedText, Qt::white);
         const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &row, painter, option.widget);
     }
