@@ -4,9 +4,11 @@
 #include "app/XVCheckUpdateWindow.h"
 #include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
+#include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVBoundedBody.h"
 #include "foundation/net/XVServerSettings.h"
+#include "platform/NotificationCenter.h"
 #include "platform/Platform.h"
 #include "platform/ThreadStart.h"
 #include "platform/workspace/Workspace.h"
@@ -262,6 +264,10 @@ XVCheckUpdateWindow *CheckUpdateInfo::checkUpdateWindow()
     window->setImfomationTextView(notes);
     connect(ui->NoUpdateBtn, &QAbstractButton::clicked, this, &CheckUpdateInfo::noUpdateAction);
     connect(ui->goToUpdateBtn, &QAbstractButton::clicked, this, &CheckUpdateInfo::gotoUpdateAction);
+    // An open window follows a change of the interface language, as the main window does.
+    NotificationCenter::defaultCenter()->addObserver(
+        QString::fromLatin1(XVNotifications::HadUILanguageChangeNotifation), window,
+        [this](const QVariant &, const QVariantMap &) { setWindowTexts(); });
     m_checkUpdateWindow = window;
     return window;
 }
@@ -271,16 +277,9 @@ void CheckUpdateInfo::showCheckUpdateWindow()
     XVCheckUpdateWindow *window = checkUpdateWindow();
     if (!window)
         return;
-    // The texts of the latest check, not those of the check that built the window, in the
-    // interface language of this moment and read the way it reads (right to left in Arabic).
-    Ui::XVCheckUpdateWindow *ui = window->ui();
-    window->setLayoutDirection(
-        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
-    window->setWindowTitle(L(QStringLiteral("发现新版本")));
-    ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
-    ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));
-    ui->subtitleLb->setText(
-        L(QStringLiteral("新版本号%1，您当前版本号为%2。")).arg(m_version, currentVersion()));
+    // The texts of the latest check, not those of the check that built the window.
+    m_shownVersion = m_version;
+    setWindowTexts();
     window->imfomationTextView()->setPlainText(m_Content);
     if (!window->isVisible()) {
         if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -289,6 +288,22 @@ void CheckUpdateInfo::showCheckUpdateWindow()
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void CheckUpdateInfo::setWindowTexts()
+{
+    XVCheckUpdateWindow *window = m_checkUpdateWindow;
+    if (!window)
+        return;
+    // Read the way the language reads: right to left in Arabic and Persian.
+    Ui::XVCheckUpdateWindow *ui = window->ui();
+    window->setLayoutDirection(
+        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
+    window->setWindowTitle(L(QStringLiteral("发现新版本")));
+    ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
+    ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));
+    ui->subtitleLb->setText(
+        L(QStringLiteral("新版本号%1，您当前版本号为%2。")).arg(m_shownVersion, currentVersion()));
 }
 
 void CheckUpdateInfo::noUpdateAction()

@@ -80,6 +80,8 @@ Q_SIGNALS:
 private:
     void parseInBackground(const QByteArray &data);
     void apply(const Manifest &manifest);
+    // The window's texts and reading direction in the interface language of this moment.
+    void setWindowTexts();
     Workspace *workspace() const;
 
     Workspace *m_workspace;
@@ -95,4 +97,6 @@ private:
     QString m_underReview;
     QString m_theNewVersion;
     QPointer<XVCheckUpdateWindow> m_checkUpdateWindow;
+    // The version the window offers: a later check that offers nothing leaves it.
+    QString m_shownVersion;
 };

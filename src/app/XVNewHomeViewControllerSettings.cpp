@@ -156,6 +156,9 @@ void XVNewHomeViewController::doSelectPopUpButton(QComboBox *sender)
             XVUsageEvents::interfaceLanguage(ui->baseSetUILanguageBtn->currentText()));
         NotificationCenter::defaultCenter()->postNotification(
             QString::fromLatin1(XVNotifications::HadMagnifierSwitchChangeNotifation));
+        // Windows open beside this one (the update offer, the zoom instructions) follow too.
+        NotificationCenter::defaultCenter()->postNotification(
+            QString::fromLatin1(XVNotifications::HadUILanguageChangeNotifation));
     } else if (sender == ui->baseSetDPISetBtn) {
         qInfo().noquote() << QStringLiteral("baseSetDPISetBtn:%1").arg(title);
         dpiSetByIndex(index);

@@ -1,8 +1,12 @@
 // The main window in each of the 19 interface languages: every page at the window's own size shows
 // each of its texts whole (no widget is narrower than its text needs, no page scrolls sideways),
 // and the languages written from the right mirror the window.
+#include "app/CheckUpdateInfo.h"
+#include "app/XVCheckUpdateWindow.h"
+#include "app/XVCheckUpdateWindowUi.h"
 #include "app/XVNewHomeViewController.h"
 #include "app/XVNewHomeViewControllerUi.h"
+#include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVNotifications.h"
@@ -10,17 +14,22 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/HomePageRig.h"
+#include "voice/overlay/XVMagnifierInstructionsWindow.h"
+#include "voice/overlay/XVPartialZoomViewShow.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -263,6 +272,7 @@ private Q_SLOTS:
     void everyPageFitsEveryLanguage();
     void rightToLeftLanguagesMirrorTheWindow();
     void aSwitchRenamesEveryChoiceAndKeepsIt();
+    void openWindowsFollowASwitch();
 };
 
 void tst_XVNewHomeViewControllerLanguages::everyPageFitsEveryLanguage_data()
@@ -453,6 +463,63 @@ void tst_XVNewHomeViewControllerLanguages::aSwitchRenamesEveryChoiceAndKeepsIt()
     QCOMPARE(ui->checkLogViewUSB->text(), QString());
     QCOMPARE(ui->softwareVersionLb->text(),
              QStringLiteral("إصدار البرنامج الثابت: v7    إصدار التطبيق: 1.0.0"));
+}
+
+void tst_XVNewHomeViewControllerLanguages::openWindowsFollowASwitch()
+{
+    HomePageRig rig;
+    rig.env.defaults()->setString(rig.peer.baseUrl(), QStringLiteral("server/appUpdateStorageURL"));
+    rig.load();
+    Ui::XVNewHomeViewController *ui = rig.ui();
+    QWidget *view = rig.vc->view();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+
+    // An update offer and the zoom instructions are open in English beside the main window.
+    clickSideRow(ui->leftMenuTableView, XVNewHomeViewController::Setting);
+    QVERIFY(pickWithKeys(ui->baseSetUILanguageBtn, 2));
+    XVUserInfoData::sharedXVUserInfoData()->setNoRemindVersion(QString());
+    rig.peer.setReply(QStringLiteral("/macOS/Lumora/update_release.xml"),
+                      {200, "application/xml",
+                       "<plist><version>1.3.0</version><url>https://example.com/u</url>"
+                       "<Content>notes</Content></plist>"});
+    CheckUpdateInfo info(&rig.workspace);
+    info.setCurrentVersion(QStringLiteral("1.2.0"));
+    QSignalSpy checked(&info, &CheckUpdateInfo::checkFinished);
+    info.checkVersion();
+    QVERIFY(checked.wait(10000));
+    XVCheckUpdateWindow *update = info.checkUpdateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(update));
+    XVPartialZoomViewShow zoom;
+    XVMagnifierInstructionsWindow *instructions = zoom.modeWindow();
+    instructions->show();
+    QVERIFY(QTest::qWaitForWindowExposed(instructions));
+    QCOMPARE(update->windowTitle(), QStringLiteral("New version available"));
+
+    // The switch to Arabic on the settings page turns them as it turns the main window.
+    view->activateWindow();
+    QVERIFY(pickWithKeys(ui->baseSetUILanguageBtn, 5));
+    QCOMPARE(view->layoutDirection(), Qt::RightToLeft);
+    Ui::XVCheckUpdateWindow *offer = update->ui();
+    QCOMPARE(update->windowTitle(), QStringLiteral("يتوفر إصدار جديد"));
+    QCOMPARE(offer->NoUpdateBtn->text(), QStringLiteral("تخطي هذا الإصدار"));
+    QCOMPARE(offer->goToUpdateBtn->text(), QStringLiteral("الانتقال إلى التحديث"));
+    QCOMPARE(offer->subtitleLb->text(),
+             QStringLiteral("الإصدار الجديد 1.3.0 متاح. إصدارك الحالي هو 1.2.0."));
+    QCOMPARE(update->layoutDirection(), Qt::RightToLeft);
+    QTRY_VERIFY(offer->goToUpdateBtn->x() < offer->NoUpdateBtn->x());
+    const auto ar = [](const char *source) {
+        return HLMLocalizedString::localizedStringForCode(QString::fromUtf8(source),
+                                                          QStringLiteral("ar"));
+    };
+    QCOMPARE(instructions->okButton()->text(), ar("知道了"));
+    QCOMPARE(instructions->noMoreBtn()->text(), ar("不再弹出"));
+    QCOMPARE(instructions->titleLabel()->text(),
+             ar("使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置"));
+    QVERIFY(instructions->okButton()->text() != QStringLiteral("知道了"));
+    QCOMPARE(instructions->layoutDirection(), Qt::RightToLeft);
+    update->close();
+    instructions->close();
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,7 @@
 #include "voice/overlay/XVMagnifierInstructionsWindow.h"
 
 #include "foundation/HLMLocalizedString.h"
+#include "foundation/XVLanguageManager.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/NotificationCenter.h"
@@ -48,6 +49,7 @@ XVMagnifierInstructionsWindow::XVMagnifierInstructionsWindow(QWidget *parent)
 
 void XVMagnifierInstructionsWindow::setTexts()
 {
+    setLayoutDirection(XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
     m_titleLabel->setText(loc("使用放大镜功能请先前往：系统偏好设置 -  辅助功能，进行如下设置"));
     // Button titles are mnemonics to Qt; a translated "&" must stay a character.
     m_okButton->setText(loc("知道了").replace(QLatin1Char('&'), QLatin1String("&&")));
