@@ -297,14 +297,20 @@ void XVAudioMonitorService::cancelAsr()
     if (!m_gate.isActive())
         return;
     qInfo().noquote() << "The USB receiver went away during a voice session; it is cancelled";
+    const bool holdsSharedParts = m_gate.holdsSharedParts();
     // Reports the engine still makes belong to no session.
     m_gate.cancel();
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
+    if (!holdsSharedParts) {
+        // A later session (of the Bluetooth LE mouse) runs on the engine and the prompt now.
+        qInfo().noquote() << "A later voice session holds the engine; it goes on";
+        return;
+    }
     m_spManager->hiden();
     m_prompt->dismissSpeechView();
     if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))
         engine->cancelAsr();
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
 }
 
 void XVAudioMonitorService::dealWithAsrResult()

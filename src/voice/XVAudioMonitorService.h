@@ -44,7 +44,8 @@ public:
     void hidCallbackType(qint64 code);
     // The receiver that holds the session went away: the session ends at once as a cancelled one
     // (captures stopped, the engine's connection ended, the prompt dismissed) and its text is not
-    // acted on. Nothing happens without a running session.
+    // acted on. When a later session of the other controller holds the engine and the prompt,
+    // only this session's capture and reports end. Nothing happens without a running session.
     void cancelAsr();
 
     bool hadStart() const { return m_gate.isActive(); }
