@@ -114,14 +114,15 @@ void XVHidapiManager::robotPenUSBRomveDevice(const HidDeviceInfo &device)
     qInfo().noquote() << "USB receiver removed:" << device.path;
     m_attached.removeAll(device.path);
     m_hid->close(device.path);
+    // Its last key is over: the same key on a receiver plugged in again is a new press, and
+    // whoever waits for its release hears that it will not come.
+    m_lastCodes.remove(device.path);
     if (m_keySource == device.path) {
-        // Its last key is over: the same key on the next receiver is a new press, and whoever
-        // waits for the release hears that it will not come.
         m_keySource.reset();
         m_type = 0;
-        if (m_keySourceRemovedCallback)
-            m_keySourceRemovedCallback();
     }
+    if (m_receiverRemovedCallback)
+        m_receiverRemovedCallback(device.path);
 
     const bool wasTarget = m_deviceRef == device.path;
     if (!m_attached.isEmpty() && !wasTarget)
@@ -150,10 +151,9 @@ void XVHidapiManager::robotPenUSBDataHandleWithDeviceRef(const QString &path,
     const quint8 first = byteAt(report, 0);
     if (report.size() == kDeviceReportSize && first == 0x0A) {
         getHidDataWithBuf(report);
-        const qint64 before = m_type;
+        m_reportSource = path;
         pressActionWithBuf(report);
-        if (m_type != before)
-            m_keySource = path;
+        m_reportSource.reset();
     } else if (first == 0x9C) {
         audioDataWithBuf(report);
     }
@@ -199,9 +199,12 @@ void XVHidapiManager::pressActionWithBuf(const QByteArray &report)
         return;
     }
     const qint64 code = byteAt(report, 5);
-    if (code == 0 || code == m_type)
+    qint64 &last = m_lastCodes[m_reportSource.value_or(QString())];
+    if (code == 0 || code == last)
         return;
+    last = code;
     m_type = code;
+    m_keySource = m_reportSource;
     if (m_callbackBlock)
         m_callbackBlock(true, code);
 }

@@ -3,6 +3,7 @@
 #include "platform/hid/HidManager.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -25,9 +26,8 @@ public:
     // (16 kHz signed 16-bit little-endian mono PCM, last packet of the session)
     using PcmCallBack = std::function<void(const QByteArray &pcm, bool isLast)>;
     using MouseUsbConnectionCallback = std::function<void(bool connected)>;
-    // The receiver that sent the last key-event code was removed (a key it reported as held
-    // will never be released).
-    using KeySourceRemovedCallback = std::function<void()>;
+    // An opened receiver was removed (a key it reported as held will never be released).
+    using ReceiverRemovedCallback = std::function<void(const QString &path)>;
     // Receives the PCM of every audio report, empty included (the recording file, when one is
     // open).
     using PcmRecordSink = std::function<void(const QByteArray &pcm)>;
@@ -62,9 +62,9 @@ public:
         m_mouseUsbConnectionCallback = std::move(cb);
     }
     void setPcmRecordSink(PcmRecordSink sink) { m_pcmRecordSink = std::move(sink); }
-    void setKeySourceRemovedCallback(KeySourceRemovedCallback cb)
+    void setReceiverRemovedCallback(ReceiverRemovedCallback cb)
     {
-        m_keySourceRemovedCallback = std::move(cb);
+        m_receiverRemovedCallback = std::move(cb);
     }
 
     // Passed as isLast with every PCM delivery; set on key release.
@@ -75,6 +75,9 @@ public:
     bool hidDeviceConnected() const { return m_hidDeviceConnected; }
     // The last key-event code delivered; 0 at start and after its receiver was removed.
     qint64 type() const { return m_type; }
+    // Path of the receiver whose report carried the last key-event code delivered (inside
+    // callbackBlock: the code being delivered); none after that receiver was removed.
+    std::optional<QString> keySource() const { return m_keySource; }
     bool needRefreshInfo() const { return m_needRefreshInfo; }
     // Path of the receiver that command reports go to.
     std::optional<QString> deviceRef() const { return m_deviceRef; }
@@ -129,7 +132,11 @@ private:
     PcmCallBack m_pcmCallBack;
     MouseUsbConnectionCallback m_mouseUsbConnectionCallback;
     PcmRecordSink m_pcmRecordSink;
-    KeySourceRemovedCallback m_keySourceRemovedCallback;
+    ReceiverRemovedCallback m_receiverRemovedCallback;
     // The receiver whose report carried the last key-event code.
     std::optional<QString> m_keySource;
+    // The receiver whose device report is being handled (none outside one).
+    std::optional<QString> m_reportSource;
+    // Each receiver repeats its own last code; a code from one never hides the next of another.
+    QHash<QString, qint64> m_lastCodes;
 };

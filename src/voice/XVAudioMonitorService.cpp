@@ -73,9 +73,9 @@ XVAudioMonitorService::XVAudioMonitorService(XVHidapiManager *hid, XVSpeechViewS
         if (self)
             self->hidCallbackType(code);
     });
-    m_hid->setKeySourceRemovedCallback([self] {
+    m_hid->setReceiverRemovedCallback([self](const QString &path) {
         if (self)
-            self->cancelAsr();
+            self->receiverRemoved(path);
     });
 }
 
@@ -89,6 +89,7 @@ QString XVAudioMonitorService::productWebsiteURL()
 
 void XVAudioMonitorService::hidCallbackType(qint64 code)
 {
+    m_codeSource = m_hid->keySource();
     aiPagePreStep(code);
     switch (code) {
     case Usb::ProductPage:
@@ -108,6 +109,8 @@ void XVAudioMonitorService::hidCallbackType(qint64 code)
     case Usb::CommandDown:
     case Usb::TranslationDown:
     case Usb::SecondTypingDown:
+        if (fromAnotherReceiver())
+            break;
         m_pressType = code;
         beginAsr();
         break;
@@ -134,6 +137,8 @@ void XVAudioMonitorService::hidCallbackType(qint64 code)
     case Usb::CommandUp:
     case Usb::TranslationUp:
     case Usb::SecondTypingUp:
+        if (fromAnotherReceiver())
+            break;
         m_hid->setTheLastPcmPack(true);
         m_pressType = code;
         endAsr();
@@ -180,7 +185,7 @@ void XVAudioMonitorService::mKeyDown()
         return;
     }
     const uint index = mKeyIndex();
-    if (index == 3 || index == 4) {
+    if ((index == 3 || index == 4) && !fromAnotherReceiver()) {
         m_pressType = Usb::MKeyDown;
         beginAsr();
     }
@@ -205,6 +210,8 @@ void XVAudioMonitorService::mKeyUp()
         break;
     case 3:
     case 4:
+        if (fromAnotherReceiver())
+            break;
         // The M key's release does not mark the receiver's last audio packet.
         m_pressType = Usb::MKeyUp;
         endAsr();
@@ -232,6 +239,7 @@ void XVAudioMonitorService::startSession()
         m_prompt->dismissSpeechView(0.5);
         return;
     }
+    m_sessionReceiver = m_codeSource;
 
     if (m_pressType != Usb::SilentSessionDown)
         m_prompt->showSpeechView(loc("请说话······"), m_pressType, 0);
@@ -292,19 +300,39 @@ void XVAudioMonitorService::endAsr()
     m_gate.end();
 }
 
+bool XVAudioMonitorService::fromAnotherReceiver() const
+{
+    if (!m_gate.isActive() || m_codeSource == m_sessionReceiver)
+        return false;
+    qInfo().noquote() << "A voice session is held by another USB receiver; the key is ignored";
+    return true;
+}
+
+void XVAudioMonitorService::receiverRemoved(const QString &path)
+{
+    if (m_gate.isActive() && m_sessionReceiver == path)
+        cancelAsr();
+}
+
 void XVAudioMonitorService::cancelAsr()
 {
     if (!m_gate.isActive())
         return;
     qInfo().noquote() << "The USB receiver went away during a voice session; it is cancelled";
+    const bool holdsSharedParts = m_gate.holdsSharedParts();
     // Reports the engine still makes belong to no session.
     m_gate.cancel();
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
+    if (!holdsSharedParts) {
+        // A later session (of the Bluetooth LE mouse) runs on the engine and the prompt now.
+        qInfo().noquote() << "A later voice session holds the engine; it goes on";
+        return;
+    }
     m_spManager->hiden();
     m_prompt->dismissSpeechView();
     if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))
         engine->cancelAsr();
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
 }
 
 void XVAudioMonitorService::dealWithAsrResult()

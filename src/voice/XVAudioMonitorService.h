@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class XVAsrEngine;
 class XVAudioQueueCapture;
@@ -44,8 +45,11 @@ public:
     void hidCallbackType(qint64 code);
     // The receiver that holds the session went away: the session ends at once as a cancelled one
     // (captures stopped, the engine's connection ended, the prompt dismissed) and its text is not
-    // acted on. Nothing happens without a running session.
+    // acted on. When a later session of the other controller holds the engine and the prompt,
+    // only this session's capture and reports end. Nothing happens without a running session.
     void cancelAsr();
+    // A receiver was removed: cancels the session when that receiver's key started it.
+    void receiverRemoved(const QString &path);
 
     bool hadStart() const { return m_gate.isActive(); }
     void setHadStart(bool v) { m_gate.setActive(v); }
@@ -68,6 +72,9 @@ private:
     void aiPagePreStep(qint64 code);
     void mKeyDown();
     void mKeyUp();
+    // A press or release from a receiver other than the one whose key started the running
+    // session: it neither ends nor restarts that session.
+    bool fromAnotherReceiver() const;
 
     XVHidapiManager *m_hid;
     XVSpeechViewShow *m_prompt;
@@ -79,4 +86,8 @@ private:
     qint64 m_pressType = 0;
     qint64 m_currentASRLanguageType = 0;
     std::unique_ptr<XVAudioQueueCapture> m_audioQueueCapture;
+    // The receiver whose report carried the code being dispatched, and the one whose key
+    // started the session (none for codes that came without a receiver).
+    std::optional<QString> m_codeSource;
+    std::optional<QString> m_sessionReceiver;
 };

@@ -218,6 +218,9 @@ void XVAudioMonitorServiceForBLE::beginAsr()
 void XVAudioMonitorServiceForBLE::onEngineReport(bool ok, const QString &text, qint64 status)
 {
     qInfo().noquote() << QStringLiteral(">>> %1").arg(text);
+    // A failed session, or one whose connection ended without a final result, awaits nothing.
+    if (status == XVAsrEngine::StatusFailure)
+        m_sessionActed = true;
     if (!ok)
         return;
     switch (status) {
@@ -260,9 +263,15 @@ void XVAudioMonitorServiceForBLE::cancelAsr()
     if (!m_gate.isActive() && !awaitingResult)
         return;
     qInfo().noquote() << "The mouse went away during a voice session; it is cancelled";
+    const bool holdsSharedParts = m_gate.holdsSharedParts();
     // Reports the engine still makes belong to no session, its final result included.
     m_gate.cancel();
     m_sessionActed = true;
+    if (!holdsSharedParts) {
+        // A later session (of the USB receiver) runs on the engine and the prompt now.
+        qInfo().noquote() << "A later voice session holds the engine; it goes on";
+        return;
+    }
     m_spManager->hiden();
     m_prompt->dismissSpeechView();
     if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))

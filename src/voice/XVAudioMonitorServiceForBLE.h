@@ -53,7 +53,9 @@ public:
     void hidCallbackType(qint32 code);
     // The mouse went away: a session still recording, or released and waiting for its final
     // result, ends at once as a cancelled one (the engine's connection ended, the prompt
-    // dismissed) and its text is not acted on. Nothing happens without such a session.
+    // dismissed) and its text is not acted on. A session that failed or whose connection ended
+    // waits for nothing. When a later session of the other controller holds the engine and the
+    // prompt, only this session's reports are dropped. Nothing happens without such a session.
     void cancelAsr();
 
     bool hadStart() const { return m_gate.isActive(); }

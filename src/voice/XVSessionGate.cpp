@@ -12,5 +12,7 @@ bool XVSessionGate::tryBegin()
         return false;
     m_active = true;
     ++m_session;
+    s_holder = this;
+    s_holderSession = m_session;
     return true;
 }

@@ -11,9 +11,22 @@
 // debounce on the injected clock, the session counter, the delivery of engine reports on the
 // controller's thread with reports of an earlier session dropped, and the session's end. Each
 // controller keeps its own code table, prompt texts and link steps.
+//
+// The recognition engines, the speech prompt and the session text holder are shared by both
+// controllers, and the session begun last holds them: a controller whose device goes away ends
+// its own session, but touches them only while its session still holds them.
 class XVSessionGate
 {
 public:
+    XVSessionGate() = default;
+    ~XVSessionGate()
+    {
+        if (s_holder == this)
+            s_holder = nullptr;
+    }
+    XVSessionGate(const XVSessionGate &) = delete;
+    XVSessionGate &operator=(const XVSessionGate &) = delete;
+
     // Presses closer than a second are refused, and a refused press restarts the second.
     // Returns false for a refused press; otherwise starts the next session.
     bool tryBegin();
@@ -26,6 +39,9 @@ public:
         m_active = false;
         ++m_session;
     }
+
+    // This gate's current session is the one begun last, of either controller.
+    bool holdsSharedParts() const { return s_holder == this && s_holderSession == m_session; }
 
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
@@ -59,4 +75,7 @@ private:
     bool m_active = false;
     double m_startTime = 0;
     quint64 m_session = 0;
+    // The gate and session begun last (main thread only).
+    static inline const XVSessionGate *s_holder = nullptr;
+    static inline quint64 s_holderSession = 0;
 };

@@ -98,6 +98,7 @@ private Q_SLOTS:
     void commandsGoToTheCurrentReceiver();
     void twoReceiversAttachAndRemove();
     void removingTheTargetKeepsTheOtherReceiver();
+    void eachReceiverHasItsOwnKeyCodes();
     void failedOpenIsNotAnnounced();
     void shortOrStrayReportsAreDropped();
 };
@@ -368,11 +369,10 @@ void tst_XVHidapiManager::twoReceiversAttachAndRemove()
     QCOMPARE(rig.hid.writesTo(kB).size(), 2);
     QCOMPARE(rig.hid.writesTo(kA).size(), 1);
 
-    // The information is taken once, from whichever report comes first; the key code is shared.
-    rig.send(kA, deviceReport(1, 0x21, 40));
-    rig.send(kB, deviceReport(1, 0x21, 90));
+    // The information is taken once, from whichever report comes first.
+    rig.send(kA, deviceReport(1, 0, 40));
+    rig.send(kB, deviceReport(1, 0, 90));
     QCOMPARE(rig.record()->power(), 40.0);
-    QCOMPARE(rig.codes, QList<qint64>{33});
 
     // Removing the receiver we do not talk to changes nothing else.
     rig.posted.clear();
@@ -414,6 +414,46 @@ void tst_XVHidapiManager::removingTheTargetKeepsTheOtherReceiver()
     QCOMPARE(rig.record()->power(), 35.0);
     QVERIFY(rig.usb->hidDeviceConnected());
     QCOMPARE(rig.record()->deviceConnectionMode(), 1);
+}
+
+void tst_XVHidapiManager::eachReceiverHasItsOwnKeyCodes()
+{
+    Rig rig;
+    QStringList sources;
+    rig.usb->setCallbackBlock([&](bool, qint64 code) {
+        rig.codes << code;
+        sources << rig.usb->keySource().value_or(QString());
+    });
+    QStringList removed;
+    rig.usb->setReceiverRemovedCallback([&](const QString &path) { removed << path; });
+    rig.attach(kA);
+    rig.attach(kB);
+
+    // A holds its key while B reports codes of its own: A's release still comes through.
+    rig.send(kA, keyReport(0x21));
+    rig.send(kB, keyReport(0x21));
+    rig.send(kB, keyReport(0x22));
+    rig.send(kA, keyReport(0x21));
+    rig.send(kA, keyReport(0x22));
+    rig.send(kA, keyReport(0x22));
+    QCOMPARE(rig.codes, (QList<qint64>{33, 33, 34, 34}));
+    QCOMPARE(sources, (QStringList{kA, kB, kB, kA}));
+    QCOMPARE(rig.usb->type(), 34);
+
+    // Each removal is told with its receiver; the last code's receiver takes the code with it.
+    rig.hid.remove(kB);
+    QCOMPARE(removed, QStringList{kB});
+    QCOMPARE(rig.usb->keySource(), std::optional<QString>(kA));
+    rig.hid.remove(kA);
+    QCOMPARE(removed, (QStringList{kB, kA}));
+    QCOMPARE(rig.usb->keySource(), std::nullopt);
+    QCOMPARE(rig.usb->type(), 0);
+
+    // Plugged in again, its last code is a new one.
+    rig.attach(kA);
+    rig.send(kA, keyReport(0x22));
+    QCOMPARE(rig.codes.size(), 5);
+    QCOMPARE(rig.codes.last(), 34);
 }
 
 void tst_XVHidapiManager::failedOpenIsNotAnnounced()

@@ -320,29 +320,39 @@ void tst_XVAudioMonitorServiceForBLE::finalResultFromAnotherThread()
 void tst_XVAudioMonitorServiceForBLE::mouseGoneCancelsTheSession_data()
 {
     QTest::addColumn<QByteArray>("keys");
-    QTest::addColumn<bool>("finalFirst"); // the final result came before the mouse went away
-    QTest::newRow("while the key is held") << QByteArray("\x21") << false;
-    QTest::newRow("released, before the final result") << QByteArray("\x21\x22") << false;
-    QTest::newRow("after the final result") << QByteArray("\x21\x22") << true;
+    // What the engine said before the mouse went away: nothing, its final result, or the end of
+    // its connection (a failure); after the last two the session awaits nothing.
+    QTest::addColumn<qint64>("lastStatus");
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("while the key is held") << QByteArray("\x21") << qint64(-1) << true;
+    QTest::newRow("released, before the final result")
+        << QByteArray("\x21\x22") << qint64(-1) << true;
+    QTest::newRow("after the final result")
+        << QByteArray("\x21\x22") << qint64(XVAsrEngine::StatusFinal) << false;
+    QTest::newRow("released, connection ended without a result")
+        << QByteArray("\x21\x22") << qint64(XVAsrEngine::StatusFailure) << false;
 }
 
 void tst_XVAudioMonitorServiceForBLE::mouseGoneCancelsTheSession()
 {
     QFETCH(QByteArray, keys);
-    QFETCH(bool, finalFirst);
+    QFETCH(qint64, lastStatus);
+    QFETCH(bool, cancelled);
     Rig rig;
     for (const char key : keys)
         rig.key(quint8(key));
-    if (finalFirst) {
+    if (lastStatus == XVAsrEngine::StatusFinal) {
         rig.engine.finalResult();
         QTRY_COMPARE(rig.strokes, QStringList{"paste"});
         rig.strokes.clear();
+    } else if (lastStatus == XVAsrEngine::StatusFailure) {
+        rig.engine.sessions.last()(false, QString(), true, XVAsrEngine::StatusFailure);
     }
 
     rig.service.cancelAsr();
-    QCOMPARE(rig.engine.cancels, finalFirst ? 0 : 1);
+    QCOMPARE(rig.engine.cancels, cancelled ? 1 : 0);
     QVERIFY(!rig.service.hadStart());
-    if (!finalFirst)
+    if (cancelled)
         QVERIFY(!rig.prompt.isShow());
     // What the engine still says belongs to no session: nothing is pasted.
     rig.engine.finalResult();

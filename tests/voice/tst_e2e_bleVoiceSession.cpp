@@ -4,25 +4,33 @@
 // paste packet is written to the mouse's data characteristic.
 #include "device/BLEModel.h"
 #include "device/BLETool.h"
+#include "device/HidOrderService.h"
 #include "device/SBCUtil.h"
 #include "device/XVHidHelper.h"
+#include "device/XVHidapiManager.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
 #include "platform/UserDefaults.h"
 #include "support/AIUIPeer.h"
+#include "support/FakeAudioInput.h"
 #include "support/FakeBleCentral.h"
 #include "support/FakeClipboard.h"
+#include "support/FakeHidManager.h"
+#include "support/FakePermissionBackend.h"
 #include "support/LogRecorder.h"
 #include "support/RecognisableSecrets.h"
 #include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVActionManager.h"
+#include "voice/XVAudioMonitorService.h"
 #include "voice/XVAudioMonitorServiceForBLE.h"
 #include "voice/asr/XVAIUIWebApiAsrService.h"
+#include "voice/asr/XVAudioQueueCapture.h"
 #include "voice/overlay/SpeechParsingManager.h"
 #include "voice/overlay/XVSpeechViewShow.h"
 
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +38,30 @@ namespace {
 const QString kMouse = QStringLiteral("C0:FF:EE:00:00:01");
 const QByteArray kPastePacket = QByteArray::fromHex("0f05a1011901"); // Control+V on Linux
 const QByteArray kInfoRequest = QByteArray::fromHex("0f04a00000");
+const QString kReceiver = QStringLiteral("/dev/hidraw-dual");
+
+QByteArray receiverKeyReport(quint8 code)
+{
+    QByteArray r(16, '\0');
+    r[0] = 0x0A;
+    r[5] = static_cast<char>(code);
+    return r;
+}
+
+// The USB receiver of the same mouse, on the shared receiver link (the paste goes through it),
+// so it is attached once for the whole process. Its family takes the voice from the system input.
+FakeHidManager *sharedReceiver()
+{
+    static FakeHidManager *receiver = [] {
+        auto fake = std::make_unique<FakeHidManager>();
+        FakeHidManager *raw = fake.get();
+        Platform::install<HidManager>(std::move(fake));
+        XVHidapiManager::sharedXVHidapiManager();
+        raw->attach(FakeHidManager::receiver(kReceiver, 0xABC8, 0xCA05));
+        return raw;
+    }();
+    return receiver;
+}
 
 // A connected fake mouse on the real link, parser and controller, with Mandarin from a client in
 // China (engine 3, AIUI) pointed at a local peer.
@@ -95,6 +127,8 @@ class tst_e2e_bleVoiceSession : public QObject
 private Q_SLOTS:
     void pressSpeakReleasePastesThroughTheMouse();
     void mouseGoneWhileSpeakingCancelsTheSession();
+    void mouseGoneLeavesTheReceiversSessionRunning_data();
+    void mouseGoneLeavesTheReceiversSessionRunning();
 };
 
 void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
@@ -168,6 +202,81 @@ void tst_e2e_bleVoiceSession::mouseGoneWhileSpeakingCancelsTheSession()
     QCOMPARE(rig.peer.audioFrames().size(), 1);
     QCOMPARE(rig.central.dataWrites(kMouse), QList<QByteArray>{kInfoRequest});
     QVERIFY(rig.clipboard->string().isEmpty());
+}
+
+void tst_e2e_bleVoiceSession::mouseGoneLeavesTheReceiversSessionRunning_data()
+{
+    QTest::addColumn<QString>("bleSession");
+    QTest::newRow("failed while the key was held") << QStringLiteral("failed");
+    QTest::newRow("released, connection ended without a final result") << QStringLiteral("ended");
+    QTest::newRow("released, final result still pending") << QStringLiteral("pending");
+}
+
+// A dual-mode mouse switched over to its receiver: the receiver's session runs on the same engine
+// and prompt when the Bluetooth LE link finally notices the mouse is gone.
+void tst_e2e_bleVoiceSession::mouseGoneLeavesTheReceiversSessionRunning()
+{
+    QFETCH(QString, bleSession);
+    Rig rig;
+    FakeHidManager *receiver = sharedReceiver();
+    FakeAudioInput::install();
+    Platform::install<PermissionBackend>(std::make_unique<FakePermissionBackend>());
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // the Chinese texts
+    XVAudioMonitorService usb{
+        XVHidapiManager::sharedXVHidapiManager(), &rig.prompt, &rig.sp, {}, [&rig] {
+            return std::make_unique<XVAudioQueueCapture>(nullptr, &rig.prompt);
+        }};
+    QVERIFY(receiver->sendInputReport(kReceiver, receiverKeyReport(0xff))); // a neutral code
+    receiver->clearWrites();
+    AIUIPeer &peer = rig.peer;
+    QSignalSpy finished(rig.engine, &XVWebSocketAsrEngine::sessionFinished);
+
+    rig.connectMouse();
+    rig.pressTyping();
+    if (bleSession == QLatin1String("failed")) {
+        peer.closeClient();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(rig.central.notify(kMouse, FakeBleCentral::keyMessage(0x22)));
+    } else {
+        peer.setCloseAfterEndMarker(bleSession == QLatin1String("ended"));
+        QVERIFY(rig.central.notify(kMouse, FakeBleCentral::keyMessage(0x22)));
+        QVERIFY(rig.central.notify(kMouse, FakeBleCentral::voiceMessage(3))); // the last one
+        QTRY_COMPARE(peer.endMarkers(), 1);
+        if (bleSession == QLatin1String("ended"))
+            QTRY_COMPARE(finished.count(), 1);
+    }
+    QTRY_VERIFY(!rig.controller.hadStart());
+    QVERIFY(rig.clipboard->string().isEmpty());
+
+    // Voice typing held on the receiver: a new connection with the system input.
+    const int connections = peer.connectionCount();
+    QVERIFY(receiver->sendInputReport(kReceiver, receiverKeyReport(0x21)));
+    QVERIFY(usb.hadStart());
+    QTRY_VERIFY(rig.engine->audioQueueCapture() && rig.engine->audioQueueCapture()->isRecording());
+    QCOMPARE(peer.connectionCount(), connections + 1);
+    QVERIFY(peer.sendText(AIUIPeer::result("rpl", {"接着说"}, false)));
+    QTRY_COMPARE(rig.sp.getOrResultStr(), QStringLiteral("接着说"));
+    const int endMarkers = peer.endMarkers();
+
+    rig.central.removeMouse(kMouse);
+    QTRY_VERIFY(!rig.link.connected());
+    // The receiver's session goes on: prompt, connection and microphone.
+    QVERIFY(usb.hadStart());
+    QVERIFY(rig.prompt.isShow());
+    QCOMPARE(rig.prompt.tipTextView()->text(), QStringLiteral("请说话······"));
+    QVERIFY(rig.engine->isConnected());
+    QVERIFY(peer.clientConnected());
+    QVERIFY(rig.engine->audioQueueCapture()->isRecording());
+    QVERIFY(usb.audioQueueCapture()->isRecording());
+
+    // Its release pastes through the receiver and ends the stream.
+    QVERIFY(receiver->sendInputReport(kReceiver, receiverKeyReport(0x22)));
+    QCOMPARE(rig.clipboard->string(), QStringLiteral("接着说"));
+    QCOMPARE(receiver->writesTo(kReceiver),
+             QList<QByteArray>{HidOrderService::getCmdAndVOrder(8, rig.info->mouseInfoItem())});
+    QTRY_COMPARE(peer.endMarkers(), endMarkers + 1);
+    peer.closeClient();
+    QTRY_VERIFY(!rig.engine->isConnected());
 }
 
 QTEST_MAIN(tst_e2e_bleVoiceSession)

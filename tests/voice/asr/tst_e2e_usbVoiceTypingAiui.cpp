@@ -28,6 +28,7 @@
 
 namespace {
 const QString kReceiver = QStringLiteral("/dev/hidraw0");
+const QString kOther = QStringLiteral("/dev/hidraw5");
 
 QByteArray keyReport(quint8 code)
 {
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void pressSpeakReleasePastesTheText();
     void releaseBeforeTheConnectionOpensLeavesNoMicrophoneRunning();
     void unpluggingTheReceiverCancelsTheSession();
+    void sessionBelongsToTheReceiverWhoseKeyStartedIt_data();
+    void sessionBelongsToTheReceiverWhoseKeyStartedIt();
     // Last: it switches the device record to a receiver family that streams its own PCM.
     void receiverThatStreamsPcmEndsWithItsLastPacket();
 
@@ -95,6 +98,10 @@ void tst_e2e_usbVoiceTypingAiui::init()
     m_peer->setExpectedApiKey(RecognisableSecrets::kAiuiApiKey);
     d->setString(QStringLiteral("127.0.0.1"), XVAIUIWebApiAsrService::kHostKey);
     d->setInteger(m_peer->start(), XVAIUIWebApiAsrService::kPortKey);
+    // Only the one receiver is plugged in, whatever a failed test left behind.
+    m_hid->remove(kOther);
+    if (!m_hid->isOpen(kReceiver))
+        m_hid->attach(FakeHidManager::receiver(kReceiver, 0xABC8, 0xCA05));
     m_hid->clearWrites();
     m_clipboard->clearContents();
     // A second apart from the last press, so the debounce lets the next one through.
@@ -213,6 +220,78 @@ void tst_e2e_usbVoiceTypingAiui::unpluggingTheReceiverCancelsTheSession()
     QVERIFY(prompt->isShow());
     QVERIFY(m_hid->sendInputReport(kReceiver, keyReport(0x22)));
     QTRY_COMPARE(finished.count(), 2);
+}
+
+void tst_e2e_usbVoiceTypingAiui::sessionBelongsToTheReceiverWhoseKeyStartedIt_data()
+{
+    QTest::addColumn<int>("otherCode"); // what the other receiver sends during the session
+    QTest::addColumn<bool>("holderUnplugged");
+    for (const int code : {0x21, 0x22, 0x1e}) {
+        const QByteArray hex = QByteArray::number(code, 16);
+        QTest::addRow("other sends %s, holder unplugged", hex.constData()) << code << true;
+        QTest::addRow("other sends %s, other unplugged", hex.constData()) << code << false;
+    }
+}
+
+void tst_e2e_usbVoiceTypingAiui::sessionBelongsToTheReceiverWhoseKeyStartedIt()
+{
+    QFETCH(int, otherCode);
+    QFETCH(bool, holderUnplugged);
+    AIUIPeer &peer = *m_peer;
+    peer.addReply(AIUIPeer::When::AfterAudioFrame, AIUIPeer::result("rpl", {"今天"}, false), 0, 1);
+    peer.addReply(AIUIPeer::When::AfterEndMarker, AIUIPeer::result("apd", {"今天"}, true));
+    XVAIUIWebApiAsrService *engine = XVAIUIWebApiAsrService::sharedXVAIUIWebApiAsrService();
+    XVSpeechViewShow *prompt = XVSpeechViewShow::sharedXVSpeechViewShow();
+    QSignalSpy finished(engine, &XVWebSocketAsrEngine::sessionFinished);
+    m_hid->attach(FakeHidManager::receiver(kOther, 0xABC8, 0xCA05));
+    m_hid->clearWrites();
+
+    const int queuesBefore = m_audio->queueCount();
+    QVERIFY(m_hid->sendInputReport(kReceiver, keyReport(0x21))); // voice typing held on A
+    QTRY_VERIFY(engine->audioQueueCapture() && engine->audioQueueCapture()->isRecording());
+    QVERIFY(FakeAudioInput::deliver(m_audio->lastQueue(), pcm(1)));
+    QTRY_COMPARE(SpeechParsingManager::sharedSpeechParsingManager()->getOrResultStr(),
+                 QStringLiteral("今天"));
+    const int queues = m_audio->queueCount();
+
+    // Well past the debounce, the other receiver sends a code: the session stays A's.
+    m_clock->advanceMs(2000);
+    QVERIFY(m_hid->sendInputReport(kOther, keyReport(quint8(otherCode))));
+    QVERIFY(m_monitor->hadStart());
+    QCOMPARE(peer.connectionCount(), 1);
+    QCOMPARE(m_audio->queueCount(), queues);
+
+    m_hid->remove(holderUnplugged ? kReceiver : kOther);
+    if (holderUnplugged) {
+        // A's key will never be released: the session ends as a cancelled one.
+        QVERIFY(!m_monitor->hadStart());
+        QTRY_VERIFY(!prompt->isShow());
+        for (int i = queuesBefore; i < m_audio->queueCount(); ++i)
+            QVERIFY(m_audio->queue(i)->stopped);
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!engine->isConnected());
+        QCOMPARE(peer.endMarkers(), 0);
+        QVERIFY(m_clipboard->string().isEmpty());
+        QVERIFY(m_hid->writes().isEmpty());
+        return;
+    }
+
+    // B's removal leaves A's session running, and A's release acts on it.
+    QVERIFY(m_monitor->hadStart());
+    QVERIFY(prompt->isShow());
+    QVERIFY(engine->isConnected());
+    for (int i = queuesBefore; i < m_audio->queueCount(); ++i)
+        QVERIFY(!m_audio->queue(i)->stopped);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(m_hid->sendInputReport(kReceiver, keyReport(0x22)));
+    QVERIFY(!m_monitor->hadStart());
+    QCOMPARE(m_clipboard->string(), QStringLiteral("今天"));
+    QVERIFY(!m_hid->writesTo(kReceiver).isEmpty());
+    QCOMPARE(m_hid->writesTo(kReceiver).last(),
+             HidOrderService::getCmdAndVOrder(
+                 8, XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()));
+    QVERIFY(finished.wait());
+    QCOMPARE(peer.endMarkers(), 1);
 }
 
 void tst_e2e_usbVoiceTypingAiui::receiverThatStreamsPcmEndsWithItsLastPacket()
