@@ -42,7 +42,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -330,7 +329,7 @@ void AppDelegate::redirectNSlogToDocumentFolder()
         m_streamRedirect(path);
 }
 
-void AppDelegate::redirectStandardStreams(const QString &path)
+void AppDelegate::redirectStandardStreams(const QString &path, qint64 limit)
 {
     const int fd = LogFile::openForAppend(path);
     if (fd < 0) {
@@ -339,12 +338,9 @@ void AppDelegate::redirectStandardStreams(const QString &path)
                              << "cannot be used (" + reason + "): this run logs to standard error";
         return;
     }
-    std::fflush(stdout);
-    std::fflush(stderr);
-    ::dup2(fd, STDOUT_FILENO);
-    ::dup2(fd, STDERR_FILENO);
-    ::close(fd);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (!LogFile::redirectStandardStreams(fd, limit))
+        qWarning().noquote() << "Standard output and error cannot be sent to the log file: this "
+                                "run logs to standard error";
 }
 
 void AppDelegate::selfStartUponStartup(bool flag)

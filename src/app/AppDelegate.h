@@ -64,16 +64,22 @@ public:
     static void pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now);
     static constexpr int kKeptLogFiles = 10;
     static constexpr int kKeptLogDays = 14;
+    // What one run may write into its log. A normal run writes a few lines per voice session, far
+    // below it; a library or a loop that floods the log stops here instead of filling the disk.
+    // With kKeptLogFiles logs the folder stays under 80 MiB, and a log stays small enough to go
+    // with a feedback upload, which sends it whole.
+    static constexpr qint64 kLogFileLimit = 8 * 1024 * 1024;
     // The first text of a new log file.
     static QByteArray logFileHeader();
-    // Points standard output and standard error at the log file at `path`. Nothing changes (with
-    // a warning) when `path` is not a regular file.
-    static void redirectStandardStreams(const QString &path);
+    // Points standard output and standard error at the log file at `path`, which then takes at
+    // most `limit` bytes. Nothing changes (with a warning) when `path` is not a regular file.
+    static void redirectStandardStreams(const QString &path, qint64 limit = kLogFileLimit);
     // Replaces the stream redirection of redirectNSlogToDocumentFolder (tests keep their output).
     void setStreamRedirect(std::function<void(const QString &path)> redirect)
     {
         m_streamRedirect = std::move(redirect);
     }
+    void setLogFileLimit(qint64 bytes) { m_logFileLimit = bytes; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,5 +94,8 @@ private:
     bool m_noTrayReported = false;
     bool m_quitting = false;
     bool m_painted = false;
-    std::function<void(const QString &)> m_streamRedirect = &AppDelegate::redirectStandardStreams;
+    qint64 m_logFileLimit = kLogFileLimit;
+    std::function<void(const QString &)> m_streamRedirect = [this](const QString &path) {
+        redirectStandardStreams(path, m_logFileLimit);
+    };
 };

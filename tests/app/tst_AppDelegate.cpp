@@ -39,8 +39,11 @@
 namespace {
 
 // Child mode: prepare the log file in the data folder given as argument (at the launch time given,
-// else now), redirect the streams and write one line to each.
-int runChild(const QString &dataFolder, const QString &launchTime)
+// else now), redirect the streams and write one line to each. With a size limit for the log, it
+// then floods the log: as a library writing to standard error ("library") or as a loop of
+// messages ("messages").
+int runChild(const QString &dataFolder, const QString &launchTime, qint64 limit,
+             const QByteArray &flood)
 {
     DataFolder::setOverridePath(dataFolder);
     if (launchTime.isEmpty())
@@ -52,10 +55,19 @@ int runChild(const QString &dataFolder, const QString &launchTime)
     FakeStatusItemHost tray;
     FakeLoginItems login;
     AppDelegate delegate(&services, &tray, &login);
+    if (limit > 0)
+        delegate.setLogFileLimit(limit);
     delegate.redirectNSlogToDocumentFolder();
     std::printf("stdout line\n");
     std::fflush(stdout);
     qInfo("stderr line");
+    for (int i = 0; i < 1000 && flood == "library"; ++i) {
+        const QByteArray line = "library line " + QByteArray::number(i) + '\n';
+        if (::write(STDERR_FILENO, line.constData(), size_t(line.size())) != line.size())
+            return 1;
+    }
+    for (int i = 0; i < 1000 && flood == "messages"; ++i)
+        qInfo("message line %d", i);
     return 0;
 }
 
@@ -120,6 +132,8 @@ private Q_SLOTS:
     void logFileIsOnlyARegularFile_data();
     void logFileIsOnlyARegularFile();
     void logFileThatIsAFifoDoesNotHoldTheStartUp();
+    void logFileIsBounded_data();
+    void logFileIsBounded();
     void filesLeftReadableAreNarrowed();
     void logRedirection_data();
     void logRedirection();
@@ -673,13 +687,53 @@ void tst_AppDelegate::logFileThatIsAFifoDoesNotHoldTheStartUp()
     QVERIFY(S_ISFIFO(st.st_mode));
 }
 
+void tst_AppDelegate::logFileIsBounded_data()
+{
+    QTest::addColumn<QString>("flood");
+    QTest::addColumn<QStringList>("kept"); // lines written before the log was full
+    QTest::newRow("a library writing to standard error")
+        << "library" << QStringList{"stderr line", "stdout line", "library line 0"};
+    QTest::newRow("a loop of messages")
+        << "messages" << QStringList{"stderr line", "message line 0"};
+}
+
+// A run's log holds at most its limit: a flood fills it up to one last line that says so, and the
+// rest is dropped. What came first is kept.
+void tst_AppDelegate::logFileIsBounded()
+{
+    QFETCH(QString, flood);
+    QFETCH(QStringList, kept);
+    QTemporaryDir data;
+    const qint64 limit = 4096;
+    QProcess child;
+    QVERIFY(
+        runLogChild(child, data.path(), {"2024-03-03 09:05:07", QString::number(limit), flood}));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray());
+
+    QFile log(data.filePath("Log/2024-03-03 09:05:07.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray content = log.readAll();
+    QVERIFY2(content.size() <= limit, QByteArray::number(content.size()));
+    QVERIFY(content.startsWith(AppDelegate::logFileHeader()));
+    for (const QString &line : kept)
+        QVERIFY2(content.contains(line.toUtf8() + '\n'), qPrintable(line));
+    const QByteArray full =
+        "The log file is full (4096 bytes): the rest of this run's log is dropped\n";
+    QVERIFY2(content.endsWith('\n' + full), content.right(200).constData());
+    QCOMPARE(content.count(full), 1);
+    QVERIFY(!content.contains("line 999"));
+}
+
 int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], "--log-child") == 0) {
         QApplication app(argc, argv);
         QStandardPaths::setTestModeEnabled(true);
         return runChild(QString::fromLocal8Bit(argv[2]),
-                        argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+                        argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString(),
+                        argc > 4 ? QByteArray(argv[4]).toLongLong() : 0,
+                        argc > 5 ? QByteArray(argv[5]) : QByteArray());
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
