@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/LogFile.h"
 #include "app/StartupTrace.h"
 #include "app/XVLaunchQueue.h"
 
@@ -35,10 +36,16 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QWidget>
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -230,36 +237,85 @@ QString AppDelegate::prepareLogFile(const QDateTime &launchTime)
     const QString data = DataFolder::path();
     if (data.isEmpty())
         return {};
+    XVUserInfoData *settings = XVUserInfoData::sharedXVUserInfoData();
     const QString folder = QDir(data).filePath(QStringLiteral("Log"));
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isSymLink()) {
+        qWarning().noquote() << "The log folder" << folder << "is a link (to"
+                             << folderInfo.symLinkTarget() + "): nothing is written into it or "
+                                                             "removed from it, and this run logs "
+                                                             "to standard error";
+        settings->setLogFilepath({});
+        return {};
+    }
     PrivateFiles::makeFolder(folder);
     const QString stamp = QLocale(QLocale::Chinese, QLocale::China)
                               .toString(launchTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString path = folder + QStringLiteral("/%1.log").arg(stamp);
-    QFile file(path);
-    const bool isNew = !file.exists();
-    if (PrivateFiles::open(file, QIODevice::WriteOnly | QIODevice::Append) && isNew)
-        file.write(logFileHeader());
-    file.close();
+    bool isNew = false;
+    const int fd = LogFile::openForAppend(path, &isNew);
+    if (fd < 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        qWarning().noquote() << "The log file" << path
+                             << "cannot be used (" + reason + "): this run logs to standard error";
+    } else {
+        if (isNew) {
+            const QByteArray header = logFileHeader();
+            if (::write(fd, header.constData(), size_t(header.size())) != header.size())
+                qWarning().noquote() << "The log file's first line could not be written";
+        }
+        ::close(fd);
+    }
     pruneLogFiles(folder, path, launchTime);
-    XVUserInfoData::sharedXVUserInfoData()->setLogFilepath(path);
-    return path;
+    settings->setLogFilepath(fd < 0 ? QString() : path);
+    return fd < 0 ? QString() : path;
 }
 
 void AppDelegate::pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now)
 {
-    const QDateTime oldest = now.addDays(-kKeptLogDays);
-    const QString currentName = QFileInfo(current).fileName();
-    int kept = 1; // the current log, whatever its time
-    const QFileInfoList logs = QDir(folder).entryInfoList({QStringLiteral("*.log")},
-                                                          QDir::Files | QDir::System, QDir::Time);
-    for (const QFileInfo &log : logs) {
-        if (log.fileName() == currentName)
-            continue;
-        if (kept < kKeptLogFiles && log.lastModified() >= oldest)
-            ++kept;
-        else if (!QFile::remove(log.filePath()))
-            qWarning().noquote() << "An old log file could not be removed:" << log.fileName();
+    static const QRegularExpression logName(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.log$)"));
+    // Through the folder's own descriptor: a link put in its place midway is not followed.
+    const int dir = LogFile::openFolder(folder);
+    if (dir < 0)
+        return;
+    const int listed = ::dup(dir);
+    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        ::close(dir);
+        return;
     }
+    struct Log
+    {
+        QByteArray name;
+        qint64 modified;
+    };
+    QList<Log> logs;
+    const QString currentName = QFileInfo(current).fileName();
+    while (const dirent *entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name == currentName || !logName.match(name).hasMatch())
+            continue;
+        struct stat st = {};
+        if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        logs.append({QByteArray(entry->d_name), qint64(st.st_mtime)});
+    }
+    ::closedir(entries);
+    std::sort(logs.begin(), logs.end(),
+              [](const Log &a, const Log &b) { return a.modified > b.modified; });
+    const qint64 oldest = now.addDays(-kKeptLogDays).toSecsSinceEpoch();
+    int kept = 1; // the current log, whatever its time
+    for (const Log &log : std::as_const(logs)) {
+        if (kept < kKeptLogFiles && log.modified >= oldest)
+            ++kept;
+        else if (::unlinkat(dir, log.name.constData(), 0) != 0)
+            qWarning().noquote() << "An old log file could not be removed:"
+                                 << QFile::decodeName(log.name);
+    }
+    ::close(dir);
 }
 
 void AppDelegate::redirectNSlogToDocumentFolder()
@@ -273,17 +329,18 @@ void AppDelegate::redirectNSlogToDocumentFolder()
         m_streamRedirect(path);
 }
 
-void AppDelegate::redirectStandardStreams(const QString &path)
+void AppDelegate::redirectStandardStreams(const QString &path, qint64 limit)
 {
-    const QByteArray native = QFile::encodeName(path);
-    // freopen closes the stream when it fails, so only reopen on a file we can write to.
-    if (access(native.constData(), W_OK) != 0)
+    const int fd = LogFile::openForAppend(path);
+    if (fd < 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        qWarning().noquote() << "The log file" << path
+                             << "cannot be used (" + reason + "): this run logs to standard error";
         return;
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (std::freopen(native.constData(), "a+", stdout))
-        std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    std::freopen(native.constData(), "a+", stderr);
+    }
+    if (!LogFile::redirectStandardStreams(fd, limit))
+        qWarning().noquote() << "Standard output and error cannot be sent to the log file: this "
+                                "run logs to standard error";
 }
 
 void AppDelegate::selfStartUponStartup(bool flag)

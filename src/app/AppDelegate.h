@@ -52,22 +52,34 @@ public:
     static void keepPrivateFilesPrivate();
     // Creates this launch's log file ("Log/<time>.log" in the data folder) with its header when it
     // does not exist yet, removes old logs (pruneLogFiles) and stores its path in the settings
-    // store. Returns the path, or nothing when the data folder is unknown.
+    // store. Returns the path, or nothing when the data folder is unknown or the log cannot be
+    // written there: a Log folder that is a link (it may be another program's folder), or
+    // something other than a regular file at the log's path (a FIFO would hold the start up).
+    // The run then logs to standard error, and the settings store holds no log path.
     static QString prepareLogFile(const QDateTime &launchTime);
     // Logs keep what was dictated, so only the newest stay: kKeptLogFiles at most, the current
-    // one among them, and none last written more than kKeptLogDays before `now`.
+    // one among them, and none last written more than kKeptLogDays before `now`. Only the app's
+    // own logs count and go: regular files named by a launch time, in `folder` itself, which is
+    // never entered through a link.
     static void pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now);
     static constexpr int kKeptLogFiles = 10;
     static constexpr int kKeptLogDays = 14;
+    // What one run may write into its log. A normal run writes a few lines per voice session, far
+    // below it; a library or a loop that floods the log stops here instead of filling the disk.
+    // With kKeptLogFiles logs the folder stays under 80 MiB, and a log stays small enough to go
+    // with a feedback upload, which sends it whole.
+    static constexpr qint64 kLogFileLimit = 8 * 1024 * 1024;
     // The first text of a new log file.
     static QByteArray logFileHeader();
-    // Reopens standard output and standard error for appending on `path`.
-    static void redirectStandardStreams(const QString &path);
-    // Replaces the stream reopening of redirectNSlogToDocumentFolder (tests keep their output).
+    // Points standard output and standard error at the log file at `path`, which then takes at
+    // most `limit` bytes. Nothing changes (with a warning) when `path` is not a regular file.
+    static void redirectStandardStreams(const QString &path, qint64 limit = kLogFileLimit);
+    // Replaces the stream redirection of redirectNSlogToDocumentFolder (tests keep their output).
     void setStreamRedirect(std::function<void(const QString &path)> redirect)
     {
         m_streamRedirect = std::move(redirect);
     }
+    void setLogFileLimit(qint64 bytes) { m_logFileLimit = bytes; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,5 +94,8 @@ private:
     bool m_noTrayReported = false;
     bool m_quitting = false;
     bool m_painted = false;
-    std::function<void(const QString &)> m_streamRedirect = &AppDelegate::redirectStandardStreams;
+    qint64 m_logFileLimit = kLogFileLimit;
+    std::function<void(const QString &)> m_streamRedirect = [this](const QString &path) {
+        redirectStandardStreams(path, m_logFileLimit);
+    };
 };

@@ -33,24 +33,41 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Child mode: prepare the log file in the data folder given as argument, redirect the streams
-// and write one line to each.
-int runChild(const QString &dataFolder)
+// Child mode: prepare the log file in the data folder given as argument (at the launch time given,
+// else now), redirect the streams and write one line to each. With a size limit for the log, it
+// then floods the log: as a library writing to standard error ("library") or as a loop of
+// messages ("messages").
+int runChild(const QString &dataFolder, const QString &launchTime, qint64 limit,
+             const QByteArray &flood)
 {
     DataFolder::setOverridePath(dataFolder);
-    Platform::install<Clock>(std::make_unique<SystemClock>());
+    if (launchTime.isEmpty())
+        Platform::install<Clock>(std::make_unique<SystemClock>());
+    else
+        Platform::install<Clock>(std::make_unique<FakeClock>(
+            QDateTime::fromString(launchTime, QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
     FakeShellServices services;
     FakeStatusItemHost tray;
     FakeLoginItems login;
     AppDelegate delegate(&services, &tray, &login);
+    if (limit > 0)
+        delegate.setLogFileLimit(limit);
     delegate.redirectNSlogToDocumentFolder();
     std::printf("stdout line\n");
     std::fflush(stdout);
     qInfo("stderr line");
+    for (int i = 0; i < 1000 && flood == "library"; ++i) {
+        const QByteArray line = "library line " + QByteArray::number(i) + '\n';
+        if (::write(STDERR_FILENO, line.constData(), size_t(line.size())) != line.size())
+            return 1;
+    }
+    for (int i = 0; i < 1000 && flood == "messages"; ++i)
+        qInfo("message line %d", i);
     return 0;
 }
 
@@ -63,6 +80,29 @@ QString readAll(const QString &path)
 QStringList logFiles(const QString &dataFolder)
 {
     return QDir(dataFolder + "/Log").entryList({"*.log"}, QDir::Files);
+}
+
+// Runs this test program in child mode (runChild) with `arguments` after the data folder; false
+// when it is not done within the deadline (it is killed then).
+bool runLogChild(QProcess &child, const QString &dataFolder, const QStringList &arguments = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_FORCE_STDERR_LOGGING", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{"--log-child", dataFolder} + arguments);
+    if (child.waitForFinished(30000))
+        return true;
+    child.kill();
+    child.waitForFinished();
+    return false;
+}
+
+bool makeFile(const QString &path, const QDateTime &modified)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("x\n") == 2 && f.flush() &&
+           f.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 
 } // namespace
@@ -87,6 +127,13 @@ private Q_SLOTS:
     void logFileNamedByLaunchTimeWithHeaderOnce();
     void oldLogsArePruned_data();
     void oldLogsArePruned();
+    void onlyTheAppsOwnLogsArePruned();
+    void logFolderThatIsALinkIsLeftAlone();
+    void logFileIsOnlyARegularFile_data();
+    void logFileIsOnlyARegularFile();
+    void logFileThatIsAFifoDoesNotHoldTheStartUp();
+    void logFileIsBounded_data();
+    void logFileIsBounded();
     void filesLeftReadableAreNarrowed();
     void logRedirection_data();
     void logRedirection();
@@ -494,15 +541,12 @@ void tst_AppDelegate::logRedirection()
         QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
         child.setChildProcessModifier([slave] { dup2(slave, STDOUT_FILENO); });
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_FORCE_STDERR_LOGGING", "1");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"--log-child", data.path()});
-    QVERIFY(child.waitForFinished(30000));
+    const bool finished = runLogChild(child, data.path());
     if (terminal) {
         ::close(slave);
         ::close(master);
     }
+    QVERIFY(finished);
     QCOMPARE(child.exitCode(), 0);
 
     const QStringList files = logFiles(data.path());
@@ -524,12 +568,172 @@ void tst_AppDelegate::logRedirection()
     }
 }
 
+// Pruning removes only what the app named itself: regular files named by a launch time. Other
+// files, links (whatever they point to), folders and FIFOs stay, however old.
+void tst_AppDelegate::onlyTheAppsOwnLogsArePruned()
+{
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    QTemporaryDir outside;
+    const QDateTime launch(QDate(2024, 3, 3), QTime(9, 5, 7));
+    const QDateTime yearAgo = launch.addYears(-1);
+    const QString folder = env.dataPath() + "/Log/";
+    QVERIFY(QDir().mkpath(folder));
+    const QStringList others{"other.log", "2023-03-03.log", "2023-03-03 09:05:07 (copy).log"};
+    for (const QString &name : others)
+        QVERIFY(makeFile(folder + name, yearAgo));
+    QVERIFY(makeFile(outside.filePath("kept.log"), yearAgo));
+    QVERIFY(QFile::link(outside.filePath("kept.log"), folder + "2023-01-01 00:00:00.log"));
+    QVERIFY(QDir().mkpath(folder + "2023-01-02 00:00:00.log"));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder + "2023-01-03 00:00:00.log").constData(), 0600), 0);
+    QVERIFY(makeFile(folder + "2023-01-04 00:00:00.log", yearAgo));
+
+    const QString current = AppDelegate::prepareLogFile(launch);
+    QStringList expected = others;
+    expected << QFileInfo(current).fileName() << "2023-01-01 00:00:00.log"
+             << "2023-01-02 00:00:00.log"
+             << "2023-01-03 00:00:00.log";
+    expected.sort();
+    QCOMPARE(
+        QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+        expected);
+    QCOMPARE(readAll(outside.filePath("kept.log")), QString("x\n"));
+}
+
+// A Log folder that is a link (here into a folder of other programs' logs) is neither written
+// into nor pruned: the run logs to standard error, and feedback goes without a log.
+void tst_AppDelegate::logFolderThatIsALinkIsLeftAlone()
+{
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    QTemporaryDir others;
+    const QDateTime launch(QDate(2024, 3, 3), QTime(9, 5, 7));
+    for (int i = 0; i < 15; ++i) {
+        const QString name = i < 5 ? launch.addDays(-30 - i).toString("yyyy-MM-dd HH:mm:ss")
+                                   : QString("program-%1").arg(i);
+        QVERIFY(makeFile(others.filePath(name + ".log"), launch.addYears(-1)));
+    }
+    const QStringList before = QDir(others.path()).entryList(QDir::Files, QDir::Name);
+    QVERIFY(QDir().mkpath(env.dataPath()));
+    QVERIFY(QFile::link(others.path(), env.dataPath() + "/Log"));
+    XVUserInfoData::sharedXVUserInfoData()->setLogFilepath("/earlier/launch.log");
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The log folder .* is a link"));
+    QCOMPARE(AppDelegate::prepareLogFile(launch), QString());
+    QCOMPARE(QDir(others.path()).entryList(QDir::Files, QDir::Name), before);
+    QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->logFilepath(), QString());
+}
+
+void tst_AppDelegate::logFileIsOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to a file elsewhere") << "link";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("FIFO that something reads") << "fifo";
+}
+
+// Only a regular file at the log's path is used as the log; anything else is left as it is.
+void tst_AppDelegate::logFileIsOnlyARegularFile()
+{
+    QFETCH(QString, kind);
+    TestEnvironment env;
+    ShellPageFakes fakes;
+    QTemporaryDir outside;
+    const QDateTime launch(QDate(2024, 3, 3), QTime(9, 5, 7));
+    QVERIFY(QDir().mkpath(env.dataPath() + "/Log"));
+    const QString path = env.dataPath() + "/Log/2024-03-03 09:05:07.log";
+    const QString elsewhere = outside.filePath("notes.txt");
+    QVERIFY(makeFile(elsewhere, launch));
+    int reader = -1;
+    if (kind == "link") {
+        QVERIFY(QFile::link(elsewhere, path));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+    }
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The log file .* cannot be used"));
+    const QString prepared = AppDelegate::prepareLogFile(launch);
+    if (reader >= 0)
+        ::close(reader);
+    QCOMPARE(prepared, QString());
+    QCOMPARE(XVUserInfoData::sharedXVUserInfoData()->logFilepath(), QString());
+    QCOMPARE(readAll(elsewhere), QString("x\n"));
+    QCOMPARE(QFileInfo(path).isSymLink(), kind == "link");
+}
+
+// A FIFO that nothing reads at the log's path does not hold the start up: the run logs to
+// standard error instead.
+void tst_AppDelegate::logFileThatIsAFifoDoesNotHoldTheStartUp()
+{
+    QTemporaryDir data;
+    const QString path = data.filePath("Log/2024-03-03 09:05:07.log");
+    QVERIFY(QDir().mkpath(data.filePath("Log")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    QProcess child;
+    QVERIFY2(runLogChild(child, data.path(), {"2024-03-03 09:05:07"}),
+             "the start waits on the FIFO");
+    QCOMPARE(child.exitCode(), 0);
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    QVERIFY2(err.contains(QRegularExpression("The log file .* cannot be used")), qPrintable(err));
+    QVERIFY2(err.contains("stderr line"), qPrintable(err));
+    QCOMPARE(child.readAllStandardOutput(), QByteArray("stdout line\n"));
+    struct stat st = {};
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+}
+
+void tst_AppDelegate::logFileIsBounded_data()
+{
+    QTest::addColumn<QString>("flood");
+    QTest::addColumn<QStringList>("kept"); // lines written before the log was full
+    QTest::newRow("a library writing to standard error")
+        << "library" << QStringList{"stderr line", "stdout line", "library line 0"};
+    QTest::newRow("a loop of messages")
+        << "messages" << QStringList{"stderr line", "message line 0"};
+}
+
+// A run's log holds at most its limit: a flood fills it up to one last line that says so, and the
+// rest is dropped. What came first is kept.
+void tst_AppDelegate::logFileIsBounded()
+{
+    QFETCH(QString, flood);
+    QFETCH(QStringList, kept);
+    QTemporaryDir data;
+    const qint64 limit = 4096;
+    QProcess child;
+    QVERIFY(
+        runLogChild(child, data.path(), {"2024-03-03 09:05:07", QString::number(limit), flood}));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(child.readAllStandardOutput(), QByteArray());
+
+    QFile log(data.filePath("Log/2024-03-03 09:05:07.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray content = log.readAll();
+    QVERIFY2(content.size() <= limit, QByteArray::number(content.size()));
+    QVERIFY(content.startsWith(AppDelegate::logFileHeader()));
+    for (const QString &line : kept)
+        QVERIFY2(content.contains(line.toUtf8() + '\n'), qPrintable(line));
+    const QByteArray full =
+        "The log file is full (4096 bytes): the rest of this run's log is dropped\n";
+    QVERIFY2(content.endsWith('\n' + full), content.right(200).constData());
+    QCOMPARE(content.count(full), 1);
+    QVERIFY(!content.contains("line 999"));
+}
+
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--log-child") == 0) {
+    if (argc >= 3 && qstrcmp(argv[1], "--log-child") == 0) {
         QApplication app(argc, argv);
         QStandardPaths::setTestModeEnabled(true);
-        return runChild(QString::fromLocal8Bit(argv[2]));
+        return runChild(QString::fromLocal8Bit(argv[2]),
+                        argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString(),
+                        argc > 4 ? QByteArray(argv[4]).toLongLong() : 0,
+                        argc > 5 ? QByteArray(argv[5]) : QByteArray());
     }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

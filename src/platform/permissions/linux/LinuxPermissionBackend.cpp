@@ -1,10 +1,11 @@
 #include "platform/permissions/PermissionBackend.h"
 
+#include "platform/Platform.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "platform/workspace/Workspace.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -59,7 +60,10 @@ public:
             qWarning().noquote() << "Settings address is not a valid URL; nothing opened";
             return;
         }
-        QDesktopServices::openUrl(url);
+        // The workspace's launcher, as for every program the app opens: the settings program
+        // gets the environment the app was started with, not what the app set for itself.
+        // A failure is logged there.
+        Platform::get<Workspace>()->openURL(url.toEncoded(), {});
     }
 
 private:
