@@ -46,13 +46,11 @@ void Selection::getText(Completion completion)
     const qint64 before =
         std::exchange(markingAtPress(), std::nullopt).value_or(board->markingCount());
     if (!board->hasMarkedText()) {
-        // Nothing can be read (Wayland): the pasteboard is left alone.
+        // Nothing can be read (Wayland).
         QTimer::singleShot(0, QCoreApplication::instance(),
                            [completion = std::move(completion)] { completion(QString()); });
         return;
     }
-    // Cleared first, so a read that brings nothing leaves nothing rather than old contents.
-    board->clearContents();
     const QDeadlineTimer deadline(kCopyWaitMs);
     if (board->markingCount() != before) {
         readMarkedText(board, deadline, std::move(completion));

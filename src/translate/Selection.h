@@ -4,11 +4,12 @@
 #include <functional>
 
 // Reads the text the user has just marked in another application and leaves it on the general
-// pasteboard: clears the pasteboard, asks the application that holds the marked text for it and
-// waits at most one second for the answer. A desktop that keeps no marked text (Wayland) gives
-// nothing, and its pasteboard is left alone. No key is ever typed into that application to copy:
-// a copy key is not a copy everywhere (Ctrl+C interrupts a terminal's program). The pasteboard's
-// earlier contents are not restored.
+// pasteboard: asks the application that holds the marked text for it and waits at most one second
+// for the answer. A desktop that keeps no marked text (Wayland) gives nothing. No key is ever typed
+// into that application to copy: a copy key is not a copy everywhere (Ctrl+C interrupts a
+// terminal's program). The pasteboard is touched only when a fresh marking was read, so a drag
+// that marks nothing leaves another application's copied contents alone; reading the marked text
+// needs no cleared pasteboard, and the earlier contents are not restored after a read.
 //
 // Only a marking made by the current drag counts: the drag's press notes how often text had been
 // marked so far, and a drag that marks nothing (moving a window) reads nothing, rather than the

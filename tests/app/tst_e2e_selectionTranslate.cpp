@@ -186,6 +186,7 @@ class tst_e2e_selectionTranslate : public QObject
 private Q_SLOTS:
     void markedTextIsTranslated_data();
     void markedTextIsTranslated();
+    void desktopDragLeavesTheClipboardAlone();
 
 private:
     // Starts xterm on the X screen showing the text under a program that notes each Ctrl+C in
@@ -316,6 +317,30 @@ void tst_e2e_selectionTranslate::markedTextIsTranslated()
                  text.topLeft() - QPoint(1, 1) + QPoint(120, 80));
     QVERIFY(!rig.controller.window()->isVisible());
     QCOMPARE(rig.peer.requestCount(), 1);
+}
+
+void tst_e2e_selectionTranslate::desktopDragLeavesTheClipboardAlone()
+{
+    SelectionRig rig;
+    XTestDesktop desktop;
+    QVERIFY(desktop.isOpen());
+    const QString copied = QStringLiteral("copied in another program");
+    XSelectionHolder holder("CLIPBOARD", copied);
+    QVERIFY(holder.isOpen());
+    QVERIFY(holder.own());
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), copied);
+    LogRecorder log;
+
+    // Over the empty desktop: nothing is marked.
+    rig.drag(desktop, 0, QPoint(450, 350), QPoint(650, 450));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!log.matching(kNothingNew).isEmpty(), 15000);
+    QVERIFY(holder.ownsSelection());
+    QVERIFY(!holder.lostSelection());
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), copied);
+    QVERIFY(!rig.controller.window()->isVisible());
+    QCOMPARE(rig.peer.requestCount(), 0);
 }
 
 int main(int argc, char **argv)

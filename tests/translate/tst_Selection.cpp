@@ -19,6 +19,7 @@ private Q_SLOTS:
 namespace {
 // A null text: nothing is marked at that moment.
 const QString kNone;
+
 } // namespace
 
 void tst_Selection::readsWhatThisDragMarked_data()
@@ -85,15 +86,15 @@ void tst_Selection::readsWhatThisDragMarked()
         done = true;
         text = t;
     });
-    // The pasteboard is cleared at once, whatever comes, where marked text can be read.
-    const QString earlier = kept ? QString() : QStringLiteral("earlier contents");
+    // Nothing needs clearing to read the marked text.
+    const QString earlier = QStringLiteral("earlier contents");
     QCOMPARE(board->string(), earlier);
     if (!after.isNull())
         board->markTextElsewhere(after);
     QTRY_VERIFY_WITH_TIMEOUT(done, Selection::kCopyWaitMs * 5);
 
     QCOMPARE(text.isEmpty() ? QString() : text, expected);
-    // What was read stays on the pasteboard; nothing read leaves it empty.
+    // What was read stays on the pasteboard; nothing read leaves what was there.
     QCOMPARE(board->string(), expected.isNull() ? earlier : expected);
     QCOMPARE(board->markedTextRequests, asked ? 1 : 0);
     QCOMPARE(log.matching({QStringLiteral("The drag marked no new text")}).size(),
