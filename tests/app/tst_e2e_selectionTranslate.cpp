@@ -186,6 +186,8 @@ class tst_e2e_selectionTranslate : public QObject
 private Q_SLOTS:
     void markedTextIsTranslated_data();
     void markedTextIsTranslated();
+    void dragThatPausesIsReadOnce_data();
+    void dragThatPausesIsReadOnce();
     void desktopDragLeavesTheClipboardAlone();
 
 private:
@@ -317,6 +319,55 @@ void tst_e2e_selectionTranslate::markedTextIsTranslated()
                  text.topLeft() - QPoint(1, 1) + QPoint(120, 80));
     QVERIFY(!rig.controller.window()->isVisible());
     QCOMPARE(rig.peer.requestCount(), 1);
+}
+
+void tst_e2e_selectionTranslate::dragThatPausesIsReadOnce_data()
+{
+    QTest::addColumn<bool>("holdsPastTheRead"); // the read set off by the pause gives up first
+    QTest::newRow("released while the read waits") << false;
+    QTest::newRow("held still past the read") << true;
+}
+
+void tst_e2e_selectionTranslate::dragThatPausesIsReadOnce()
+{
+    QFETCH(bool, holdsPastTheRead);
+    SelectionRig rig;
+    XTestDesktop desktop;
+    QVERIFY(desktop.isOpen());
+    const QString interrupts = m_dir.filePath(QStringLiteral("interrupts"));
+    QFile::remove(interrupts);
+    OtherProgram terminal;
+    quint64 terminalWindow = 0;
+    const QRect text = startTerminal(terminal, desktop, 0, interrupts, &terminalWindow);
+    QVERIFY(!text.isEmpty());
+    LogRecorder log;
+
+    // Half-way over the text the hand holds still with the button down, until the read after the
+    // last move starts (xterm takes the marking only on release); then it goes on and lets go.
+    const int y = text.center().y();
+    const QPoint from(text.left() + 1, y);
+    const QPoint to(text.right() - 1, y);
+    desktop.movePointer(0, from);
+    desktop.button(1, true);
+    QTRY_COMPARE(rig.presses, 1);
+    desktop.movePointer(0, (from + to) / 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.calls, 1, 10000);
+    if (holdsPastTheRead)
+        QTRY_COMPARE_WITH_TIMEOUT(log.matching(kNothingNew).size(), 1, 10000);
+    desktop.movePointer(0, to);
+    QVERIFY(desktop.waitForWindowManager());
+    desktop.button(1, false);
+
+    // Of the read set off by the pause and the one after the release, one translates the marking
+    // and the other gives way or finds nothing new.
+    const QStringList endings = kNothingNew + QStringList{QStringLiteral("A later read")};
+    QTRY_VERIFY_WITH_TIMEOUT(rig.calls == 2 && rig.resultText() == kTranslated &&
+                                 log.matching(endings).size() == 1,
+                             15000);
+    QVERIFY2(!QFile::exists(interrupts), "the terminal's program got Ctrl+C");
+    QCOMPARE(rig.peer.requestCount(), 1);
+    QCOMPARE(rig.controller.viewController()->queryView()->textView()->string(), kMarked);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), kMarked);
 }
 
 void tst_e2e_selectionTranslate::desktopDragLeavesTheClipboardAlone()
