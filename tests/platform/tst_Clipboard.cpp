@@ -37,7 +37,9 @@ public:
         m_utf8 = internAtom(m_c, "UTF8_STRING");
         m_incr = internAtom(m_c, "INCR");
         xcb_set_selection_owner(m_c, m_window, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
-        xcb_flush(m_c);
+        // A round trip: the server handles the clients in no set order, so a request of the test
+        // sent next could still find the selection without holder.
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
         m_notifier =
             std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_c), QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
