@@ -1,9 +1,11 @@
 // Selection translation on a real desktop: two X screens of the test's own under openbox. With the
 // select-text switch on, the user drags over text in another program: a terminal (xterm), whose
-// running program Ctrl+C would interrupt, or a line edit of another Qt process. The main window's
-// drag monitor, on the real XInput2 monitor, calls the panel, which reads the marked text from
-// the X selection, leaves it on the clipboard and translates it through the local Baidu peer.
-// Nothing is typed into the program; a drag that marks nothing (a window move) opens nothing.
+// running program Ctrl+C would interrupt, a line edit of another Qt process, or an older program
+// that answers a request for UTF-8 with Latin-1. The main window's drag monitor, on the real
+// XInput2 monitor, calls the panel, which reads the marked text from the X selection, leaves it on
+// the clipboard and translates it through the local Baidu peer. Nothing is typed into the program;
+// a drag that marks nothing (a window move, a drag on the desktop) opens nothing and leaves the
+// clipboard of another program alone; a drag that pauses with the button held is read once.
 #include "app/XVPageHooks.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
@@ -16,6 +18,7 @@
 #include "support/HomePageRig.h"
 #include "support/LogRecorder.h"
 #include "support/PrivateDesktop.h"
+#include "support/XSelectionHolder.h"
 #include "support/XTestDesktop.h"
 #include "translate/Configuration.h"
 #include "translate/NormalResultView.h"
@@ -38,6 +41,7 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -45,6 +49,10 @@ const char kLineEditArgument[] = "--line-edit";
 const char kPath[] = "/api/trans/vip/translate";
 const QString kMarked = QStringLiteral("hello world");
 const QString kTranslated = QStringLiteral("你好，世界");
+const QStringList kNothingNew{QStringLiteral("The drag marked no new text")};
+
+// The other program the text is marked in.
+enum Program { Terminal, LineEdit, Latin1Holder };
 
 // The other Qt application: a line edit holding the text, which prints the place of its text
 // (device pixels of its X screen) once it is on screen.
@@ -93,13 +101,15 @@ QString displayOfScreen(int xScreen)
 }
 
 // The panel of this test, called by the main window's drag monitor in place of the shared one;
-// the press that begins a drag goes to the real selection reader, and is counted.
+// the press that begins a drag goes to the real selection reader. Both are counted.
 class ScopedPanelHooks
 {
 public:
-    ScopedPanelHooks(TranslateWindowController *controller, int *presses)
-        : m_savedSelection(XVPageHooks::setSelectionTranslate(
-              [controller] { controller->selectionTranslate(); }))
+    ScopedPanelHooks(TranslateWindowController *controller, int *presses, int *calls)
+        : m_savedSelection(XVPageHooks::setSelectionTranslate([controller, calls] {
+            ++*calls;
+            controller->selectionTranslate();
+        }))
         , m_savedMarking(XVPageHooks::setMarkingMayStart([presses] {
             ++*presses;
             Selection::markingMayStart();
@@ -164,7 +174,8 @@ struct SelectionRig
     Configuration configuration;
     TranslateWindowController controller{&configuration};
     int presses = 0;
-    ScopedPanelHooks hooks{&controller, &presses};
+    int calls = 0;
+    ScopedPanelHooks hooks{&controller, &presses, &calls};
 };
 
 } // namespace
@@ -175,6 +186,9 @@ class tst_e2e_selectionTranslate : public QObject
 private Q_SLOTS:
     void markedTextIsTranslated_data();
     void markedTextIsTranslated();
+    void dragThatPausesIsReadOnce_data();
+    void dragThatPausesIsReadOnce();
+    void desktopDragLeavesTheClipboardAlone();
 
 private:
     // Starts xterm on the X screen showing the text under a program that notes each Ctrl+C in
@@ -226,37 +240,48 @@ QRect tst_e2e_selectionTranslate::startTerminal(OtherProgram &terminal, XTestDes
 
 void tst_e2e_selectionTranslate::markedTextIsTranslated_data()
 {
-    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<int>("program");
     QTest::addColumn<int>("xScreen");
-    QTest::newRow("xterm, first screen") << true << 0;
-    QTest::newRow("xterm, second screen") << true << 1;
-    QTest::newRow("a line edit of another Qt process") << false << 0;
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("xterm, first screen") << int(Terminal) << 0 << kMarked;
+    QTest::newRow("xterm, second screen") << int(Terminal) << 1 << kMarked;
+    QTest::newRow("a line edit of another Qt process") << int(LineEdit) << 0 << kMarked;
+    QTest::newRow("a program that answers UTF-8 requests with Latin-1")
+        << int(Latin1Holder) << 0 << QStringLiteral("café");
 }
 
 void tst_e2e_selectionTranslate::markedTextIsTranslated()
 {
-    QFETCH(bool, terminal);
+    QFETCH(int, program);
     QFETCH(int, xScreen);
+    QFETCH(QString, marked);
+    const bool terminal = program == Terminal;
     SelectionRig rig;
     XTestDesktop desktop;
     QVERIFY(desktop.isOpen());
     const QString interrupts = m_dir.filePath(QStringLiteral("interrupts"));
     QFile::remove(interrupts);
 
-    OtherProgram program;
+    OtherProgram other;
+    std::unique_ptr<XSelectionHolder> holder;
     QRect text;
     quint64 terminalWindow = 0;
     if (terminal) {
-        text = startTerminal(program, desktop, xScreen, interrupts, &terminalWindow);
-    } else {
-        program.process.start(QCoreApplication::applicationFilePath(),
-                              {QString::fromLatin1(kLineEditArgument), kMarked});
-        QVERIFY(program.process.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(program.process.canReadLine(), 15000);
-        const QList<QByteArray> r = program.process.readLine().trimmed().split(' ');
+        text = startTerminal(other, desktop, xScreen, interrupts, &terminalWindow);
+    } else if (program == LineEdit) {
+        other.process.start(QCoreApplication::applicationFilePath(),
+                            {QString::fromLatin1(kLineEditArgument), marked});
+        QVERIFY(other.process.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(other.process.canReadLine(), 15000);
+        const QList<QByteArray> r = other.process.readLine().trimmed().split(' ');
         QCOMPARE(r.size(), 4);
         // Beyond the text's two ends: the whole text is marked.
         text = QRect(r[0].toInt() + 1, r[1].toInt(), r[2].toInt() - 2, r[3].toInt());
+    } else {
+        holder = std::make_unique<XSelectionHolder>("PRIMARY", marked,
+                                                    XSelectionHolder::Utf8Answer::Latin1);
+        text = QRect(100, 120, 300, 40);
+        QVERIFY(holder->showWindow(text));
     }
     QVERIFY(!text.isEmpty());
 
@@ -271,12 +296,12 @@ void tst_e2e_selectionTranslate::markedTextIsTranslated()
     QCOMPARE(rig.resultText(), kTranslated);
     QVERIFY(rig.controller.window()->isVisible());
     QCOMPARE(desktop.screenOf(rig.controller.window()->winId()), xScreen);
-    QCOMPARE(rig.controller.viewController()->queryView()->textView()->string(), kMarked);
+    QCOMPARE(rig.controller.viewController()->queryView()->textView()->string(), marked);
     QCOMPARE(rig.peer.requestCount(), 1);
     const QUrlQuery form(QString::fromUtf8(rig.peer.lastRequest().body));
-    QCOMPARE(form.queryItemValue("q", QUrl::FullyDecoded), kMarked);
+    QCOMPARE(form.queryItemValue("q", QUrl::FullyDecoded), marked);
     // The marked text is on the clipboard afterwards.
-    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), kMarked);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), marked);
     if (!terminal || xScreen != 0)
         return;
 
@@ -289,12 +314,84 @@ void tst_e2e_selectionTranslate::markedTextIsTranslated()
     rig.drag(desktop, xScreen, titleBar, titleBar + QPoint(120, 80));
     if (QTest::currentTestFailed())
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !log.matching({QStringLiteral("The drag marked no new text")}).isEmpty(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!log.matching(kNothingNew).isEmpty(), 15000);
     QTRY_COMPARE(desktop.geometryOf(terminalWindow).topLeft(),
                  text.topLeft() - QPoint(1, 1) + QPoint(120, 80));
     QVERIFY(!rig.controller.window()->isVisible());
     QCOMPARE(rig.peer.requestCount(), 1);
+}
+
+void tst_e2e_selectionTranslate::dragThatPausesIsReadOnce_data()
+{
+    QTest::addColumn<bool>("holdsPastTheRead"); // the read set off by the pause gives up first
+    QTest::newRow("released while the read waits") << false;
+    QTest::newRow("held still past the read") << true;
+}
+
+void tst_e2e_selectionTranslate::dragThatPausesIsReadOnce()
+{
+    QFETCH(bool, holdsPastTheRead);
+    SelectionRig rig;
+    XTestDesktop desktop;
+    QVERIFY(desktop.isOpen());
+    const QString interrupts = m_dir.filePath(QStringLiteral("interrupts"));
+    QFile::remove(interrupts);
+    OtherProgram terminal;
+    quint64 terminalWindow = 0;
+    const QRect text = startTerminal(terminal, desktop, 0, interrupts, &terminalWindow);
+    QVERIFY(!text.isEmpty());
+    LogRecorder log;
+
+    // Half-way over the text the hand holds still with the button down, until the read after the
+    // last move starts (xterm takes the marking only on release); then it goes on and lets go.
+    const int y = text.center().y();
+    const QPoint from(text.left() + 1, y);
+    const QPoint to(text.right() - 1, y);
+    desktop.movePointer(0, from);
+    desktop.button(1, true);
+    QTRY_COMPARE(rig.presses, 1);
+    desktop.movePointer(0, (from + to) / 2);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.calls, 1, 10000);
+    if (holdsPastTheRead)
+        QTRY_COMPARE_WITH_TIMEOUT(log.matching(kNothingNew).size(), 1, 10000);
+    desktop.movePointer(0, to);
+    QVERIFY(desktop.waitForWindowManager());
+    desktop.button(1, false);
+
+    // Of the read set off by the pause and the one after the release, one translates the marking
+    // and the other gives way or finds nothing new.
+    const QStringList endings = kNothingNew + QStringList{QStringLiteral("A later read")};
+    QTRY_VERIFY_WITH_TIMEOUT(rig.calls == 2 && rig.resultText() == kTranslated &&
+                                 log.matching(endings).size() == 1,
+                             15000);
+    QVERIFY2(!QFile::exists(interrupts), "the terminal's program got Ctrl+C");
+    QCOMPARE(rig.peer.requestCount(), 1);
+    QCOMPARE(rig.controller.viewController()->queryView()->textView()->string(), kMarked);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), kMarked);
+}
+
+void tst_e2e_selectionTranslate::desktopDragLeavesTheClipboardAlone()
+{
+    SelectionRig rig;
+    XTestDesktop desktop;
+    QVERIFY(desktop.isOpen());
+    const QString copied = QStringLiteral("copied in another program");
+    XSelectionHolder holder("CLIPBOARD", copied);
+    QVERIFY(holder.isOpen());
+    QVERIFY(holder.own());
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), copied);
+    LogRecorder log;
+
+    // Over the empty desktop: nothing is marked.
+    rig.drag(desktop, 0, QPoint(450, 350), QPoint(650, 450));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!log.matching(kNothingNew).isEmpty(), 15000);
+    QVERIFY(holder.ownsSelection());
+    QVERIFY(!holder.lostSelection());
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), copied);
+    QVERIFY(!rig.controller.window()->isVisible());
+    QCOMPARE(rig.peer.requestCount(), 0);
 }
 
 int main(int argc, char **argv)

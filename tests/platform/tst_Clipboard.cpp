@@ -18,11 +18,12 @@
 namespace {
 
 // Another X client that holds the marked text (it owns the primary selection) and answers the
-// requests for it as its mode says, as the selection protocol has it.
+// requests for it as its mode says, as the selection protocol has it (Latin1Answer answers a
+// request for UTF-8 with Latin-1 of type STRING, as some older programs do).
 class MarkedTextHolder
 {
 public:
-    enum Mode { Utf8, Latin1Only, InParts, Silent };
+    enum Mode { Utf8, Latin1Only, Latin1Answer, InParts, Silent };
 
     MarkedTextHolder(Mode mode, QByteArray text)
         : m_mode(mode)
@@ -36,7 +37,9 @@ public:
         m_utf8 = internAtom(m_c, "UTF8_STRING");
         m_incr = internAtom(m_c, "INCR");
         xcb_set_selection_owner(m_c, m_window, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
-        xcb_flush(m_c);
+        // A round trip: the server handles the clients in no set order, so a request of the test
+        // sent next could still find the selection without holder.
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
         m_notifier =
             std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_c), QSocketNotifier::Read);
         QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(),
@@ -74,6 +77,10 @@ private:
             const quint32 size = quint32(m_text.size());
             xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                                 m_incr, 32, 1, &size);
+            notify.property = request.property;
+        } else if (m_mode == Latin1Answer && request.target == m_utf8) {
+            xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
+                                XCB_ATOM_STRING, 8, uint32_t(m_text.size()), m_text.constData());
             notify.property = request.property;
         } else if (request.target == offered) {
             xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, request.requestor, request.property,
@@ -143,6 +150,8 @@ void tst_Clipboard::markedTextIsAskedOfItsHolder_data()
                            << QString("标记的 text");
     QTest::newRow("a holder of Latin-1 only")
         << int(MarkedTextHolder::Latin1Only) << QByteArray("caf\xe9") << QString("café");
+    QTest::newRow("Latin-1 in answer to a request for UTF-8")
+        << int(MarkedTextHolder::Latin1Answer) << QByteArray("caf\xe9") << QString("café");
     QTest::newRow("sent in parts: longer than read")
         << int(MarkedTextHolder::InParts) << QByteArray(4 << 20, 'a') << QString();
     QTest::newRow("the holder never answers")

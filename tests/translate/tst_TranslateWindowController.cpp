@@ -184,7 +184,8 @@ void tst_TranslateWindowController::dragThatMarksNothingShowsNothing()
     QCOMPARE(rig.engine->requestCount(), 0);
     QVERIFY(!rig.window()->isVisible());
     QVERIFY(!rig.controller()->hadShow());
-    QVERIFY(rig.clipboard->string().isNull());
+    // Nothing was read: what another application copied stays.
+    QCOMPARE(rig.clipboard->string(), QStringLiteral("earlier contents"));
 }
 
 void tst_TranslateWindowController::selectionIgnoredWhileCapturing()

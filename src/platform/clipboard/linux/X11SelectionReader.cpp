@@ -120,10 +120,10 @@ void X11SelectionReader::onSelectionNotify(quint32 window, quint32 property)
         finish(window, QString());
         return;
     }
-    finish(window, readProperty(window, it->second.target));
+    finish(window, readProperty(window));
 }
 
-QString X11SelectionReader::readProperty(quint32 window, quint32 target)
+QString X11SelectionReader::readProperty(quint32 window)
 {
     const XcbReply<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(m_connection,
@@ -144,9 +144,10 @@ QString X11SelectionReader::readProperty(quint32 window, quint32 target)
     }
     const auto *bytes = static_cast<const char *>(xcb_get_property_value(reply.get()));
     const int length = xcb_get_property_value_length(reply.get());
-    return reply->type == XCB_ATOM_STRING && target == XCB_ATOM_STRING
-               ? QString::fromLatin1(bytes, length)
-               : QString::fromUtf8(bytes, length);
+    // By the type of the answer, not of the request: a holder may answer a request for UTF-8
+    // with Latin-1.
+    return reply->type == XCB_ATOM_STRING ? QString::fromLatin1(bytes, length)
+                                          : QString::fromUtf8(bytes, length);
 }
 
 void X11SelectionReader::finish(quint32 window, const QString &text)

@@ -12,9 +12,10 @@ struct xcb_connection_t;
 // Reads the text of X11's primary selection (the text the user last marked) from the client that
 // holds it, by a selection conversion on a connection of its own, without blocking: each request
 // gets an invisible window of its own, on which the holder puts the text, and its own deadline.
-// UTF-8 is asked for first, Latin-1 where the holder offers only that. Answers sent in parts
-// (INCR, used by holders for hundreds of kilobytes) and texts over kMaxBytes are refused and
-// logged: no translation takes that much.
+// UTF-8 is asked for first, Latin-1 where the holder offers only that; an answer is read as its
+// type says (STRING is Latin-1, whatever was asked for). Answers sent in parts (INCR, used by
+// holders for hundreds of kilobytes) and texts over kMaxBytes are refused and logged: no
+// translation takes that much.
 //
 // Main thread only. Without an X11 session it says so once in the log and reports itself
 // unavailable.
@@ -47,7 +48,7 @@ private:
     void convert(quint32 window, quint32 target);
     void readEvents();
     void onSelectionNotify(quint32 window, quint32 property);
-    QString readProperty(quint32 window, quint32 target);
+    QString readProperty(quint32 window);
     void finish(quint32 window, const QString &text);
 
     xcb_connection_t *m_connection = nullptr;
