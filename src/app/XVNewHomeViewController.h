@@ -245,6 +245,10 @@ private:
     XVHomePageParts m_parts;
     std::unique_ptr<MMEventMonitor> m_globalEventMonitor;
     QObject *m_translateDelay = nullptr; // context of the pending showTranslateWindow
+    // The drag monitor's view of the left button: a drag is read once, after it ends, even when
+    // the hand holds still mid-drag for longer than the delay.
+    bool m_leftButtonHeld = false;
+    bool m_translateOnRelease = false;
     QList<XVVoiceCommandItem> m_myAppList;
     quint64 m_query = 0; // number of the latest installed-application query
     bool m_microphoneLineUnfitted = false;

@@ -24,6 +24,7 @@
 #include <QDebug>
 #include <QPointer>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -104,13 +105,18 @@ void XVNewHomeViewController::beginGlobalEventMonitor()
 {
     qInfo().noquote() << "开启划词翻译监听鼠标拖动事件";
     const quint64 mask = MonitoredEvent::maskBit(MonitoredEvent::LeftMouseDown) |
-                         MonitoredEvent::maskBit(MonitoredEvent::LeftMouseDragged);
+                         MonitoredEvent::maskBit(MonitoredEvent::LeftMouseDragged) |
+                         MonitoredEvent::maskBit(MonitoredEvent::LeftMouseUp);
+    m_leftButtonHeld = false;
+    m_translateOnRelease = false;
     QPointer<XVNewHomeViewController> self(this);
     m_globalEventMonitor =
         MMEventMonitor::globalMonitorWithEvent(mask, [self](const MonitoredEvent &event) {
             if (!self)
                 return;
             if (event.type == MonitoredEvent::LeftMouseDragged) {
+                self->m_leftButtonHeld = true;
+                self->m_translateOnRelease = false;
                 // A new context drops the pending call: a burst of drags makes one call.
                 delete self->m_translateDelay;
                 self->m_translateDelay = new QObject(self);
@@ -119,11 +125,25 @@ void XVNewHomeViewController::beginGlobalEventMonitor()
                     if (self && self->m_translateDelay == context) {
                         self->m_translateDelay = nullptr;
                         context->deleteLater();
-                        self->showTranslateWindow();
+                        // A hand holding still mid-drag has not marked its text yet (a terminal
+                        // takes the marking only on release): the drag is read when it ends.
+                        if (self->m_leftButtonHeld) {
+                            qInfo().noquote() << "The drag pauses with the button held; it is "
+                                                 "read once it ends";
+                            self->m_translateOnRelease = true;
+                        } else {
+                            self->showTranslateWindow();
+                        }
                     }
                 });
+            } else if (event.type == MonitoredEvent::LeftMouseUp) {
+                self->m_leftButtonHeld = false;
+                if (std::exchange(self->m_translateOnRelease, false))
+                    self->showTranslateWindow();
             } else {
                 qInfo().noquote() << "---NSEventMaskLeftMouseDown\n";
+                self->m_leftButtonHeld = true;
+                self->m_translateOnRelease = false;
                 // The marking this drag may make is told from older ones from here on.
                 XVPageHooks::markingMayStart();
             }

@@ -390,12 +390,29 @@ void tst_XVNewHomeViewControllerPages::dragBurstTranslatesOnce()
         QTest::qWait(100);
         QCOMPARE(rig.hooks.selectionTranslations, 0);
     }
+    rig.global->deliver(MonitoredEvent::LeftMouseUp);
     QTRY_COMPARE(rig.hooks.selectionTranslations, 1);
     QVERIFY(sinceLast.elapsed() >= 450);
     // The press told the selection reader that a marking may begin.
     QCOMPARE(rig.hooks.markingStarts, 1);
     QTest::qWait(600);
     QCOMPARE(rig.hooks.selectionTranslations, 1);
+
+    // A hand that holds still mid-drag has marked nothing yet: the drag is read once, at its end.
+    for (const bool goesOn : {true, false}) {
+        LogRecorder log;
+        const int before = rig.hooks.selectionTranslations;
+        rig.global->deliver(MonitoredEvent::LeftMouseDown);
+        rig.global->deliver(MonitoredEvent::LeftMouseDragged);
+        QTRY_VERIFY(
+            !log.matching({QStringLiteral("The drag pauses with the button held")}).isEmpty());
+        QCOMPARE(rig.hooks.selectionTranslations, before);
+        if (goesOn)
+            rig.global->deliver(MonitoredEvent::LeftMouseDragged);
+        rig.global->deliver(MonitoredEvent::LeftMouseUp);
+        QTRY_COMPARE(rig.hooks.selectionTranslations, before + 1);
+        QCOMPARE(rig.hooks.markingStarts, before + 1);
+    }
 
     // Switching off removes the monitor.
     rig.ui()->wordInputSwitchBtn->click();

@@ -323,14 +323,14 @@ void tst_e2e_selectionTranslate::markedTextIsTranslated()
 
 void tst_e2e_selectionTranslate::dragThatPausesIsReadOnce_data()
 {
-    QTest::addColumn<bool>("holdsPastTheRead"); // the read set off by the pause gives up first
-    QTest::newRow("released while the read waits") << false;
-    QTest::newRow("held still past the read") << true;
+    QTest::addColumn<bool>("goesOn"); // after the pause, before the release
+    QTest::newRow("goes on after the pause") << true;
+    QTest::newRow("lets go after the pause") << false;
 }
 
 void tst_e2e_selectionTranslate::dragThatPausesIsReadOnce()
 {
-    QFETCH(bool, holdsPastTheRead);
+    QFETCH(bool, goesOn);
     SelectionRig rig;
     XTestDesktop desktop;
     QVERIFY(desktop.isOpen());
@@ -342,28 +342,28 @@ void tst_e2e_selectionTranslate::dragThatPausesIsReadOnce()
     QVERIFY(!text.isEmpty());
     LogRecorder log;
 
-    // Half-way over the text the hand holds still with the button down, until the read after the
-    // last move starts (xterm takes the marking only on release); then it goes on and lets go.
+    // Over the text the hand holds still with the button down for longer than the delay after the
+    // last move (xterm takes the marking only on release); then it goes on or lets go at once.
     const int y = text.center().y();
     const QPoint from(text.left() + 1, y);
     const QPoint to(text.right() - 1, y);
     desktop.movePointer(0, from);
     desktop.button(1, true);
     QTRY_COMPARE(rig.presses, 1);
-    desktop.movePointer(0, (from + to) / 2);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.calls, 1, 10000);
-    if (holdsPastTheRead)
-        QTRY_COMPARE_WITH_TIMEOUT(log.matching(kNothingNew).size(), 1, 10000);
-    desktop.movePointer(0, to);
-    QVERIFY(desktop.waitForWindowManager());
+    desktop.movePointer(0, goesOn ? (from + to) / 2 : to);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !log.matching({QStringLiteral("The drag pauses with the button held")}).isEmpty(), 10000);
+    QCOMPARE(rig.calls, 0);
+    if (goesOn) {
+        desktop.movePointer(0, to);
+        QVERIFY(desktop.waitForWindowManager());
+    }
     desktop.button(1, false);
 
-    // Of the read set off by the pause and the one after the release, one translates the marking
-    // and the other gives way or finds nothing new.
-    const QStringList endings = kNothingNew + QStringList{QStringLiteral("A later read")};
-    QTRY_VERIFY_WITH_TIMEOUT(rig.calls == 2 && rig.resultText() == kTranslated &&
-                                 log.matching(endings).size() == 1,
-                             15000);
+    // The whole drag's marking is read once and translated.
+    QTRY_VERIFY_WITH_TIMEOUT(rig.resultText() == kTranslated, 15000);
+    QCOMPARE(rig.calls, 1);
+    QVERIFY(log.matching(kNothingNew).isEmpty());
     QVERIFY2(!QFile::exists(interrupts), "the terminal's program got Ctrl+C");
     QCOMPARE(rig.peer.requestCount(), 1);
     QCOMPARE(rig.controller.viewController()->queryView()->textView()->string(), kMarked);
