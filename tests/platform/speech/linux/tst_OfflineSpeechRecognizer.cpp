@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +100,27 @@ OfflineSpeechRecognizer::Options optionsFor(const QString &modelsFolder)
     return options;
 }
 
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Makes `folder` a model folder whose acoustic model is a folder of its own, of links to the
+// English one's files.
+bool linkAcousticFiles(const QString &folder)
+{
+    const QString acoustic = QDir(folder).filePath(QStringLiteral("acoustic-model"));
+    if (!QFile::remove(acoustic) || !QDir().mkpath(acoustic))
+        return false;
+    const QDir english(SpeechTestData::kEnglishModel + QStringLiteral("/en-us"));
+    for (const QString &name : english.entryList(QDir::Files)) {
+        if (!QFile::link(english.filePath(name), QDir(acoustic).filePath(name)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_OfflineSpeechRecognizer : public QObject
@@ -113,6 +135,8 @@ private Q_SLOTS:
     void missingModelFailsLater();
     void brokenModelFailsWithAnError_data();
     void brokenModelFailsWithAnError();
+    void modelFileThatNeverEnds_data();
+    void modelFileThatNeverEnds();
     void quittingDoesNotWaitForALoad();
     void cancelWhileDecodingReportsNothingMore();
     void taskStartedWhileTheModelLoads();
@@ -347,6 +371,64 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
     const QString lines = log.messages().join(u'\n');
     QVERIFY2(lines.contains(logged), qPrintable(lines));
     QVERIFY(lines.contains(QStringLiteral("Speech recognition failed: ")));
+}
+
+void tst_OfflineSpeechRecognizer::modelFileThatNeverEnds_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("kind"); // "fifo", or the device a link leads to
+
+    QTest::newRow("pipe for the means") << "acoustic-model/means"
+                                        << "fifo";
+    QTest::newRow("pipe for the noise words") << "acoustic-model/noisedict"
+                                              << "fifo";
+    // The library opens it to see whether it is there, though the model has none.
+    QTest::newRow("pipe for the mixture weights") << "acoustic-model/mixture_weights"
+                                                  << "fifo";
+    QTest::newRow("zeros for the senone dump") << "acoustic-model/sendump"
+                                               << "/dev/zero";
+    QTest::newRow("random transition matrices") << "acoustic-model/transition_matrices"
+                                                << "/dev/urandom";
+}
+
+void tst_OfflineSpeechRecognizer::modelFileThatNeverEnds()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("fr"));
+    QVERIFY(SpeechTestData::linkTurtleModel(folder));
+    QVERIFY(linkAcousticFiles(folder));
+    const QString path = QDir(folder).filePath(part);
+    QFile::remove(path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, path));
+
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(optionsFor(dir.path()));
+    Reports reports;
+    const QByteArray speech = SpeechTestData::recording();
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("fr-FR"), reports.handlers());
+    feed(recognizer, reports, task, speech, {640});
+    recognizer.endAudio(task);
+    // The next task, with a sound model, waits behind it on the one worker.
+    const SpeechRecognizer::TaskId next =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    feed(recognizer, reports, next, speech, {640});
+    recognizer.endAudio(next);
+
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+    QCOMPARE(reports.of(task).last().kind, QStringLiteral("error"));
+    const QString expected = QStringLiteral("%1: not a regular file").arg(path);
+    QVERIFY2(reports.of(task).last().text.contains(expected),
+             qPrintable(reports.of(task).last().text));
+    QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("Speech recognition failed: ")));
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(next), kFinalTimeoutMs);
+    QCOMPARE(reports.of(next).last().kind, QStringLiteral("final"));
+    QCOMPARE(reports.of(next).last().text, SpeechTestData::kGoForwardText);
 }
 
 void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForALoad()
