@@ -1,7 +1,6 @@
 // lumora-recognize FILE [LOCALE]: the offline recogniser of the app, on a file. Prints each partial
 // text as "partial: ..." and the final text as "final: ..."; exits 1 when the file cannot be read,
 // no model is installed for the locale or recognition fails (the reason is on standard error).
-#include "platform/PluginModules.h"
 #include "platform/speech/PcmFile.h"
 #include "platform/speech/linux/OfflineSpeechRecognizer.h"
 
@@ -26,9 +25,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    OfflineSpeechRecognizer::Options options;
-    options.moduleDirs = PluginModules::defaultSearchDirs() << QStringLiteral(LUMORA_MODULE_DIR);
-    OfflineSpeechRecognizer recognizer(options);
+    OfflineSpeechRecognizer recognizer;
     if (!recognizer.isAvailable(locale)) {
         err << "No model is installed for " << locale << " (see " << recognizer.modelsFolder()
             << ")" << Qt::endl;

@@ -27,6 +27,8 @@ public:
     virtual QString hypothesis() = 0;
     // Why the last call failed, where the decoder can say.
     virtual QString failure() const { return QString(); }
+    // Whether it is gone while idle (the process that held it ended): of no more use.
+    virtual bool ended() { return false; }
 };
 
 // The offline recogniser's library (PocketSphinx) in a plugin module of its own

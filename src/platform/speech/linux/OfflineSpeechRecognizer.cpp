@@ -37,8 +37,8 @@ OfflineSpeechRecognizer::OfflineSpeechRecognizer(Options options)
 {
     if (m_options.moduleDirs.isEmpty())
         m_options.moduleDirs = PluginModules::defaultSearchDirs();
-    m_processes =
-        std::make_unique<SpeechDecoderProcesses>(m_options.moduleDirs, m_options.decoderProgram);
+    m_processes = std::make_unique<SpeechDecoderProcesses>(
+        m_options.moduleDirs, m_options.decoderProgram, m_options.decoderDeadlines);
 }
 
 OfflineSpeechRecognizer::~OfflineSpeechRecognizer()
@@ -303,9 +303,15 @@ void OfflineSpeechRecognizer::handle(Command &command)
 SpeechDecoder *OfflineSpeechRecognizer::decoderOnWorker(const Command &command, QString *error)
 {
     const QString key = modelKey(command.files);
-    const auto cached = m_decoders.find(key);
-    if (cached != m_decoders.end())
-        return cached->second.get();
+    if (const auto cached = m_decoders.find(key); cached != m_decoders.end()) {
+        if (!cached->second->ended())
+            return cached->second.get();
+        // Its process died while idle (killed, out of memory): a new one loads the model.
+        qWarning().noquote() << "The speech recognition model for" << command.locale << "in"
+                             << folderOf(key) << "is loaded again:"
+                             << SpeechDecoderProcesses::printable(cached->second->failure());
+        m_decoders.erase(cached);
+    }
     QElapsedTimer timer;
     timer.start();
     // Values that the library would take on trust are checked before it sees the files.
@@ -435,8 +441,10 @@ void OfflineSpeechRecognizer::decoderFailedOnWorker(TaskId task, const QString &
                                 reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
 }
 
-void OfflineSpeechRecognizer::failOnWorker(TaskId task, const QString &message)
+void OfflineSpeechRecognizer::failOnWorker(TaskId task, const QString &text)
 {
+    // The reason may quote a model file or the library's messages.
+    const QString message = SpeechDecoderProcesses::printable(text);
     qWarning().noquote() << "Speech recognition failed:" << message;
     QMetaObject::invokeMethod(
         this, [this, task, message] { deliverError(task, message); }, Qt::QueuedConnection);

@@ -43,9 +43,17 @@ constexpr qint64 kMaxParamsBytes = 64 * 1024;
 // The library reads up to 5-grams; a model of a higher order crashes it.
 constexpr qint64 kMaxOrder = 5;
 
+// The files of the acoustic model folder that the library opens when they are there (it opens
+// each to see whether it is).
+constexpr const char *kAcousticModelFiles[] = {
+    "mdef",    "means",     "variances", "transition_matrices", "mixture_weights",
+    "sendump", "noisedict", "senmgau",   "feature_transform",   "feat.params",
+};
+
 QString regularFileProblem(const QFileInfo &info)
 {
-    // A pipe or device would never end (and would stop this check, which runs before the load).
+    // A pipe or device (a link to /dev/zero) would never end its open or its reads: the load,
+    // and this check, which runs before it, would hang.
     return info.isFile() ? QString()
                          : QStringLiteral("%1: not a regular file").arg(info.filePath());
 }
@@ -275,12 +283,32 @@ QString arpaProblem(QByteArrayView all)
 
 QString SpeechModelCheck::problem(const SpeechModelFiles &files)
 {
+    if (const QString found = fileKindProblem(files); !found.isEmpty())
+        return found;
     const QString featParams = QDir(files.acousticModel).filePath(QStringLiteral("feat.params"));
     if (QFileInfo::exists(featParams)) {
         if (const QString found = frontEndProblem(featParams); !found.isEmpty())
             return found;
     }
     return languageModelProblem(files.languageModel);
+}
+
+QString SpeechModelCheck::fileKindProblem(const SpeechModelFiles &files)
+{
+    const QDir acoustic(files.acousticModel);
+    for (const char *name : kAcousticModelFiles) {
+        // A link to nothing is a file that is not there, for the library too.
+        const QFileInfo info(acoustic.filePath(QLatin1String(name)));
+        if (info.exists()) {
+            if (const QString found = regularFileProblem(info); !found.isEmpty())
+                return found;
+        }
+    }
+    for (const QString &path : {files.dictionary, files.languageModel}) {
+        if (const QString found = regularFileProblem(QFileInfo(path)); !found.isEmpty())
+            return found;
+    }
+    return QString();
 }
 
 QString SpeechModelCheck::frontEndProblem(const QString &featParams)

@@ -11,9 +11,11 @@
 #include <QTest>
 #include <QThread>
 #include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,6 +101,66 @@ OfflineSpeechRecognizer::Options optionsFor(const QString &modelsFolder)
     return options;
 }
 
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// Makes `folder` a model folder whose acoustic model is a folder of its own, of links to the
+// English one's files.
+bool linkAcousticFiles(const QString &folder)
+{
+    const QString acoustic = QDir(folder).filePath(QStringLiteral("acoustic-model"));
+    if (!QFile::remove(acoustic) || !QDir().mkpath(acoustic))
+        return false;
+    const QDir english(SpeechTestData::kEnglishModel + QStringLiteral("/en-us"));
+    for (const QString &name : english.entryList(QDir::Files)) {
+        if (!QFile::link(english.filePath(name), QDir(acoustic).filePath(name)))
+            return false;
+    }
+    return true;
+}
+
+// A stand-in for the decoder process, run instead of it: it appends its process id to `pids`,
+// then runs `hang` (shell commands) while the file `hang` beside it exists, once (it removes
+// it), and the real decoder process every other time.
+QString standInDecoder(const QDir &dir, const QByteArray &hang)
+{
+    const QString program = dir.filePath(QStringLiteral("decoder"));
+    const QByteArray script =
+        "#!/bin/sh\ncd '" + QFile::encodeName(dir.path()) + "' || exit 9\necho $$ >> pids\n" +
+        "if [ -e hang ]; then rm hang; " + hang + "; fi\nexec '" +
+        QFile::encodeName(QStringLiteral(LUMORA_MODULE_DIR "/lumora-speech-decoder")) +
+        "' \"$@\"\n";
+    if (!writeFile(program, script) ||
+        !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        return QString();
+    return program;
+}
+
+QList<pid_t> startedDecoders(const QDir &dir)
+{
+    QList<pid_t> pids;
+    for (const QByteArray &line : readAll(dir.filePath(QStringLiteral("pids"))).split('\n')) {
+        if (!line.isEmpty())
+            pids << pid_t(line.toLongLong());
+    }
+    return pids;
+}
+
+bool reaped(pid_t pid)
+{
+    return ::kill(pid, 0) == -1 && errno == ESRCH; // a zombie still takes signal 0
+}
+
+// Whether `text` holds a control character (the terminal's escape sequences start with one).
+bool hasControls(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
+}
+
 } // namespace
 
 class tst_OfflineSpeechRecognizer : public QObject
@@ -113,6 +175,12 @@ private Q_SLOTS:
     void missingModelFailsLater();
     void brokenModelFailsWithAnError_data();
     void brokenModelFailsWithAnError();
+    void modelFileThatNeverEnds_data();
+    void modelFileThatNeverEnds();
+    void decoderThatNeverAnswersIsEnded_data();
+    void decoderThatNeverAnswersIsEnded();
+    void decoderThatDiesWhileIdleIsReplaced();
+    void libraryMessagesOfALoadAreBounded();
     void quittingDoesNotWaitForALoad();
     void cancelWhileDecodingReportsNothingMore();
     void taskStartedWhileTheModelLoads();
@@ -270,6 +338,15 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
         << "acoustic-model/mdef" << QByteArray("garbage\n") << "Version error";
     QTest::newRow("language model")
         << "language-model.lm.bin" << QByteArray("garbage\n") << "is not a dump file";
+    // The library quotes the file: a title change, a screen clear and a colour, escaped.
+    QTest::newRow("terminal escapes in the acoustic model")
+        << "acoustic-model/mdef"
+        << QByteArray("\x1b]0;owned\x07\x1b[2J\x1b[31m\x9b"
+                      "1m\n")
+        << "\\x1b]0;owned\\x07\\x1b[2J\\x1b[31m";
+    QTest::newRow("terminal escapes in the front-end parameters")
+        << "acoustic-model/feat.params" << QByteArray("-nfilt \x1b[2J\n")
+        << "-nfilt \\x1b[2J is not a whole number";
 
     // Values the library takes on trust, and what it does with them: its failed allocation ends
     // the process; it allocates gigabytes for a minute; it crashes; it aborts on an assertion; it
@@ -344,9 +421,222 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
     const QList<Reports::Report> mine = reports.of(task);
     QCOMPARE(mine.last().kind, QStringLiteral("error"));
     QVERIFY2(mine.last().text.contains(folder), qPrintable(mine.last().text));
+    QVERIFY(!hasControls(mine.last().text));
     const QString lines = log.messages().join(u'\n');
     QVERIFY2(lines.contains(logged), qPrintable(lines));
     QVERIFY(lines.contains(QStringLiteral("Speech recognition failed: ")));
+    for (const QString &line : log.messages())
+        QVERIFY2(!hasControls(line), qPrintable(line));
+}
+
+void tst_OfflineSpeechRecognizer::modelFileThatNeverEnds_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::addColumn<QString>("kind"); // "fifo", or the device a link leads to
+
+    QTest::newRow("pipe for the means") << "acoustic-model/means"
+                                        << "fifo";
+    QTest::newRow("pipe for the noise words") << "acoustic-model/noisedict"
+                                              << "fifo";
+    // The library opens it to see whether it is there, though the model has none.
+    QTest::newRow("pipe for the mixture weights") << "acoustic-model/mixture_weights"
+                                                  << "fifo";
+    QTest::newRow("zeros for the senone dump") << "acoustic-model/sendump"
+                                               << "/dev/zero";
+    QTest::newRow("random transition matrices") << "acoustic-model/transition_matrices"
+                                                << "/dev/urandom";
+}
+
+void tst_OfflineSpeechRecognizer::modelFileThatNeverEnds()
+{
+    QFETCH(QString, part);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("fr"));
+    QVERIFY(SpeechTestData::linkTurtleModel(folder));
+    QVERIFY(linkAcousticFiles(folder));
+    const QString path = QDir(folder).filePath(part);
+    QFile::remove(path);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(kind, path));
+
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(optionsFor(dir.path()));
+    Reports reports;
+    const QByteArray speech = SpeechTestData::recording();
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("fr-FR"), reports.handlers());
+    feed(recognizer, reports, task, speech, {640});
+    recognizer.endAudio(task);
+    // The next task, with a sound model, waits behind it on the one worker.
+    const SpeechRecognizer::TaskId next =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    feed(recognizer, reports, next, speech, {640});
+    recognizer.endAudio(next);
+
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+    QCOMPARE(reports.of(task).last().kind, QStringLiteral("error"));
+    const QString expected = QStringLiteral("%1: not a regular file").arg(path);
+    QVERIFY2(reports.of(task).last().text.contains(expected),
+             qPrintable(reports.of(task).last().text));
+    QVERIFY(log.messages().join(u'\n').contains(QStringLiteral("Speech recognition failed: ")));
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(next), kFinalTimeoutMs);
+    QCOMPARE(reports.of(next).last().kind, QStringLiteral("final"));
+    QCOMPARE(reports.of(next).last().text, SpeechTestData::kGoForwardText);
+}
+
+void tst_OfflineSpeechRecognizer::decoderThatNeverAnswersIsEnded_data()
+{
+    QTest::addColumn<QByteArray>("hang"); // what the stand-in does instead of the decoder
+    QTest::addColumn<int>("loadMs");      // the deadlines
+    QTest::addColumn<int>("requestMs");
+    QTest::addColumn<QString>("failure");   // the request that fails
+    QTest::addColumn<bool>("nextWithReal"); // the next task runs the real decoder
+
+    // It holds the socket open and never reads it.
+    QTest::newRow("load") << QByteArray("exec sleep 600") << 200 << 60000
+                          << "could not be loaded: the decoder process did not answer within 0.2 s"
+                          << true;
+    // It says the model is loaded, then nothing more. Every request of the next task would run
+    // into the short deadline too: it runs the stand-in again.
+    QTest::newRow("start") << QByteArray("printf '+\\0\\0\\0\\0' >&3; exec sleep 600") << 60000
+                           << 200
+                           << "starting the recogniser with the model in %1 failed: the decoder "
+                              "process did not answer within 0.2 s"
+                           << false;
+}
+
+void tst_OfflineSpeechRecognizer::decoderThatNeverAnswersIsEnded()
+{
+    QFETCH(QByteArray, hang);
+    QFETCH(int, loadMs);
+    QFETCH(int, requestMs);
+    QFETCH(QString, failure);
+    QFETCH(bool, nextWithReal);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    // A model of a few bytes (the stand-in reads none of it): its load's deadline is the least.
+    const QString model = folder.filePath(QStringLiteral("models/ja"));
+    QVERIFY(QDir().mkpath(model + QStringLiteral("/acoustic-model")));
+    for (const char *name : {"acoustic-model/mdef", "dictionary.dict", "language-model.lm.bin"})
+        QVERIFY(writeFile(model + u'/' + QLatin1String(name), "x\n"));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("hang")), ""));
+
+    OfflineSpeechRecognizer::Options options =
+        optionsFor(folder.filePath(QStringLiteral("models")));
+    options.decoderProgram = standInDecoder(folder, hang);
+    QVERIFY(!options.decoderProgram.isEmpty());
+    options.decoderDeadlines.load = std::chrono::milliseconds(loadMs);
+    options.decoderDeadlines.request = std::chrono::milliseconds(requestMs);
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(options);
+    Reports reports;
+    const QByteArray speech = SpeechTestData::recording();
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("ja-JP"), reports.handlers());
+    feed(recognizer, reports, task, speech.left(6400), {640});
+    recognizer.endAudio(task);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+    QCOMPARE(reports.of(task).last().kind, QStringLiteral("error"));
+    const QString expected = failure.contains(QLatin1String("%1")) ? failure.arg(model) : failure;
+    QVERIFY2(reports.of(task).last().text.contains(expected),
+             qPrintable(reports.of(task).last().text));
+    QVERIFY(log.messages().contains(QStringLiteral("Speech recognition failed: ") +
+                                    reports.of(task).last().text));
+    const QList<pid_t> first = startedDecoders(folder);
+    QCOMPARE(first.size(), 1);
+    QVERIFY(reaped(first[0])); // ended and waited for
+
+    // The worker is free: the next task, in another language, gets a decoder process of its own.
+    if (!nextWithReal)
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("hang")), ""));
+    const SpeechRecognizer::TaskId next =
+        recognizer.startTask(QLatin1String(nextWithReal ? "en-US" : "ja-JP"), reports.handlers());
+    feed(recognizer, reports, next, speech, {640});
+    recognizer.endAudio(next);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(next), kFinalTimeoutMs);
+    QCOMPARE(startedDecoders(folder).size(), 2);
+    if (nextWithReal) {
+        QCOMPARE(reports.of(next).last().kind, QStringLiteral("final"));
+        QCOMPARE(reports.of(next).last().text, SpeechTestData::kGoForwardText);
+    } else {
+        QCOMPARE(reports.of(next).last().kind, QStringLiteral("error"));
+        QVERIFY(reaped(startedDecoders(folder)[1]));
+    }
+}
+
+void tst_OfflineSpeechRecognizer::decoderThatDiesWhileIdleIsReplaced()
+{
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    OfflineSpeechRecognizer::Options options = optionsFor(m_models.path());
+    options.decoderProgram = standInDecoder(folder, "exit 9"); // no file "hang": the real one
+    QVERIFY(!options.decoderProgram.isEmpty());
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(options);
+    Reports reports;
+    const QByteArray speech = SpeechTestData::recording();
+    const SpeechRecognizer::TaskId first =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    feed(recognizer, reports, first, speech, {640});
+    recognizer.endAudio(first);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(first), kFinalTimeoutMs);
+    QCOMPARE(reports.of(first).last().kind, QStringLiteral("final"));
+    QCOMPARE(startedDecoders(folder).size(), 1);
+
+    // Between two sessions, the system ends it (out of memory, or by hand).
+    const pid_t pid = startedDecoders(folder)[0];
+    QCOMPARE(::kill(pid, SIGKILL), 0);
+    QTRY_VERIFY(reaped(pid)); // no zombie
+    QTRY_VERIFY(log.messages().join(u'\n').contains(
+        QStringLiteral("Speech decoder: the decoder process ended on signal 9")));
+
+    const SpeechRecognizer::TaskId second =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    feed(recognizer, reports, second, speech, {640});
+    recognizer.endAudio(second);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(second), kFinalTimeoutMs);
+    QCOMPARE(reports.of(second).last().kind, QStringLiteral("final"));
+    QCOMPARE(reports.of(second).last().text, SpeechTestData::kGoForwardText);
+    QCOMPARE(startedDecoders(folder).size(), 2);
+}
+
+void tst_OfflineSpeechRecognizer::libraryMessagesOfALoadAreBounded()
+{
+    // A dictionary that lists a word 500 times: the library complains of each repeat.
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("fr"));
+    QVERIFY(SpeechTestData::linkTurtleModel(folder));
+    const QString dictionary = QDir(folder).filePath(QStringLiteral("dictionary.dict"));
+    QByteArray words = readAll(SpeechTestData::kTestData + QStringLiteral("/turtle.dic"));
+    const int repeats = 500;
+    for (int i = 0; i < repeats; ++i)
+        words += "go G OW\n";
+    QVERIFY(QFile::remove(dictionary));
+    QVERIFY(writeFile(dictionary, words));
+
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(optionsFor(dir.path()));
+    Reports reports;
+    const QByteArray speech = SpeechTestData::recording();
+    for (int round = 0; round < 2; ++round) { // the second utterance gets a bound of its own
+        const SpeechRecognizer::TaskId task =
+            recognizer.startTask(QStringLiteral("fr-FR"), reports.handlers());
+        feed(recognizer, reports, task, speech, {640});
+        recognizer.endAudio(task);
+        QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+        QCOMPARE(reports.of(task).last().kind, QStringLiteral("final"));
+    }
+    const QStringList fromTheLibrary = log.matching({QStringLiteral("PocketSphinx:")});
+    const QStringList repeated = fromTheLibrary.filter(QStringLiteral("'go'"));
+    QVERIFY2(!repeated.isEmpty(), qPrintable(log.messages().join(u'\n')));
+    QVERIFY(fromTheLibrary.size() <= SpeechDecoderProcesses::kLoggedLines);
+    const QStringList leftOut = log.messages().filter(QStringLiteral("left out of the log"));
+    QCOMPARE(leftOut.size(), 1);
+    const qint64 count = leftOut[0].section(u' ', 2, 2).toLongLong();
+    QVERIFY2(count >= repeats - repeated.size(), qPrintable(leftOut[0]));
 }
 
 void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForALoad()
