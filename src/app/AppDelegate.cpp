@@ -19,6 +19,7 @@
 #include "platform/PrivateFiles.h"
 #include "platform/UserDefaults.h"
 #include "platform/login/LoginItems.h"
+#include "platform/quit/SystemQuitRequests.h"
 #include "platform/statusitem/StatusItemHost.h"
 #include "translate/TranslateWindowController.h"
 #include "voice/XVActionManager.h"
@@ -36,6 +37,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QStyleFactory>
+#include <QThread>
 #include <QWidget>
 
 #include <cstdio>
@@ -96,6 +98,8 @@ AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
     // Settings that cannot be saved are lost at the next start: the user hears of it once.
     if (g_shared == this)
         UserDefaults::setSaveFailureHandler(XVSettingsSaveAlert::handler());
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
 }
 
 AppDelegate::~AppDelegate()
@@ -104,6 +108,8 @@ AppDelegate::~AppDelegate()
         g_shared = nullptr;
         UserDefaults::setSaveFailureHandler({});
     }
+    if (m_quitRequests)
+        m_quitRequests->setQuitHandler({});
     m_statusItem.reset();
     delete m_homeVC;
     delete m_window;
@@ -210,7 +216,29 @@ void AppDelegate::exitApp()
 {
     // Quitting closes every window first, and a refused close would call the quit off.
     m_quitting = true;
+    // Before the event loop runs, a quit is dropped: a quit request that arrives during the launch
+    // is answered while the window is put on screen. It is asked again from the loop.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QMetaObject::invokeMethod(this, &AppDelegate::exitApp, Qt::QueuedConnection);
+        return;
+    }
     QCoreApplication::quit();
+}
+
+void AppDelegate::answerQuitRequests(SystemQuitRequests *requests)
+{
+    m_quitRequests = requests;
+    requests->setQuitHandler([this](const QString &request) {
+        qInfo().noquote() << request << "received: quitting";
+        exitApp();
+    });
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    // The settings store is never destroyed, so nothing else would write a change that no
+    // setter has saved yet.
+    UserDefaults::standardUserDefaults()->synchronize();
 }
 
 QByteArray AppDelegate::logFileHeader()
