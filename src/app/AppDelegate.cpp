@@ -20,6 +20,7 @@
 #include "platform/PrivateFiles.h"
 #include "platform/UserDefaults.h"
 #include "platform/login/LoginItems.h"
+#include "platform/quit/SystemQuitRequests.h"
 #include "platform/statusitem/StatusItemHost.h"
 #include "translate/TranslateWindowController.h"
 #include "voice/XVActionManager.h"
@@ -38,6 +39,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyleFactory>
+#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
@@ -103,6 +105,8 @@ AppDelegate::AppDelegate(XVShellServices *services, StatusItemHost *statusItems,
     // Settings that cannot be saved are lost at the next start: the user hears of it once.
     if (g_shared == this)
         UserDefaults::setSaveFailureHandler(XVSettingsSaveAlert::handler());
+    if (QCoreApplication *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &AppDelegate::applicationWillTerminate);
 }
 
 AppDelegate::~AppDelegate()
@@ -111,6 +115,8 @@ AppDelegate::~AppDelegate()
         g_shared = nullptr;
         UserDefaults::setSaveFailureHandler({});
     }
+    if (m_quitRequests)
+        m_quitRequests->setQuitHandler({});
     m_statusItem.reset();
     delete m_homeVC;
     delete m_window;
@@ -217,7 +223,29 @@ void AppDelegate::exitApp()
 {
     // Quitting closes every window first, and a refused close would call the quit off.
     m_quitting = true;
+    // Before the event loop runs, a quit is dropped: a quit request that arrives during the launch
+    // is answered while the window is put on screen. It is asked again from the loop.
+    if (QThread::currentThread()->loopLevel() == 0) {
+        QMetaObject::invokeMethod(this, &AppDelegate::exitApp, Qt::QueuedConnection);
+        return;
+    }
     QCoreApplication::quit();
+}
+
+void AppDelegate::answerQuitRequests(SystemQuitRequests *requests)
+{
+    m_quitRequests = requests;
+    requests->setQuitHandler([this](const QString &request) {
+        qInfo().noquote() << request << "received: quitting";
+        exitApp();
+    });
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    // The settings store is never destroyed, so nothing else would write a change that no
+    // setter has saved yet.
+    UserDefaults::standardUserDefaults()->synchronize();
 }
 
 QByteArray AppDelegate::logFileHeader()

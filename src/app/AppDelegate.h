@@ -11,6 +11,7 @@
 class LoginItems;
 class StatusItem;
 class StatusItemHost;
+class SystemQuitRequests;
 class XVNewHomeViewController;
 class XVShellServices;
 
@@ -40,7 +41,13 @@ public:
     // interface language).
     void addStatusItem();
     void openApp();
+    // Quits, as the quit item, Ctrl+Q and the system's quit requests do.
     void exitApp();
+    // The application is about to quit: what is still to be saved is saved.
+    void applicationWillTerminate();
+    // The system's quit requests (a logout, `kill`, Ctrl+C in the terminal) quit as exitApp does,
+    // until this delegate goes.
+    void answerQuitRequests(SystemQuitRequests *requests);
     void redirectNSlogToDocumentFolder();
     void selfStartUponStartup(bool flag);
     // Sets the user-default flag "isOpened" when it is not set yet (the built-in device catalogue
@@ -88,6 +95,7 @@ private:
     XVShellServices *m_services;
     StatusItemHost *m_statusItems;
     LoginItems *m_loginItems;
+    SystemQuitRequests *m_quitRequests = nullptr;
     QPointer<QWidget> m_window;
     XVNewHomeViewController *m_homeVC = nullptr;
     std::unique_ptr<StatusItem> m_statusItem;

@@ -2,10 +2,12 @@
 #include "app/StartupTrace.h"
 #include "app/XVLaunchQueue.h"
 #include "foundation/DarkModeManager.h"
+#include "platform/Platform.h"
 #include "platform/linux/AutolaunchedSessionBus.h"
 #include "platform/linux/FontConfigWarmUp.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/StartupEnvironment.h"
+#include "platform/quit/SystemQuitRequests.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -34,8 +36,12 @@ int main(int argc, char *argv[])
     // The app lives in the status bar: closing the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     installLinuxPlatform();
+    // A logout, `kill` or Ctrl+C in the terminal quits the way the quit item does. Watched from
+    // here on; a request during the launch is answered once the event loop runs.
+    SystemQuitRequests *quitRequests = Platform::get<SystemQuitRequests>();
 
     AppDelegate delegate;
+    delegate.answerQuitRequests(quitRequests);
     StartupTrace::mark("delegate");
     // The launch puts the window on screen before the event loop starts: starting it connects the
     // accessibility bridge to the session bus (which may first have to be started), and the window

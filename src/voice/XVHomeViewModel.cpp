@@ -138,7 +138,7 @@ QList<XVVoiceCommandItem> XVHomeViewModel::rowsOf(const QString &tableName)
 }
 
 void XVHomeViewModel::writeTable(const QString &tableName, TableWrite write,
-                                 std::function<void()> done)
+                                 std::function<void()> done, bool replacesTable)
 {
     if (!m_tableWrites) {
         store()->dataBase(); // settles the file
@@ -163,7 +163,7 @@ void XVHomeViewModel::writeTable(const QString &tableName, TableWrite write,
                                          : QStringLiteral("the database %1 cannot be opened")
                                                .arg(db.databasePath()));
         },
-        std::move(done));
+        std::move(done), replacesTable ? tableName : QString());
 }
 
 void XVHomeViewModel::afterTableWrites(std::function<void()> done)
@@ -211,7 +211,7 @@ void XVHomeViewModel::refillTable(const QString &tableName, const QList<XVVoiceC
             return QStringLiteral("%1; it keeps its rows")
                 .arg(failure.isNull() ? QStringLiteral("the database refused it") : failure);
         },
-        std::move(done));
+        std::move(done), true);
 }
 
 void XVHomeViewModel::requestNetCommonCmdList()

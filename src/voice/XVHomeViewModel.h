@@ -23,7 +23,9 @@ class XVNetSceneInterface;
 // Replies are read on the request manager's pool and the tables written on a queue of their own,
 // in the order asked, so a long list never holds up the window; a list keeps at most
 // XVVoiceCommandListItem::kMaximumCommands commands. Each callback runs once the table write it
-// caused is over; a table that cannot be written is logged, and memory holds the list anyway.
+// caused is over (or skipped, when a later refill of the table replaces it); a table that cannot
+// be written is logged, and memory holds the list anyway. Writes still waiting at quit are done
+// before the application object goes.
 class XVHomeViewModel
 {
 public:
@@ -91,9 +93,13 @@ private:
     // Reads a table, after the writes asked for before.
     QList<XVVoiceCommandItem> rowsOf(const QString &tableName);
     // Runs `write` off the main thread after the writes before it (a failure is logged), then
-    // `done` on the main thread.
-    void writeTable(const QString &tableName, TableWrite write, std::function<void()> done = {});
-    // Makes the table hold exactly `list`, in one transaction; untouched when it already does.
+    // `done` on the main thread. A write that `replacesTable` makes an earlier such write of the
+    // same table that has not started yet unnecessary: that one is skipped.
+    void writeTable(const QString &tableName, TableWrite write, std::function<void()> done = {},
+                    bool replacesTable = false);
+    // Makes the table hold exactly `list`, in one transaction; untouched when it already does. A
+    // later refill of the table replaces one still waiting, so replies in quick succession (or
+    // queued at quit) cost one write.
     void refillTable(const QString &tableName, const QList<XVVoiceCommandItem> &list,
                      std::function<void()> done = {});
     // Sends a change of the custom list; once the server accepts it, `applyLocally` brings memory

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/SystemClock.h"
 #include "platform/UserDefaults.h"
+#include "platform/quit/linux/SignalQuitRequests.h"
 #include "support/AlertProbe.h"
 #include "support/FakeClock.h"
 #include "support/FakeLoginItems.h"
@@ -69,6 +70,35 @@ int runChild(const QString &dataFolder, const QString &launchTime, qint64 limit,
     for (int i = 0; i < 1000 && flood == "messages"; ++i)
         qInfo("message line %d", i);
     return 0;
+}
+
+// Child mode: the delegate answers the quit signals while a setting changes on every turn of the
+// event loop, every other change saved at once as the setters do, the rest left to the store.
+// Prints the last value once the loop is over.
+int runQuitChild(const QString &settingsPath)
+{
+    UserDefaults *defaults = UserDefaults::resetStandardUserDefaults(settingsPath);
+    SignalQuitRequests requests;
+    FakeShellServices services;
+    FakeStatusItemHost tray;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.answerQuitRequests(&requests);
+    qint64 changes = 0;
+    QTimer writer;
+    QObject::connect(&writer, &QTimer::timeout, [&] {
+        defaults->setInteger(++changes, QStringLiteral("changes"));
+        if (changes % 2)
+            defaults->synchronize();
+        if (changes == 1) {
+            std::printf("changing\n");
+            std::fflush(stdout);
+        }
+    });
+    writer.start(0);
+    const int status = QCoreApplication::exec();
+    std::printf("last %lld\n", changes);
+    return status;
 }
 
 QString readAll(const QString &path)
@@ -137,6 +167,8 @@ private Q_SLOTS:
     void filesLeftReadableAreNarrowed();
     void logRedirection_data();
     void logRedirection();
+    void quitSignalSavesTheSettings_data();
+    void quitSignalSavesTheSettings();
 };
 
 void tst_AppDelegate::launchRunsItsStepsInOrder()
@@ -725,8 +757,58 @@ void tst_AppDelegate::logFileIsBounded()
     QVERIFY(!content.contains("line 999"));
 }
 
+void tst_AppDelegate::quitSignalSavesTheSettings_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM";
+    QTest::newRow("SIGINT") << SIGINT << "SIGINT";
+    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP";
+}
+
+void tst_AppDelegate::quitSignalSavesTheSettings()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString settings = dir.filePath("Lumora.json");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_FORCE_STDERR_LOGGING", "1");
+    child.setProcessEnvironment(env);
+    // Whatever this test was started with, the child starts with the signals at their defaults.
+    child.setChildProcessModifier([] {
+        for (const int s : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(s, SIG_DFL);
+    });
+    child.start(QCoreApplication::applicationFilePath(), {"--quit-child", settings});
+    QVERIFY(child.waitForStarted(30000));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput()).contains("changing\n"), 30000);
+    QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+    QVERIFY(child.waitForFinished(30000));
+    out += child.readAllStandardOutput();
+    const QString err = QString::fromUtf8(child.readAllStandardError());
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(err.contains(name + " received: quitting"), qPrintable(err));
+
+    // The change of the last turn is in the file, and Qt's lock file is gone.
+    const QRegularExpressionMatch last = QRegularExpression(R"(last (\d+)\n)").match(out);
+    QVERIFY2(last.hasMatch(), out.constData());
+    QVERIFY(last.captured(1).toLongLong() > 0);
+    UserDefaults stored(settings);
+    QCOMPARE(stored.integerValue("changes"), std::optional<qint64>(last.captured(1).toLongLong()));
+    QCOMPARE(QDir(dir.path()).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], "--quit-child") == 0) {
+        QApplication app(argc, argv);
+        QStandardPaths::setTestModeEnabled(true);
+        return runQuitChild(QString::fromLocal8Bit(argv[2]));
+    }
     if (argc >= 3 && qstrcmp(argv[1], "--log-child") == 0) {
         QApplication app(argc, argv);
         QStandardPaths::setTestModeEnabled(true);

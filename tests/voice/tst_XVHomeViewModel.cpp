@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -111,6 +113,7 @@ private Q_SLOTS:
     void longListKeepsItsFirstCommands();
     void tableThatCannotBeWrittenIsLogged_data();
     void tableThatCannotBeWrittenIsLogged();
+    void refillsQueuedAtQuitAreWrittenBeforeTheApplicationGoes();
     void createCustomCommand_data();
     void createCustomCommand();
     void deleteCustomCommand_data();
@@ -320,6 +323,60 @@ void tst_XVHomeViewModel::tableThatCannotBeWrittenIsLogged()
     QVERIFY(added.ok && deleted.ok);
     QCOMPARE(wordsOf(model.getLocalCustomizeCmdList()), QStringList{"b"});
     QCOMPARE(log.matching(notWritten).size(), 3);
+}
+
+void tst_XVHomeViewModel::refillsQueuedAtQuitAreWrittenBeforeTheApplicationGoes()
+{
+    Rig rig;
+    // Every row a refill really writes is noted, so the test sees which refills ran.
+    QSqlQuery note(rig.db.dataBase());
+    QVERIFY(note.exec(QStringLiteral("create table written(customCmd)")));
+    QVERIFY(note.exec(
+        QStringLiteral("create trigger noteWritten after insert on DBCustomizeCmdList "
+                       "begin insert into written(customCmd) values(new.customCmd); end")));
+
+    // Another connection holds the file, so the first refill waits and the replies after it queue
+    // up behind it, as they do behind a long list.
+    VRNSqliteOperation holder(rig.db.databasePath());
+    QSqlQuery hold(holder.dataBase());
+    QVERIFY(hold.exec(QStringLiteral("begin exclusive")));
+
+    constexpr int kReplies = 20;
+    for (int i = 0; i < kReplies; ++i) {
+        rig.peer.enqueueReply({200, "application/json",
+                               QStringLiteral(R"({"rc":0,"data":[{"customCmd":"r%1-a"},)"
+                                              R"({"customCmd":"r%1-b"}]})")
+                                   .arg(i)
+                                   .toUtf8()});
+    }
+    LogRecorder log;
+    int called = 0;
+    for (int i = 0; i < kReplies; ++i)
+        rig.model->requestNetCustomizeCmdList([&called](bool ok, const QVariant &) {
+            QVERIFY(ok);
+            ++called;
+        });
+    QTRY_COMPARE(log.matching({QStringLiteral("请求自定义指令列表成功！")}).size(), kReplies);
+    QVERIFY(hold.exec(QStringLiteral("commit")));
+
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+    QCoreApplication::exec();
+    // The application object is still here: the file must already hold the last list.
+    const QStringList last = wordsOf(rig.model->customizeCmdListArray());
+    QCOMPARE(last.size(), 2);
+    QCOMPARE(wordsOf(rig.db.selectAllDataBaseWithtableName<XVVoiceCommandItem>(kCustom)), last);
+    QVERIFY(log.matching({QStringLiteral("The table"), QStringLiteral("QSqlQuery")}).isEmpty());
+
+    // The first refill had started; of those queued behind it only the last one ran. Every
+    // callback still comes.
+    QSet<QString> ran;
+    for (const QVariantMap &row : rig.db.selectAllDataBaseWithtableName(QStringLiteral("written")))
+        ran.insert(
+            row.value(QStringLiteral("customCmd")).toString().section(QLatin1Char('-'), 0, 0));
+    QVERIFY2(ran.size() <= 2, qPrintable(QStringList(ran.values()).join(QLatin1Char(' '))));
+    QVERIFY(ran.contains(last.first().section(QLatin1Char('-'), 0, 0)));
+    QTRY_COMPARE(called, kReplies);
 }
 
 void tst_XVHomeViewModel::createCustomCommand_data()

@@ -16,6 +16,7 @@
 #include "platform/network/Reachability.h"
 #include "platform/permissions/PermissionBackend.h"
 #include "platform/playback/AudioPlayers.h"
+#include "platform/quit/SystemQuitRequests.h"
 #include "platform/speech/SpeechRecognizer.h"
 #include "platform/speech/SpeechSynthesizer.h"
 #include "platform/statusitem/StatusItemHost.h"
@@ -54,6 +55,7 @@ void installLinuxPlatform()
     Platform::registerDefault<SpeechRecognizer>(&createLinuxSpeechRecognizer);
     Platform::registerDefault<SpeechSynthesizer>(&createLinuxSpeechSynthesizer);
     Platform::registerDefault<StatusItemHost>(&createLinuxStatusItemHost);
+    Platform::registerDefault<SystemQuitRequests>(&createLinuxSystemQuitRequests);
     Platform::registerDefault<WindowManager>(&createLinuxWindowManager);
     Platform::registerDefault<Workspace>(&createLinuxWorkspace);
 }

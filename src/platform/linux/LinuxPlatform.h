@@ -21,6 +21,7 @@ class SpeechEngine;
 class SpeechRecognizer;
 class SpeechSynthesizer;
 class StatusItemHost;
+class SystemQuitRequests;
 class WindowManager;
 class Workspace;
 
@@ -48,6 +49,7 @@ std::unique_ptr<SpeechSynthesizer> createLinuxSpeechSynthesizer();
 // The synthesiser's logic over a given engine (none: unavailable).
 std::unique_ptr<SpeechSynthesizer> createSpeechSynthesizerOn(std::unique_ptr<SpeechEngine> engine);
 std::unique_ptr<StatusItemHost> createLinuxStatusItemHost();
+std::unique_ptr<SystemQuitRequests> createLinuxSystemQuitRequests();
 std::unique_ptr<WindowManager> createLinuxWindowManager();
 std::unique_ptr<Workspace> createLinuxWorkspace();
 

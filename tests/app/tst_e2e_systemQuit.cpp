@@ -1,0 +1,120 @@
+// The system's quit requests on the real lumora: a logout's SIGTERM, `kill`, Ctrl+C in the
+// terminal (SIGINT) and a closed terminal (SIGHUP) end the app the way its quit item does, with
+// exit status 0 (tst_AppDelegate checks that a setting changed just before is saved). The app
+// runs on the offscreen platform with a home of its own and its servers on a local peer; it marks
+// its launch steps in a trace file (LUMORA_STARTUP_TRACE), which tells the test when to send the
+// signal.
+#include "support/HttpTestPeer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_e2e_systemQuit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void signalQuitsAsTheQuitItemDoes_data();
+    void signalQuitsAsTheQuitItemDoes();
+};
+
+void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("name");
+    // The launch step after which the signal is sent.
+    QTest::addColumn<QByteArray>("step");
+    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM" << QByteArray("launch sequence");
+    QTest::newRow("SIGINT") << SIGINT << "SIGINT" << QByteArray("launch sequence");
+    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP" << QByteArray("launch sequence");
+    // A logout while the app starts: the launch ends first, then the app quits.
+    QTest::newRow("SIGTERM during the launch") << SIGTERM << "SIGTERM" << QByteArray("delegate");
+}
+
+void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
+{
+    QFETCH(int, signal);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, step);
+
+    HttpTestPeer peer;
+    peer.setReply({200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"});
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString config = home.filePath(QStringLiteral("config/Lumora"));
+    const QString data = home.filePath(QStringLiteral("data/Lumora"));
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    for (const QString &folder : {config, data, runtime})
+        QVERIFY(QDir().mkpath(folder));
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString settingsPath = config + QStringLiteral("/Lumora.json");
+    {
+        QJsonObject settings;
+        for (const char *key : {"server/apiBaseURL", "server/appUpdateStorageURL",
+                                "server/firmwareStorageURL", "server/aiPageHost"})
+            settings.insert(QLatin1String(key), peer.baseUrl());
+        settings.insert(QStringLiteral("server/semanticAnalysisURL"), peer.url("/semantic"));
+        settings.insert(QStringLiteral("server/baiduTranslateURL"), peer.url("/translate"));
+        QFile file(settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(settings).toJson());
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    // No display and no session bus: nothing outside the temporary home is touched or started.
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
+        env.remove(QLatin1String(variable));
+    const QString trace = home.filePath(QStringLiteral("trace"));
+    env.insert(QStringLiteral("LUMORA_STARTUP_TRACE"), trace);
+
+    QProcess app;
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    // Whatever this test was started with, the app starts with the signals at their defaults.
+    app.setChildProcessModifier([] {
+        for (const int s : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(s, SIG_DFL);
+    });
+    app.start(QStringLiteral(LUMORA_EXECUTABLE), {});
+    QVERIFY(app.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(trace).contains(" " + step + "\n"), 60000);
+    QCOMPARE(::kill(pid_t(app.processId()), signal), 0);
+    QVERIFY(app.waitForFinished(60000));
+    const QByteArray output = app.readAll();
+    QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, output.constData());
+
+    // The quit went the app's own way: logged into this launch's log file, or on standard error
+    // when it came before the launch's redirection.
+    const QStringList logs = QDir(data + QStringLiteral("/Log")).entryList({"*.log"}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    const QByteArray log = output + readAll(data + QStringLiteral("/Log/") + logs.first());
+    QVERIFY2(log.contains((name + QStringLiteral(" received: quitting")).toUtf8()),
+             log.constData());
+    // Qt's lock file of the settings is gone.
+    QCOMPARE(QDir(config).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_e2e_systemQuit)
+#include "tst_e2e_systemQuit.moc"
