@@ -21,7 +21,7 @@
 #include "foundation/net/XVHttpRequestManager.h"
 #include "platform/UserDefaults.h"
 #include "support/HomePageRig.h"
-#include "support/HttpTestPeer.h"
+#include "support/HttpPeerThread.h"
 #include "voice/XVHomeViewModel.h"
 #include "voice/XVVoiceCommandListItem.h"
 
@@ -118,44 +118,6 @@ QByteArray listReply(int n, bool common)
     return body;
 }
 
-// The local server, on a thread of its own.
-class ServerThread
-{
-public:
-    ServerThread()
-    {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        call([this] { m_peer = new HttpTestPeer; });
-    }
-    ~ServerThread()
-    {
-        call([this] { delete m_peer; });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QString baseUrl()
-    {
-        QString url;
-        call([&] { url = m_peer->baseUrl(); });
-        return url;
-    }
-    void setReply(const QString &path, const QByteArray &body)
-    {
-        call([&] { m_peer->setReply(path, {200, "application/json", body}); });
-    }
-
-private:
-    void call(const std::function<void()> &fn)
-    {
-        QMetaObject::invokeMethod(&m_context, fn, Qt::BlockingQueuedConnection);
-    }
-
-    QThread m_thread;
-    QObject m_context; // lives on the server thread
-    HttpTestPeer *m_peer = nullptr;
-};
-
 void waitUntil(const std::function<bool()> &done)
 {
     while (!done())
@@ -197,7 +159,7 @@ struct Round
 };
 
 // Runs `round` once while the watch looks on; returns false when it did not end in time.
-bool measure(XVHomeViewModel &model, ServerThread &server, Round &round, StallWatch &watch)
+bool measure(XVHomeViewModel &model, HttpPeerThread &server, Round &round, StallWatch &watch)
 {
     server.setReply(round.path, round.body);
     bool done = false;
@@ -234,7 +196,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     qInstallMessageHandler(quiet);
     HomePageRig rig;
-    ServerThread server;
+    HttpPeerThread server;
     rig.env.defaults()->setString(server.baseUrl(), QStringLiteral("server/apiBaseURL"));
     rig.load();
     XVHomeViewModel &model = *rig.model;

@@ -13,7 +13,7 @@
 #include "foundation/net/XVHttpRequestManager.h"
 #include "platform/UserDefaults.h"
 #include "support/FakeReachability.h"
-#include "support/HttpTestPeer.h"
+#include "support/HttpPeerThread.h"
 #include "support/TestEnvironment.h"
 #include "voice/XVHomeViewModel.h"
 #include "voice/XVVoiceCommandListItem.h"
@@ -68,44 +68,6 @@ QByteArray largestReply(const QString &tag)
     return body;
 }
 
-// The local server, on a thread of its own.
-class ServerThread
-{
-public:
-    ServerThread()
-    {
-        m_context.moveToThread(&m_thread);
-        m_thread.start();
-        call([this] { m_peer = new HttpTestPeer; });
-    }
-    ~ServerThread()
-    {
-        call([this] { delete m_peer; });
-        m_thread.quit();
-        m_thread.wait();
-    }
-    QString baseUrl()
-    {
-        QString url;
-        call([&] { url = m_peer->baseUrl(); });
-        return url;
-    }
-    void enqueueReply(const QByteArray &body)
-    {
-        call([&] { m_peer->enqueueReply({200, "application/json", body}); });
-    }
-
-private:
-    void call(const std::function<void()> &fn)
-    {
-        QMetaObject::invokeMethod(&m_context, fn, Qt::BlockingQueuedConnection);
-    }
-
-    QThread m_thread;
-    QObject m_context; // lives on the server thread
-    HttpTestPeer *m_peer = nullptr;
-};
-
 void waitUntil(const std::function<bool()> &done)
 {
     while (!done())
@@ -126,7 +88,7 @@ int main(int argc, char **argv)
     QTextStream out(stdout);
     qInstallMessageHandler(quiet);
     TestEnvironment env;
-    ServerThread server;
+    HttpPeerThread server;
     env.defaults()->setString(server.baseUrl(), QStringLiteral("server/apiBaseURL"));
     env.defaults()->setString(QStringLiteral("xv-none0"), QStringLiteral("macAddressInterfaceKey"));
     XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem()->setSn(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 
@@ -14,6 +15,15 @@ inline int fileMode(const QString &path)
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
+}
+
+// Writes `contents` to `path` and gives it `permissions` (a script is made executable this way).
+inline bool writeFile(const QString &path, const QByteArray &contents,
+                      QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size() &&
+           f.setPermissions(permissions);
 }
 
 // Sets this process's umask for as long as the object exists (the usual 022 by default), then

@@ -3,6 +3,7 @@
 #include "platform/linux/StartupEnvironment.h"
 #include "platform/permissions/PermissionBackend.h"
 #include "platform/workspace/Workspace.h"
+#include "support/FileModes.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
@@ -15,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &contents,
-               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size() &&
-           f.setPermissions(permissions);
-}
 
 QStringList readLines(const QString &path)
 {

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/StartupEnvironment.h"
 #include "platform/workspace/Workspace.h"
+#include "support/FileModes.h"
 #include "support/ScopedEnv.h"
 #include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
@@ -14,14 +15,6 @@
 #include <optional>
 
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &contents,
-               QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size() &&
-           f.setPermissions(permissions);
-}
 
 QString readFile(const QString &path)
 {
