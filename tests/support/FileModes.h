@@ -18,8 +18,8 @@ inline int fileMode(const QString &path)
 }
 
 // Writes `contents` to `path` and gives it `permissions` (a script is made executable this way).
-inline bool writeFile(const QString &path, const QByteArray &contents,
-                      QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
+inline bool writeModedFile(const QString &path, const QByteArray &contents,
+                           QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(contents) == contents.size() &&

@@ -54,14 +54,14 @@ void tst_LinuxPermissionBackend::initTestCase()
                                ".part' '" + out + "'\n";
     const auto executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     for (const char *name : {"dump-env", "bin/xdg-open"})
-        QVERIFY(writeFile(path(QString::fromLatin1(name)), dumpEnv, executable));
-    QVERIFY(writeFile(
+        QVERIFY(writeModedFile(path(QString::fromLatin1(name)), dumpEnv, executable));
+    QVERIFY(writeModedFile(
         path("data/applications/settings.desktop"),
         "[Desktop Entry]\nType=Application\nName=Settings\nExec=" + path("dump-env").toUtf8() +
             " %u\nMimeType=x-scheme-handler/lumorasettings;\n"));
-    QVERIFY(writeFile(path("config/mimeapps.list"),
-                      "[Default Applications]\n"
-                      "x-scheme-handler/lumorasettings=settings.desktop\n"));
+    QVERIFY(writeModedFile(path("config/mimeapps.list"),
+                           "[Default Applications]\n"
+                           "x-scheme-handler/lumorasettings=settings.desktop\n"));
     m_env[0] = std::make_unique<ScopedEnv>("XDG_DATA_HOME", path("data"));
     m_env[1] = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", path("config"));
     m_env[2] = std::make_unique<ScopedEnv>("XDG_DATA_DIRS", QStringLiteral("/usr/share"));

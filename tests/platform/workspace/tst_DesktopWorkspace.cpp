@@ -50,32 +50,33 @@ void tst_DesktopWorkspace::initTestCase()
     QDir(m_desktop.path()).mkpath(QStringLiteral("data/applications"));
     QDir(m_desktop.path()).mkpath(QStringLiteral("config"));
     const QByteArray record = path("record").toUtf8();
-    QVERIFY(writeFile(path("record"),
-                      "#!/bin/sh\necho \"$1\" > '" + path("opened").toUtf8() + "'\n",
-                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(writeFile(path("data/applications/record.desktop"),
-                      "[Desktop Entry]\nType=Application\nName=Record\nExec=" + record +
-                          " %u\nMimeType=x-scheme-handler/lumoratest;text/plain;\n"));
-    QVERIFY(writeFile(path("config/mimeapps.list"),
-                      "[Default Applications]\nx-scheme-handler/lumoratest=record.desktop\n"
-                      "text/plain=record.desktop\n"));
-    QVERIFY(writeFile(path("notes.txt"), "notes\n"));
-    QVERIFY(writeFile(path("launch.desktop"),
-                      "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + record +
-                          " launched\n"));
+    QVERIFY(writeModedFile(path("record"),
+                           "#!/bin/sh\necho \"$1\" > '" + path("opened").toUtf8() + "'\n",
+                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeModedFile(path("data/applications/record.desktop"),
+                           "[Desktop Entry]\nType=Application\nName=Record\nExec=" + record +
+                               " %u\nMimeType=x-scheme-handler/lumoratest;text/plain;\n"));
+    QVERIFY(writeModedFile(path("config/mimeapps.list"),
+                           "[Default Applications]\nx-scheme-handler/lumoratest=record.desktop\n"
+                           "text/plain=record.desktop\n"));
+    QVERIFY(writeModedFile(path("notes.txt"), "notes\n"));
+    QVERIFY(writeModedFile(path("launch.desktop"),
+                           "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + record +
+                               " launched\n"));
     // Writes its environment; also the stand-in for xdg-open where GIO's launcher is missing.
     const QByteArray out = path("environment").toUtf8();
     const QByteArray dumpEnv = "#!/bin/sh\n/usr/bin/env > '" + out + ".part' && /bin/mv '" + out +
                                ".part' '" + out + "'\n";
     QVERIFY(QDir(m_desktop.path()).mkpath(QStringLiteral("bin")));
     for (const char *name : {"dump-env", "bin/xdg-open"})
-        QVERIFY(
-            writeFile(path(name), dumpEnv, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(writeFile(path("env.desktop"), "[Desktop Entry]\nType=Application\nName=Env\nExec=" +
-                                               path("dump-env").toUtf8() + "\n"));
-    QVERIFY(writeFile(path("missing.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\n"
-                                               "Exec=" +
-                                                   path("no-such-program").toUtf8() + "\n"));
+        QVERIFY(writeModedFile(path(name), dumpEnv,
+                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeModedFile(
+        path("env.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Env\nExec=" + path("dump-env").toUtf8() + "\n"));
+    QVERIFY(writeModedFile(path("missing.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\n"
+                                                    "Exec=" +
+                                                        path("no-such-program").toUtf8() + "\n"));
     m_env[0] = std::make_unique<ScopedEnv>("XDG_DATA_HOME", path("data"));
     m_env[1] = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", path("config"));
     // The MIME database stays the system's; no other folder adds applications or associations.
