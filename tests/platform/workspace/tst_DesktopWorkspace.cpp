@@ -1,10 +1,8 @@
 #include "platform/linux/LinuxPlatform.h"
-#include "platform/linux/StartupEnvironment.h"
 #include "platform/workspace/Workspace.h"
-#include "support/FileModes.h"
 #include "support/ScopedEnv.h"
-#include "support/ScopedHook.h"
 #include "support/TestEnvironment.h"
+#include "support/XdgTestDesktop.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,52 +37,31 @@ private Q_SLOTS:
 
 private:
     TestEnvironment m_test;
-    QTemporaryDir m_desktop;
-    std::unique_ptr<ScopedEnv> m_env[5];
-    QString path(const QString &name) const { return m_desktop.filePath(name); }
+    XdgTestDesktop m_desktop;
+    QString path(const QString &name) const { return m_desktop.path(name); }
 };
 
 void tst_DesktopWorkspace::initTestCase()
 {
-    QVERIFY(m_desktop.isValid());
-    QDir(m_desktop.path()).mkpath(QStringLiteral("data/applications"));
-    QDir(m_desktop.path()).mkpath(QStringLiteral("config"));
+    QVERIFY(m_desktop.isReady());
     const QByteArray record = path("record").toUtf8();
-    QVERIFY(writeModedFile(path("record"),
-                           "#!/bin/sh\necho \"$1\" > '" + path("opened").toUtf8() + "'\n",
-                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(writeModedFile(path("data/applications/record.desktop"),
-                           "[Desktop Entry]\nType=Application\nName=Record\nExec=" + record +
-                               " %u\nMimeType=x-scheme-handler/lumoratest;text/plain;\n"));
-    QVERIFY(writeModedFile(path("config/mimeapps.list"),
-                           "[Default Applications]\nx-scheme-handler/lumoratest=record.desktop\n"
-                           "text/plain=record.desktop\n"));
-    QVERIFY(writeModedFile(path("notes.txt"), "notes\n"));
-    QVERIFY(writeModedFile(path("launch.desktop"),
-                           "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + record +
-                               " launched\n"));
-    // Writes its environment; also the stand-in for xdg-open where GIO's launcher is missing.
-    const QByteArray out = path("environment").toUtf8();
-    const QByteArray dumpEnv = "#!/bin/sh\n/usr/bin/env > '" + out + ".part' && /bin/mv '" + out +
-                               ".part' '" + out + "'\n";
-    QVERIFY(QDir(m_desktop.path()).mkpath(QStringLiteral("bin")));
-    for (const char *name : {"dump-env", "bin/xdg-open"})
-        QVERIFY(writeModedFile(path(name), dumpEnv,
-                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    QVERIFY(writeModedFile(
-        path("env.desktop"),
-        "[Desktop Entry]\nType=Application\nName=Env\nExec=" + path("dump-env").toUtf8() + "\n"));
-    QVERIFY(writeModedFile(path("missing.desktop"), "[Desktop Entry]\nType=Application\nName=Gone\n"
-                                                    "Exec=" +
-                                                        path("no-such-program").toUtf8() + "\n"));
-    m_env[0] = std::make_unique<ScopedEnv>("XDG_DATA_HOME", path("data"));
-    m_env[1] = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", path("config"));
-    // The MIME database stays the system's; no other folder adds applications or associations.
-    m_env[2] = std::make_unique<ScopedEnv>("XDG_DATA_DIRS", QStringLiteral("/usr/share"));
-    m_env[3] = std::make_unique<ScopedEnv>("XDG_CONFIG_DIRS", path("none"));
-    // The launcher would announce each start on the session bus: there is none here.
-    m_env[4] =
-        std::make_unique<ScopedEnv>("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("no-bus"));
+    QVERIFY(m_desktop.writeProgram("record",
+                                   "#!/bin/sh\necho \"$1\" > '" + path("opened").toUtf8() + "'\n"));
+    QVERIFY(m_desktop.write("data/applications/record.desktop",
+                            "[Desktop Entry]\nType=Application\nName=Record\nExec=" + record +
+                                " %u\nMimeType=x-scheme-handler/lumoratest;text/plain;\n"));
+    QVERIFY(m_desktop.write("config/mimeapps.list",
+                            "[Default Applications]\nx-scheme-handler/lumoratest=record.desktop\n"
+                            "text/plain=record.desktop\n"));
+    QVERIFY(m_desktop.write("notes.txt", "notes\n"));
+    QVERIFY(m_desktop.write("launch.desktop",
+                            "[Desktop Entry]\nType=Application\nName=Launch\nExec=" + record +
+                                " launched\n"));
+    QVERIFY(m_desktop.write("env.desktop", "[Desktop Entry]\nType=Application\nName=Env\nExec=" +
+                                               path("dump-env").toUtf8() + "\n"));
+    QVERIFY(m_desktop.write("missing.desktop", "[Desktop Entry]\nType=Application\nName=Gone\n"
+                                               "Exec=" +
+                                                   path("no-such-program").toUtf8() + "\n"));
 }
 
 void tst_DesktopWorkspace::reportsWhatTheDesktopDid_data()
@@ -159,14 +136,7 @@ void tst_DesktopWorkspace::openedProgramsGetTheStartEnvironment()
     QFETCH(bool, withGio);
     QFile::remove(path("environment"));
     const ScopedEnv noGio("PATH", withGio ? qEnvironmentVariable("PATH") : path("bin"));
-    const ScopedEnv changed("LUMORA_TEST_VALUE", QStringLiteral("at start"));
-    const ScopedEnv noLogging("QT_FORCE_STDERR_LOGGING");
-    const ScopedEnv noSandboxSwitch("QTWEBENGINE_DISABLE_SANDBOX");
-    const ScopedHook start(&setStartupEnvironment, QProcessEnvironment::systemEnvironment());
-    // What the app sets once it runs.
-    const ScopedEnv logging("QT_FORCE_STDERR_LOGGING", QStringLiteral("1"));
-    const ScopedEnv sandbox("QTWEBENGINE_DISABLE_SANDBOX", QStringLiteral("1"));
-    const ScopedEnv later("LUMORA_TEST_VALUE", QStringLiteral("changed"));
+    const LaterEnvironment environmentNow;
 
     std::unique_ptr<Workspace> workspace = createLinuxWorkspace();
     std::optional<bool> answer;
@@ -176,7 +146,7 @@ void tst_DesktopWorkspace::openedProgramsGetTheStartEnvironment()
     QTRY_VERIFY(answer.has_value());
     QVERIFY(*answer);
     QTRY_VERIFY(QFile::exists(path("environment")));
-    const QStringList environment = readFile(path("environment")).split('\n');
+    const QStringList environment = m_desktop.dumpedEnvironment();
     QVERIFY(environment.contains("LUMORA_TEST_VALUE=at start"));
     for (const QString &line : environment) {
         QVERIFY2(!line.startsWith("QT_FORCE_STDERR_LOGGING="), qPrintable(line));
