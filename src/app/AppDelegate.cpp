@@ -51,6 +51,15 @@
 #include <unistd.h>
 
 namespace {
+
+// After a failed LogFile::openForAppend (errno says why).
+void warnLogFileUnusable(const QString &path)
+{
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    qWarning().noquote() << "The log file" << path
+                         << "cannot be used (" + reason + "): this run logs to standard error";
+}
+
 AppDelegate *g_shared = nullptr;
 
 // The dark look the main window is drawn for.
@@ -283,9 +292,7 @@ QString AppDelegate::prepareLogFile(const QDateTime &launchTime)
     bool isNew = false;
     const int fd = LogFile::openForAppend(path, &isNew);
     if (fd < 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        qWarning().noquote() << "The log file" << path
-                             << "cannot be used (" + reason + "): this run logs to standard error";
+        warnLogFileUnusable(path);
     } else {
         if (isNew) {
             const QByteArray header = logFileHeader();
@@ -361,9 +368,7 @@ void AppDelegate::redirectStandardStreams(const QString &path, qint64 limit)
 {
     const int fd = LogFile::openForAppend(path);
     if (fd < 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        qWarning().noquote() << "The log file" << path
-                             << "cannot be used (" + reason + "): this run logs to standard error";
+        warnLogFileUnusable(path);
         return;
     }
     if (!LogFile::redirectStandardStreams(fd, limit))
