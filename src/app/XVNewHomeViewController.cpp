@@ -435,7 +435,6 @@ QList<XVTableListItem> XVNewHomeViewController::leftMenuEntries()
 
 void XVNewHomeViewController::initUIData()
 {
-    applyLayoutDirection();
     m_leftMenuDataList = leftMenuEntries();
     applyTexts();
     fillPopUpButtons();
@@ -699,17 +698,6 @@ void XVNewHomeViewController::initPageUI()
         ui->checkVersionBtn->setVisible(true);
 }
 
-void XVNewHomeViewController::applyLayoutDirection()
-{
-    // Arabic and Persian read from the right: the whole window mirrors, at once with the texts.
-    const Qt::LayoutDirection direction =
-        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection();
-    if (m_view->layoutDirection() == direction && m_view->testAttribute(Qt::WA_SetLayoutDirection))
-        return;
-    m_view->setLayoutDirection(direction);
-    placeFrame();
-}
-
 void XVNewHomeViewController::placeFrame()
 {
     // The frame's pieces have fixed places; the layouts inside the pages mirror by themselves.
@@ -765,6 +753,10 @@ bool XVNewHomeViewController::eventFilter(QObject *watched, QEvent *event)
         viewDidAppear();
         StartupTrace::mark("page appearance");
     }
+    // Arabic and Persian read from the right: the window turns with the application (the
+    // interface language sets the direction), and the frame's pieces have fixed places.
+    if (watched == m_view && event->type() == QEvent::LayoutDirectionChange)
+        placeFrame();
     if (m_ui && watched == frameUi()->deviceManagerView && event->type() == QEvent::Show &&
         m_microphoneLineUnfitted)
         fitMicrophoneLine();

@@ -226,8 +226,6 @@ private:
     XVHttpRequestManager *requests() const;
     void reloadLeftMenu();
     void selectSideListRow(int row);
-    // Mirrors the window for an interface language written from the right.
-    void applyLayoutDirection();
     void placeFrame();
     void applyTexts();
     void applyPageTexts();
