@@ -227,6 +227,9 @@ private:
     void reloadLeftMenu();
     void selectSideListRow(int row);
     void placeFrame();
+    // Starts the controls of the page's grids at one place: their label columns get the width
+    // of the page's widest label on show.
+    static void lineUpControls(QWidget *page);
     void applyTexts();
     void applyPageTexts();
     void fillPopUpButtons();
