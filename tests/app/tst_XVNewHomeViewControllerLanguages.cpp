@@ -80,13 +80,6 @@ bool pickWithKeys(QComboBox *box, int index)
     return !list->isVisible() && box->currentIndex() == index;
 }
 
-// Picks a page as the user does, with a click on its row.
-void clickSideRow(QTableWidget *list, int row)
-{
-    const QRect cell = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
 // Each side-list title, as its row draws it, fits the row: it is no wider and no higher than the
 // cell (Qt's own wrapping is off, so a title that is too long shows as wider than its cell).
 QStringList sideListOverflows(QTableWidget *list)
@@ -277,7 +270,7 @@ void tst_XVNewHomeViewControllerLanguages::everyPageFitsEveryLanguage()
     for (const auto &[state, apply] : states) {
         apply();
         for (int row = 0; row < XVNewHomeViewController::PageCount; ++row) {
-            clickSideRow(ui->leftMenuTableView, row);
+            rig.clickSideRow(row);
             settle();
             QCOMPARE(rig.vc->selectedPage(), row);
             for (const QString &p : TextFit::problemsOf(rig.vc->pageViews().at(row)))
@@ -300,7 +293,6 @@ void tst_XVNewHomeViewControllerLanguages::controlsOfAPageLineUp()
     HomePageRig rig;
     XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(index);
     rig.load();
-    Ui::XVNewHomeViewController *ui = rig.ui();
     QWidget *view = rig.vc->view();
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -312,7 +304,7 @@ void tst_XVNewHomeViewControllerLanguages::controlsOfAPageLineUp()
             post(XVNotifications::HadUSBVidInfoNotification);
         }
         for (int row = 0; row < XVNewHomeViewController::PageCount; ++row) {
-            clickSideRow(ui->leftMenuTableView, row);
+            rig.clickSideRow(row);
             settle();
             QWidget *page = rig.vc->pageViews().at(row);
             const QMap<int, QStringList> starts = controlStarts(page);
@@ -338,7 +330,7 @@ void tst_XVNewHomeViewControllerLanguages::rightToLeftLanguagesMirrorTheWindow()
     QWidget *view = rig.vc->view();
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    clickSideRow(ui->leftMenuTableView, 3);
+    rig.clickSideRow(3);
     QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
     const QRect sideList = ui->leftMenuTableView->geometry();
     const QRect page = ui->settingView->geometry();
@@ -425,7 +417,7 @@ void tst_XVNewHomeViewControllerLanguages::aSwitchRenamesEveryChoiceAndKeepsIt()
         {XVNewHomeViewController::Setting, ui->baseSetUILanguageBtn, 5},
     };
     for (const auto &[page, box, index] : choices) {
-        clickSideRow(ui->leftMenuTableView, page);
+        rig.clickSideRow(page);
         QVERIFY2(pickWithKeys(box, index), qPrintable(box->objectName()));
     }
     QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode(),
@@ -468,7 +460,7 @@ void tst_XVNewHomeViewControllerLanguages::openWindowsFollowASwitch()
     QVERIFY(QTest::qWaitForWindowExposed(view));
 
     // An update offer and the zoom instructions are open in English beside the main window.
-    clickSideRow(ui->leftMenuTableView, XVNewHomeViewController::Setting);
+    rig.clickSideRow(XVNewHomeViewController::Setting);
     QVERIFY(pickWithKeys(ui->baseSetUILanguageBtn, 2));
     XVUserInfoData::sharedXVUserInfoData()->setNoRemindVersion(QString());
     rig.peer.setReply(QStringLiteral("/macOS/Lumora/update_release.xml"),

@@ -403,20 +403,26 @@ void tst_e2e_interfaceLanguages::everyWindowAndListReadsRightToLeft()
             lists.append({page, box});
     }
     const auto showPage = [&](int page) {
-        const QRect cell =
-            ui->leftMenuTableView->visualRect(ui->leftMenuTableView->model()->index(page, 0));
-        QTest::mouseClick(ui->leftMenuTableView->viewport(), Qt::LeftButton, {}, cell.center());
+        rig.clickSideRow(page);
         settle();
     };
+    // Opens each list on show with a click, lets `look` see it and closes it.
+    const auto openEveryList =
+        [&](const std::function<void(QComboBox *, QAbstractItemView *)> &look) {
+            for (const auto &[page, box] : lists) {
+                showPage(page);
+                if (!box->isVisible())
+                    continue;
+                QAbstractItemView *list = openList(box);
+                QVERIFY2(list, qPrintable(box->objectName()));
+                look(box, list);
+                QTest::keyClick(list, Qt::Key_Escape);
+            }
+        };
     if (switched) {
-        for (const auto &[page, box] : lists) {
-            showPage(page);
-            if (!box->isVisible())
-                continue;
-            QAbstractItemView *list = openList(box);
-            QVERIFY2(list, qPrintable(box->objectName()));
-            QTest::keyClick(list, Qt::Key_Escape);
-        }
+        openEveryList([](QComboBox *, QAbstractItemView *) {});
+        if (QTest::currentTestFailed())
+            return;
         // Chosen as the user does, on the settings page: the list opened with a click, the
         // entry reached with the arrow keys and taken with Return.
         showPage(XVNewHomeViewController::Setting);
@@ -451,15 +457,11 @@ void tst_e2e_interfaceLanguages::everyWindowAndListReadsRightToLeft()
         problems << QStringLiteral("translation panel: the source language is on the left");
 
     // The main window's lists, opened with a click.
-    for (const auto &[page, box] : lists) {
-        showPage(page);
-        if (!box->isVisible())
-            continue;
-        QAbstractItemView *list = openList(box);
-        QVERIFY2(list, qPrintable(box->objectName()));
+    openEveryList([&problems](QComboBox *box, QAbstractItemView *list) {
         problems << listProblems(box->objectName(), list);
-        QTest::keyClick(list, Qt::Key_Escape);
-    }
+    });
+    if (QTest::currentTestFailed())
+        return;
     // The panel's language list, opened with a click.
     PopUpButton *from = panelView->fromLanguageButton();
     QTest::mouseClick(from, Qt::LeftButton, {}, from->rect().center());
