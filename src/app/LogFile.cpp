@@ -564,6 +564,10 @@ bool LogFile::redirectStandardStreams(int fd, qint64 limit)
         closeAll({fd});
         return false;
     }
+    if (fd < 0) {
+        keepStandardStreams();
+        return false;
+    }
     std::fflush(stdout);
     std::fflush(stderr);
     const int originalOut = CloseOnExec::duplicate(g_originalOut, 3);

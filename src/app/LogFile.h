@@ -57,7 +57,7 @@ bool startWriter(qint64 limit = kFileLimit);
 // Hands the log file open at `fd` (taken over) to the writer, which then writes into it what it
 // kept and everything that follows, up to `limit` bytes in the file: once it is full, fullLine()
 // is written and the rest of the run's output is dropped. False, with the original streams back,
-// when no writer runs.
+// when no writer runs or `fd` is not open.
 bool redirectStandardStreams(int fd, qint64 limit);
 // There is no log file: the original standard output and error come back, and the writer passes
 // what it kept on to standard error. Does nothing without a writer.
