@@ -199,7 +199,9 @@ void tst_SignalQuitRequests::socketsAreCloseOnExecFromTheStart()
     ProgramRun child(QCoreApplication::applicationFilePath(), {"--descriptor-child"});
     QVERIFY(child.start());
     QVERIFY(child.finish());
-    QCOMPARE(child.out, QByteArray("without close-on-exec: []\n"));
+    QVERIFY2(child.out.startsWith("without close-on-exec: ["), child.out.constData());
+    // (A sanitizer's runtime may make a pipe of its own meanwhile.)
+    QVERIFY2(!child.out.contains("socketpair"), child.out.constData());
 }
 
 int main(int argc, char *argv[])
