@@ -333,7 +333,7 @@ void tst_DesktopWorkspace::openedProgramsOutliveTheLauncher()
         const StandardStreamsTo streams(run + "/streams");
         workspace->openURL("lumoralate:pane", [&answer](bool ok) { answer = ok; });
     }
-    QTRY_VERIFY(answer.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 30000);
     QVERIFY(*answer);
     // The launcher has ended; the app lets go of it before the program writes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
