@@ -81,9 +81,9 @@ endfunction()
 
 # lumora_add_plugin_module(<name> SOURCES <files...> LIBS <libs...>)
 #   A plugin module (lumora_<x>.so) loaded at run time through PluginModules: built beside the
-#   lumora executable (whose build brings it along) and installed in lib/lumora, the two places the
-#   loader looks. It includes only its interface headers under src/ and links none of the app's
-#   libraries.
+#   lumora executable (whose build brings it along, as lumora_app_all's does) and installed in
+#   lib/lumora, the two places the loader looks. It includes only its interface headers under src/
+#   and links none of the app's libraries.
 function(lumora_add_plugin_module name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} MODULE ${ARG_SOURCES})
@@ -94,6 +94,9 @@ function(lumora_add_plugin_module name)
     LIBRARY_OUTPUT_DIRECTORY "$<TARGET_FILE_DIR:lumora>")
   if(TARGET lumora)
     add_dependencies(lumora ${name})
+  endif()
+  if(TARGET lumora_app_all)
+    add_dependencies(lumora_app_all ${name})
   endif()
   install(TARGETS ${name} LIBRARY DESTINATION lib/lumora)
 endfunction()

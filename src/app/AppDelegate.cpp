@@ -37,17 +37,12 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QThread>
 #include <QWidget>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -232,6 +227,9 @@ void AppDelegate::exitApp()
 {
     // Quitting closes every window first, and a refused close would call the quit off.
     m_quitting = true;
+    // A teardown that hangs can then be ended by a quit signal.
+    if (m_quitRequests)
+        m_quitRequests->quitStarted();
     // Before the event loop runs, a quit is dropped: a quit request that arrives during the launch
     // is answered while the window is put on screen. It is asked again from the loop.
     if (QThread::currentThread()->loopLevel() == 0) {
@@ -301,56 +299,9 @@ QString AppDelegate::prepareLogFile(const QDateTime &launchTime)
         }
         ::close(fd);
     }
-    pruneLogFiles(folder, path, launchTime);
+    LogFile::prune(folder, path, launchTime);
     settings->setLogFilepath(fd < 0 ? QString() : path);
     return fd < 0 ? QString() : path;
-}
-
-void AppDelegate::pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now)
-{
-    static const QRegularExpression logName(
-        QStringLiteral(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.log$)"));
-    // Through the folder's own descriptor: a link put in its place midway is not followed.
-    const int dir = LogFile::openFolder(folder);
-    if (dir < 0)
-        return;
-    const int listed = ::dup(dir);
-    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!entries) {
-        if (listed >= 0)
-            ::close(listed);
-        ::close(dir);
-        return;
-    }
-    struct Log
-    {
-        QByteArray name;
-        qint64 modified;
-    };
-    QList<Log> logs;
-    const QString currentName = QFileInfo(current).fileName();
-    while (const dirent *entry = ::readdir(entries)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (name == currentName || !logName.match(name).hasMatch())
-            continue;
-        struct stat st = {};
-        if (::fstatat(dir, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
-            continue;
-        logs.append({QByteArray(entry->d_name), qint64(st.st_mtime)});
-    }
-    ::closedir(entries);
-    std::sort(logs.begin(), logs.end(),
-              [](const Log &a, const Log &b) { return a.modified > b.modified; });
-    const qint64 oldest = now.addDays(-kKeptLogDays).toSecsSinceEpoch();
-    int kept = 1; // the current log, whatever its time
-    for (const Log &log : std::as_const(logs)) {
-        if (kept < kKeptLogFiles && log.modified >= oldest)
-            ++kept;
-        else if (::unlinkat(dir, log.name.constData(), 0) != 0)
-            qWarning().noquote() << "An old log file could not be removed:"
-                                 << QFile::decodeName(log.name);
-    }
-    ::close(dir);
 }
 
 void AppDelegate::redirectNSlogToDocumentFolder()
@@ -360,7 +311,9 @@ void AppDelegate::redirectNSlogToDocumentFolder()
         qInfo().noquote() << "已经连接Xcode";
         return;
     }
-    if (!path.isEmpty() && m_streamRedirect)
+    if (path.isEmpty())
+        LogFile::keepStandardStreams();
+    else if (m_streamRedirect)
         m_streamRedirect(path);
 }
 
@@ -369,6 +322,7 @@ void AppDelegate::redirectStandardStreams(const QString &path, qint64 limit)
     const int fd = LogFile::openForAppend(path);
     if (fd < 0) {
         warnLogFileUnusable(path);
+        LogFile::keepStandardStreams();
         return;
     }
     if (!LogFile::redirectStandardStreams(fd, limit))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LogFile.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -58,29 +60,17 @@ public:
     // folders, 0600 files): an earlier version or another umask may have left them readable.
     static void keepPrivateFilesPrivate();
     // Creates this launch's log file ("Log/<time>.log" in the data folder) with its header when it
-    // does not exist yet, removes old logs (pruneLogFiles) and stores its path in the settings
+    // does not exist yet, removes old logs (LogFile::prune) and stores its path in the settings
     // store. Returns the path, or nothing when the data folder is unknown or the log cannot be
     // written there: a Log folder that is a link (it may be another program's folder), or
     // something other than a regular file at the log's path (a FIFO would hold the start up).
     // The run then logs to standard error, and the settings store holds no log path.
     static QString prepareLogFile(const QDateTime &launchTime);
-    // Logs keep what was dictated, so only the newest stay: kKeptLogFiles at most, the current
-    // one among them, and none last written more than kKeptLogDays before `now`. Only the app's
-    // own logs count and go: regular files named by a launch time, in `folder` itself, which is
-    // never entered through a link.
-    static void pruneLogFiles(const QString &folder, const QString &current, const QDateTime &now);
-    static constexpr int kKeptLogFiles = 10;
-    static constexpr int kKeptLogDays = 14;
-    // What one run may write into its log. A normal run writes a few lines per voice session, far
-    // below it; a library or a loop that floods the log stops here instead of filling the disk.
-    // With kKeptLogFiles logs the folder stays under 80 MiB, and a log stays small enough to go
-    // with a feedback upload, which sends it whole.
-    static constexpr qint64 kLogFileLimit = 8 * 1024 * 1024;
     // The first text of a new log file.
     static QByteArray logFileHeader();
-    // Points standard output and standard error at the log file at `path`, which then takes at
-    // most `limit` bytes. Nothing changes (with a warning) when `path` is not a regular file.
-    static void redirectStandardStreams(const QString &path, qint64 limit = kLogFileLimit);
+    // Hands the log file at `path` to the log writer, which then writes at most `limit` bytes
+    // into it. Nothing changes (with a warning) when `path` is not a regular file.
+    static void redirectStandardStreams(const QString &path, qint64 limit = LogFile::kFileLimit);
     // Replaces the stream redirection of redirectNSlogToDocumentFolder (tests keep their output).
     void setStreamRedirect(std::function<void(const QString &path)> redirect)
     {
@@ -102,7 +92,7 @@ private:
     bool m_noTrayReported = false;
     bool m_quitting = false;
     bool m_painted = false;
-    qint64 m_logFileLimit = kLogFileLimit;
+    qint64 m_logFileLimit = LogFile::kFileLimit;
     std::function<void(const QString &)> m_streamRedirect = [this](const QString &path) {
         redirectStandardStreams(path, m_logFileLimit);
     };

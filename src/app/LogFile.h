@@ -1,15 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
-// The descriptors behind a run's log file. The log folder lives among the user's own files, where
-// anything may stand at its paths: a link into another program's folder, a FIFO that no one reads.
-// So the log is written only into a real folder (never through a link) and only as a regular file,
-// opened without ever waiting; and what the run writes into it is bounded, so that a library or a
-// loop that floods standard error cannot fill the disk.
+// The run's log file and the process that writes it. The log folder lives among the user's own
+// files, where anything may stand at its paths: a link into another program's folder, a FIFO that
+// no one reads. So the log is written only into a real folder (never through a link) and only as
+// a regular file, opened without ever waiting; and what a run writes into it is bounded, so that a
+// library or a loop that floods standard error cannot fill the disk.
+//
+// Standard output and error go into a pipe from the first line of main on. A small process of its
+// own, the log writer, reads it and writes the log file: bounded, each control character but line
+// breaks and tabs escaped. Being another process, it takes in what the app writes up to a crash
+// (an abort's message, an uncaught exception's) and what the programs that inherited the app's
+// standard error write after the app has gone; it ends once every writer is gone. Until the app
+// hands it the log file, it keeps what it reads; when there is no log file it passes everything on
+// to the app's original standard error, which it holds open until it ends.
 namespace LogFile {
+
+// Only the newest logs stay: kKeptFiles at most, the current one among them, and none last written
+// more than kKeptDays ago.
+constexpr int kKeptFiles = 10;
+constexpr int kKeptDays = 14;
+// What one run may write into its log. A normal run writes a few lines per voice session, far
+// below it; a library or a loop that floods the log stops here instead of filling the disk. With
+// kKeptFiles logs the folder stays under 80 MiB, and a log stays small enough to go with a
+// feedback upload, which sends it whole.
+constexpr qint64 kFileLimit = 8 * 1024 * 1024;
 
 // Opens `folder` itself, not through a link, for the *at() calls. -1 (errno set) otherwise.
 int openFolder(const QString &folder);
@@ -22,16 +41,26 @@ int openForAppend(int folderFd, const QString &name, bool *created = nullptr);
 // The same for a path, whose folder is opened as openFolder does.
 int openForAppend(const QString &path, bool *created = nullptr);
 
+// Removes old logs from `folder` (see kKeptFiles, kKeptDays), keeping `current` whatever its age.
+// Only the app's own logs count and go: regular files named by a launch time, in `folder` itself,
+// which is never entered through a link.
+void prune(const QString &folder, const QString &current, const QDateTime &now);
+
 // The last line of a log that reached `limit` bytes.
 QByteArray fullLine(qint64 limit);
 
-// Points standard output and standard error at the log file open at `fd` (taken over), which then
-// holds at most `limit` bytes: once it is full, fullLine() is written and the rest of the run's
-// output is dropped. Qt's messages are written into the file at once, by the message handler, so
-// the last of them is there even when the process ends abruptly; what else reaches descriptors 1
-// and 2 (printf, a library's own writes) goes through a pipe that a thread copies into the file,
-// and the pipe is emptied into the file when the process exits. False, with nothing changed, when
-// the pipe or its thread cannot be made. Once per process.
+// Starts the log writer and points standard output and error at its pipe; what is written before
+// the log file is known is kept, up to `limit` bytes. To be called first thing in main, before any
+// thread starts (the writer is forked). Nothing is done (false) when standard output is a terminal
+// (the streams stay as they are) or the pipe or the process cannot be made. Once per process.
+bool startWriter(qint64 limit = kFileLimit);
+// Hands the log file open at `fd` (taken over) to the writer, which then writes into it what it
+// kept and everything that follows, up to `limit` bytes in the file: once it is full, fullLine()
+// is written and the rest of the run's output is dropped. False, with the original streams back,
+// when no writer runs or `fd` is not open.
 bool redirectStandardStreams(int fd, qint64 limit);
+// There is no log file: the original standard output and error come back, and the writer passes
+// what it kept on to standard error. Does nothing without a writer.
+void keepStandardStreams();
 
 } // namespace LogFile

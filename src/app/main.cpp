@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/LogFile.h"
 #include "app/StartupTrace.h"
 #include "app/XVLaunchQueue.h"
 #include "foundation/DarkModeManager.h"
@@ -9,11 +10,19 @@
 #include "platform/linux/StartupEnvironment.h"
 #include "platform/quit/SystemQuitRequests.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char *argv[])
 {
+    // First of all: from here on a logout, `kill` or Ctrl+C in the terminal quits the way the quit
+    // item does (answered once the event loop runs), and a second one ends the process at once.
+    std::unique_ptr<SystemQuitRequests> quitSignals = createLinuxSystemQuitRequests();
+    // Before any thread starts (the log writer is forked): whatever is written to standard output
+    // and error from here on, up to a crash, reaches the log.
+    LogFile::startWriter();
     StartupTrace::mark("main");
     // Before the app sets anything for itself: the programs it opens get this environment.
     setStartupEnvironment(QProcessEnvironment::systemEnvironment());
@@ -36,9 +45,7 @@ int main(int argc, char *argv[])
     // The app lives in the status bar: closing the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     installLinuxPlatform();
-    // A logout, `kill` or Ctrl+C in the terminal quits the way the quit item does. Watched from
-    // here on; a request during the launch is answered once the event loop runs.
-    SystemQuitRequests *quitRequests = Platform::get<SystemQuitRequests>();
+    SystemQuitRequests *quitRequests = Platform::install(std::move(quitSignals));
 
     AppDelegate delegate;
     delegate.answerQuitRequests(quitRequests);

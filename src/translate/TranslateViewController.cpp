@@ -24,7 +24,6 @@
 #include "translate/ViewLayer.h"
 #include "translate/WordResultView.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QIcon>
@@ -250,14 +249,6 @@ void TranslateViewController::onOutsideClick(const MonitoredEvent &event)
         m_window->geometry().contains(event.globalPosition)) {
         qInfo().noquote() << QStringLiteral("❌ 鼠标在翻译 window 内部点击依旧触发了全局事件");
         return;
-    }
-    // A press on another of our own windows (the main window) is not a click elsewhere, whatever
-    // the desktop's monitor reported.
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (w != m_window && w->isVisible() && event.isOnDesktopOf(w->screen()) &&
-            w->frameGeometry().contains(event.globalPosition))
-            return;
     }
     if (!m_configuration->isPin()) {
         closePanel();

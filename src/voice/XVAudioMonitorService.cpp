@@ -235,6 +235,11 @@ void XVAudioMonitorService::startSession()
     m_hid->setTheLastPcmPack(false);
     m_gate.end();
     if (!m_gate.tryBegin()) {
+        if (m_gate.anotherSessionRecords()) {
+            qInfo().noquote() << "Voice key pressed again too soon; the prompt stays with the "
+                                 "Bluetooth LE mouse's session";
+            return;
+        }
         m_prompt->showSpeechView(loc("点击太快了"), m_pressType, 0);
         m_prompt->dismissSpeechView(0.5);
         return;
@@ -285,9 +290,17 @@ void XVAudioMonitorService::onEngineReport(bool ok, const QString &text, qint64 
 
 void XVAudioMonitorService::endAsr()
 {
+    if (m_gate.superseded()) {
+        // The text, the prompt and the engine's connection are the later session's now.
+        qInfo().noquote() << "A later voice session of the Bluetooth LE mouse holds the engine; "
+                             "the released key ends only its own session";
+        dropSession();
+        return;
+    }
     m_spManager->hiden();
     if (!m_gate.isActive()) {
-        m_prompt->dismissSpeechView();
+        if (!m_gate.anotherSessionRecords())
+            m_prompt->dismissSpeechView();
         return;
     }
     m_prompt->dismissWithFinishString(loc("处理中..."));
@@ -319,12 +332,7 @@ void XVAudioMonitorService::cancelAsr()
     if (!m_gate.isActive())
         return;
     qInfo().noquote() << "The USB receiver went away during a voice session; it is cancelled";
-    const bool holdsSharedParts = m_gate.holdsSharedParts();
-    // Reports the engine still makes belong to no session.
-    m_gate.cancel();
-    if (m_audioQueueCapture)
-        m_audioQueueCapture->stopRecord();
-    if (!holdsSharedParts) {
+    if (!dropSession()) {
         // A later session (of the Bluetooth LE mouse) runs on the engine and the prompt now.
         qInfo().noquote() << "A later voice session holds the engine; it goes on";
         return;
@@ -333,6 +341,16 @@ void XVAudioMonitorService::cancelAsr()
     m_prompt->dismissSpeechView();
     if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))
         engine->cancelAsr();
+}
+
+bool XVAudioMonitorService::dropSession()
+{
+    const bool holdsSharedParts = m_gate.holdsSharedParts();
+    // Reports the engine still makes belong to no session.
+    m_gate.cancel();
+    if (m_audioQueueCapture)
+        m_audioQueueCapture->stopRecord();
+    return holdsSharedParts;
 }
 
 void XVAudioMonitorService::dealWithAsrResult()

@@ -67,6 +67,9 @@ private:
     void beginAsr();
     void startSession();
     void endAsr();
+    // Ends the session without acting on it: its capture stops and its later reports are
+    // dropped. Returns whether it held the engine, the prompt and the text, which it leaves alone.
+    bool dropSession();
     void dealWithAsrResult();
     void onEngineReport(bool ok, const QString &text, qint64 status);
     void aiPagePreStep(qint64 code);

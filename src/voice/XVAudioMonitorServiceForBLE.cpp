@@ -185,6 +185,11 @@ void XVAudioMonitorServiceForBLE::beginAsr()
         return;
     }
     if (!m_gate.tryBegin()) {
+        if (m_gate.anotherSessionRecords()) {
+            qInfo().noquote() << "Voice key pressed again too soon; the prompt stays with the USB "
+                                 "receiver's session";
+            return;
+        }
         m_prompt->showSpeechView(loc("点击太快了"), 0, m_pressType);
         m_prompt->dismissSpeechView(0.3);
         return;
@@ -244,9 +249,18 @@ void XVAudioMonitorServiceForBLE::onEngineReport(bool ok, const QString &text, q
 
 void XVAudioMonitorServiceForBLE::endAsr()
 {
+    if (m_gate.superseded()) {
+        // The text, the prompt and the engine's connection are the later session's now; this
+        // session's connection was dropped when it began, so no final result will come.
+        qInfo().noquote() << "A later voice session of the USB receiver holds the engine; the "
+                             "released key ends only its own session";
+        dropSession();
+        return;
+    }
     m_spManager->hiden();
     if (!m_gate.isActive()) {
-        m_prompt->dismissSpeechView();
+        if (!m_gate.anotherSessionRecords())
+            m_prompt->dismissSpeechView();
         return;
     }
     m_prompt->dismissWithFinishString(loc("处理中..."));
@@ -263,11 +277,7 @@ void XVAudioMonitorServiceForBLE::cancelAsr()
     if (!m_gate.isActive() && !awaitingResult)
         return;
     qInfo().noquote() << "The mouse went away during a voice session; it is cancelled";
-    const bool holdsSharedParts = m_gate.holdsSharedParts();
-    // Reports the engine still makes belong to no session, its final result included.
-    m_gate.cancel();
-    m_sessionActed = true;
-    if (!holdsSharedParts) {
+    if (!dropSession()) {
         // A later session (of the USB receiver) runs on the engine and the prompt now.
         qInfo().noquote() << "A later voice session holds the engine; it goes on";
         return;
@@ -276,6 +286,15 @@ void XVAudioMonitorServiceForBLE::cancelAsr()
     m_prompt->dismissSpeechView();
     if (XVAsrEngine *engine = m_engines(m_currentASRLanguageType))
         engine->cancelAsr();
+}
+
+bool XVAudioMonitorServiceForBLE::dropSession()
+{
+    const bool holdsSharedParts = m_gate.holdsSharedParts();
+    // Reports the engine still makes belong to no session, its final result included.
+    m_gate.cancel();
+    m_sessionActed = true;
+    return holdsSharedParts;
 }
 
 void XVAudioMonitorServiceForBLE::dealWithAsrResultWithasrResultType(qint32 pressType)

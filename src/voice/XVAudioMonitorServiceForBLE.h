@@ -70,6 +70,9 @@ public:
 private:
     void beginAsr();
     void endAsr();
+    // Ends the session without acting on it: its later reports, its final result included, are
+    // dropped. Returns whether it held the engine, the prompt and the text, which it leaves alone.
+    bool dropSession();
     void onEngineReport(bool ok, const QString &text, qint64 status);
     void dealWithAsrResultWithasrResultType(qint32 pressType);
     void aiPagePreStep(qint32 code);

@@ -13,8 +13,9 @@
 // controller keeps its own code table, prompt texts and link steps.
 //
 // The recognition engines, the speech prompt and the session text holder are shared by both
-// controllers, and the session begun last holds them: a controller whose device goes away ends
-// its own session, but touches them only while its session still holds them.
+// controllers, and the session begun last holds them. A device's press, release or removal acts
+// only on its own controller's session: the shared parts are touched only while that session
+// holds them, and never while a later session of the other controller records on them.
 class XVSessionGate
 {
 public:
@@ -42,6 +43,16 @@ public:
 
     // This gate's current session is the one begun last, of either controller.
     bool holdsSharedParts() const { return s_holder == this && s_holderSession == m_session; }
+    // This gate's session still runs, but a later one of the other controller holds the shared
+    // parts: ending it stops only what is its own.
+    bool superseded() const { return m_active && !holdsSharedParts(); }
+    // A later session of the other controller records on the shared parts: a refused press or a
+    // release without a session here leaves its prompt alone.
+    bool anotherSessionRecords() const
+    {
+        return s_holder && s_holder != this && s_holder->m_active &&
+               s_holder->m_session == s_holderSession;
+    }
 
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }

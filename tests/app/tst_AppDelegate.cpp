@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/LogFile.h"
 #include "app/XVNewHomeViewController.h"
 #include "app/XVNewHomeViewControllerUi.h"
 #include "foundation/XVLanguageManager.h"
@@ -9,13 +10,14 @@
 #include "platform/Platform.h"
 #include "platform/SystemClock.h"
 #include "platform/UserDefaults.h"
-#include "platform/quit/linux/SignalQuitRequests.h"
 #include "support/AlertProbe.h"
 #include "support/FakeClock.h"
 #include "support/FakeLoginItems.h"
 #include "support/FakeShellServices.h"
 #include "support/FakeStatusItemHost.h"
+#include "support/FakeSystemQuitRequests.h"
 #include "support/FileModes.h"
+#include "support/ProgramRun.h"
 #include "support/ShellPageFakes.h"
 #include "support/TestEnvironment.h"
 
@@ -72,35 +74,6 @@ int runChild(const QString &dataFolder, const QString &launchTime, qint64 limit,
     return 0;
 }
 
-// Child mode: the delegate answers the quit signals while a setting changes on every turn of the
-// event loop, every other change saved at once as the setters do, the rest left to the store.
-// Prints the last value once the loop is over.
-int runQuitChild(const QString &settingsPath)
-{
-    UserDefaults *defaults = UserDefaults::resetStandardUserDefaults(settingsPath);
-    SignalQuitRequests requests;
-    FakeShellServices services;
-    FakeStatusItemHost tray;
-    FakeLoginItems login;
-    AppDelegate delegate(&services, &tray, &login);
-    delegate.answerQuitRequests(&requests);
-    qint64 changes = 0;
-    QTimer writer;
-    QObject::connect(&writer, &QTimer::timeout, [&] {
-        defaults->setInteger(++changes, QStringLiteral("changes"));
-        if (changes % 2)
-            defaults->synchronize();
-        if (changes == 1) {
-            std::printf("changing\n");
-            std::fflush(stdout);
-        }
-    });
-    writer.start(0);
-    const int status = QCoreApplication::exec();
-    std::printf("last %lld\n", changes);
-    return status;
-}
-
 QString readAll(const QString &path)
 {
     QFile f(path);
@@ -112,20 +85,13 @@ QStringList logFiles(const QString &dataFolder)
     return QDir(dataFolder + "/Log").entryList({"*.log"}, QDir::Files);
 }
 
-// Runs this test program in child mode (runChild) with `arguments` after the data folder; false
-// when it is not done within the deadline (it is killed then).
-bool runLogChild(QProcess &child, const QString &dataFolder, const QStringList &arguments = {})
+// This test program in child mode (runChild), with `arguments` after the data folder.
+ProgramRun logChild(const QString &dataFolder, const QStringList &arguments = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_FORCE_STDERR_LOGGING", "1");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                QStringList{"--log-child", dataFolder} + arguments);
-    if (child.waitForFinished(30000))
-        return true;
-    child.kill();
-    child.waitForFinished();
-    return false;
+    return ProgramRun(QCoreApplication::applicationFilePath(),
+                      QStringList{"--log-child", dataFolder} + arguments, env);
 }
 
 bool makeFile(const QString &path, const QDateTime &modified)
@@ -167,8 +133,8 @@ private Q_SLOTS:
     void filesLeftReadableAreNarrowed();
     void logRedirection_data();
     void logRedirection();
-    void quitSignalSavesTheSettings_data();
-    void quitSignalSavesTheSettings();
+    void quitRequestSavesTheSettings_data();
+    void quitRequestSavesTheSettings();
 };
 
 void tst_AppDelegate::launchRunsItsStepsInOrder()
@@ -377,7 +343,9 @@ void tst_AppDelegate::ctrlQQuits()
     host.available = tray;
     FakeShellServices services;
     FakeLoginItems login;
+    FakeSystemQuitRequests requests;
     AppDelegate delegate(&services, &host, &login);
+    delegate.answerQuitRequests(&requests);
     delegate.setStreamRedirect([](const QString &) {});
     if (!tray)
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression("No status area"));
@@ -395,6 +363,8 @@ void tst_AppDelegate::ctrlQQuits()
                        [window] { QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(guard.isActive());
+    // A quit signal now ends a teardown that hangs.
+    QCOMPARE(requests.quitsStarted, 1);
 }
 
 void tst_AppDelegate::isOpenedStateIsSetOnce_data()
@@ -567,13 +537,13 @@ void tst_AppDelegate::logRedirection()
 {
     QFETCH(bool, terminal);
     QTemporaryDir data;
-    QProcess child;
+    ProgramRun child = logChild(data.path());
     int master = -1, slave = -1;
     if (terminal) {
         QVERIFY(openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
-        child.setChildProcessModifier([slave] { dup2(slave, STDOUT_FILENO); });
+        child.setStandardOutput(slave);
     }
-    const bool finished = runLogChild(child, data.path());
+    const bool finished = child.start() && child.finish();
     if (terminal) {
         ::close(slave);
         ::close(master);
@@ -587,7 +557,7 @@ void tst_AppDelegate::logRedirection()
                 .match(files.first())
                 .hasMatch());
     const QString content = readAll(data.path() + "/Log/" + files.first());
-    const QString err = QString::fromUtf8(child.readAllStandardError());
+    const QString err = QString::fromUtf8(child.err);
     if (terminal) {
         QCOMPARE(content, QString("macOS 日志\n\n"));
         QVERIFY2(err.contains("已经连接Xcode"), qPrintable(err));
@@ -595,7 +565,7 @@ void tst_AppDelegate::logRedirection()
         QVERIFY2(content.startsWith("macOS 日志\n\n"), qPrintable(content));
         QVERIFY2(content.contains("stdout line\n"), qPrintable(content));
         QVERIFY2(content.contains("stderr line"), qPrintable(content));
-        QVERIFY(child.readAllStandardOutput().isEmpty());
+        QVERIFY(child.out.isEmpty());
         QVERIFY(!err.contains("stderr line"));
     }
 }
@@ -706,14 +676,13 @@ void tst_AppDelegate::logFileThatIsAFifoDoesNotHoldTheStartUp()
     QVERIFY(QDir().mkpath(data.filePath("Log")));
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 
-    QProcess child;
-    QVERIFY2(runLogChild(child, data.path(), {"2024-03-03 09:05:07"}),
-             "the start waits on the FIFO");
+    ProgramRun child = logChild(data.path(), {"2024-03-03 09:05:07"});
+    QVERIFY2(child.start() && child.finish(), "the start waits on the FIFO");
     QCOMPARE(child.exitCode(), 0);
-    const QString err = QString::fromUtf8(child.readAllStandardError());
+    const QString err = QString::fromUtf8(child.err);
     QVERIFY2(err.contains(QRegularExpression("The log file .* cannot be used")), qPrintable(err));
     QVERIFY2(err.contains("stderr line"), qPrintable(err));
-    QCOMPARE(child.readAllStandardOutput(), QByteArray("stdout line\n"));
+    QCOMPARE(child.out, QByteArray("stdout line\n"));
     struct stat st = {};
     QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
@@ -737,11 +706,11 @@ void tst_AppDelegate::logFileIsBounded()
     QFETCH(QStringList, kept);
     QTemporaryDir data;
     const qint64 limit = 4096;
-    QProcess child;
-    QVERIFY(
-        runLogChild(child, data.path(), {"2024-03-03 09:05:07", QString::number(limit), flood}));
+    ProgramRun child =
+        logChild(data.path(), {"2024-03-03 09:05:07", QString::number(limit), flood});
+    QVERIFY(child.start() && child.finish());
     QCOMPARE(child.exitCode(), 0);
-    QCOMPARE(child.readAllStandardOutput(), QByteArray());
+    QCOMPARE(child.out, QByteArray());
 
     QFile log(data.filePath("Log/2024-03-03 09:05:07.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -757,59 +726,61 @@ void tst_AppDelegate::logFileIsBounded()
     QVERIFY(!content.contains("line 999"));
 }
 
-void tst_AppDelegate::quitSignalSavesTheSettings_data()
+void tst_AppDelegate::quitRequestSavesTheSettings_data()
 {
-    QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("name");
-    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM";
-    QTest::newRow("SIGINT") << SIGINT << "SIGINT";
-    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP";
+    QTest::newRow("SIGTERM") << "SIGTERM";
+    QTest::newRow("SIGINT") << "SIGINT";
+    QTest::newRow("SIGHUP") << "SIGHUP";
 }
 
-void tst_AppDelegate::quitSignalSavesTheSettings()
+// A quit request from the system quits the way the quit item does: a setting changed on the last
+// turn of the event loop, and not saved by its setter yet, is in the file.
+void tst_AppDelegate::quitRequestSavesTheSettings()
 {
-    QFETCH(int, signal);
     QFETCH(QString, name);
-    QTemporaryDir dir;
-    const QString settings = dir.filePath("Lumora.json");
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_FORCE_STDERR_LOGGING", "1");
-    child.setProcessEnvironment(env);
-    // Whatever this test was started with, the child starts with the signals at their defaults.
-    child.setChildProcessModifier([] {
-        for (const int s : {SIGTERM, SIGINT, SIGHUP})
-            std::signal(s, SIG_DFL);
-    });
-    child.start(QCoreApplication::applicationFilePath(), {"--quit-child", settings});
-    QVERIFY(child.waitForStarted(30000));
-    QByteArray out;
-    QTRY_VERIFY_WITH_TIMEOUT((out += child.readAllStandardOutput()).contains("changing\n"), 30000);
-    QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
-    QVERIFY(child.waitForFinished(30000));
-    out += child.readAllStandardOutput();
-    const QString err = QString::fromUtf8(child.readAllStandardError());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 0);
-    QVERIFY2(err.contains(name + " received: quitting"), qPrintable(err));
+    TestEnvironment env;
+    FakeSystemQuitRequests requests;
+    FakeShellServices services;
+    FakeStatusItemHost tray;
+    FakeLoginItems login;
+    AppDelegate delegate(&services, &tray, &login);
+    delegate.answerQuitRequests(&requests);
+    QVERIFY(requests.hasHandler());
 
-    // The change of the last turn is in the file, and Qt's lock file is gone.
-    const QRegularExpressionMatch last = QRegularExpression(R"(last (\d+)\n)").match(out);
-    QVERIFY2(last.hasMatch(), out.constData());
-    QVERIFY(last.captured(1).toLongLong() > 0);
-    UserDefaults stored(settings);
-    QCOMPARE(stored.integerValue("changes"), std::optional<qint64>(last.captured(1).toLongLong()));
-    QCOMPARE(QDir(dir.path()).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList());
+    UserDefaults *defaults = env.defaults();
+    qint64 changes = 0;
+    QTimer writer;
+    connect(&writer, &QTimer::timeout, [&] {
+        defaults->setInteger(++changes, QStringLiteral("changes"));
+        // Every other change is saved at once, as the setters do; the last one is not.
+        if (changes % 2)
+            defaults->synchronize();
+        if (changes == 4)
+            requests.request(name);
+    });
+    writer.start(0);
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(30000);
+    QTest::ignoreMessage(QtInfoMsg, qPrintable(name + " received: quitting"));
+    QCOMPARE(QCoreApplication::exec(), 0);
+    // The system's requests now end a teardown that hangs.
+    QCOMPARE(requests.quitsStarted, 1);
+
+    QCOMPARE(changes, 4);
+    QCOMPARE(env.reopenDefaults()->integerValue("changes"), std::optional<qint64>(4));
+    QCOMPARE(QDir(QFileInfo(env.settingsPath()).absolutePath())
+                 .entryList({"*.lock"}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], "--quit-child") == 0) {
-        QApplication app(argc, argv);
-        QStandardPaths::setTestModeEnabled(true);
-        return runQuitChild(QString::fromLocal8Bit(argv[2]));
-    }
     if (argc >= 3 && qstrcmp(argv[1], "--log-child") == 0) {
+        // As main does, before anything else.
+        LogFile::startWriter();
         QApplication app(argc, argv);
         QStandardPaths::setTestModeEnabled(true);
         return runChild(QString::fromLocal8Bit(argv[2]),

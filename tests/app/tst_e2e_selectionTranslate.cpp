@@ -5,7 +5,9 @@
 // XInput2 monitor, calls the panel, which reads the marked text from the X selection, leaves it on
 // the clipboard and translates it through the local Baidu peer. Nothing is typed into the program;
 // a drag that marks nothing (a window move, a drag on the desktop) opens nothing and leaves the
-// clipboard of another program alone; a drag that pauses with the button held is read once.
+// clipboard of another program alone; a drag that pauses with the button held is read once; a
+// drag begun in the program is read when it is let go over one of our windows, and a press in the
+// program over our main window closes an unpinned panel.
 #include "app/XVPageHooks.h"
 #include "foundation/XVUserInfoData.h"
 #include "platform/Platform.h"
@@ -33,6 +35,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -48,11 +51,15 @@ namespace {
 const char kLineEditArgument[] = "--line-edit";
 const char kPath[] = "/api/trans/vip/translate";
 const QString kMarked = QStringLiteral("hello world");
+const QString kThirdLine = QStringLiteral("good morning");
 const QString kTranslated = QStringLiteral("你好，世界");
 const QStringList kNothingNew{QStringLiteral("The drag marked no new text")};
 
 // The other program the text is marked in.
 enum Program { Terminal, LineEdit, Latin1Holder };
+
+// The translation panel before a drag: not on screen, or shown pinned or unpinned.
+enum PanelBefore { Hidden, Pinned, Unpinned };
 
 // The other Qt application: a line edit holding the text, which prints the place of its text
 // (device pixels of its X screen) once it is on screen.
@@ -189,19 +196,22 @@ private Q_SLOTS:
     void dragThatPausesIsReadOnce_data();
     void dragThatPausesIsReadOnce();
     void desktopDragLeavesTheClipboardAlone();
+    void dragLetGoOverOurWindowIsRead_data();
+    void dragLetGoOverOurWindowIsRead();
 
 private:
     // Starts xterm on the X screen showing the text under a program that notes each Ctrl+C in
     // `interrupts`; returns the place of the text (device pixels), empty when it did not come up,
     // and its window.
     QRect startTerminal(OtherProgram &terminal, XTestDesktop &desktop, int xScreen,
-                        const QString &interrupts, quint64 *window);
+                        const QString &interrupts, quint64 *window,
+                        const QStringList &lines = {kMarked});
     QTemporaryDir m_dir;
 };
 
 QRect tst_e2e_selectionTranslate::startTerminal(OtherProgram &terminal, XTestDesktop &desktop,
                                                 int xScreen, const QString &interrupts,
-                                                quint64 *window)
+                                                quint64 *window, const QStringList &lines)
 {
     const QString windowFile = m_dir.filePath(QStringLiteral("window-%1").arg(xScreen));
     QFile::remove(windowFile);
@@ -211,13 +221,13 @@ QRect tst_e2e_selectionTranslate::startTerminal(OtherProgram &terminal, XTestDes
         QStringLiteral("trap 'echo GOT_SIGINT >> \"%1\"' INT; printf '%2\\033]2;shown\\007'; "
                        "echo $WINDOWID > \"%3\"; "
                        "while true; do sleep 0.2; done")
-            .arg(interrupts, kMarked, windowFile);
-    terminal.process.start(QStringLiteral("xterm"),
-                           {QStringLiteral("-display"), displayOfScreen(xScreen),
-                            QStringLiteral("-fn"), QStringLiteral("fixed"), QStringLiteral("-b"),
-                            QStringLiteral("0"), QStringLiteral("-geometry"),
-                            QStringLiteral("40x4+40+60"), QStringLiteral("-e"),
-                            QStringLiteral("bash"), QStringLiteral("-c"), script});
+            .arg(interrupts, lines.join(QLatin1String("\\n")), windowFile);
+    terminal.process.start(
+        QStringLiteral("xterm"),
+        {QStringLiteral("-display"), displayOfScreen(xScreen), QStringLiteral("-fn"),
+         QStringLiteral("fixed"), QStringLiteral("-b"), QStringLiteral("0"),
+         QStringLiteral("-geometry"), QStringLiteral("40x%1+40+60").arg(lines.size() + 3),
+         QStringLiteral("-e"), QStringLiteral("bash"), QStringLiteral("-c"), script});
     if (!terminal.process.waitForStarted(10000))
         return {};
     QFile file(windowFile);
@@ -235,7 +245,7 @@ QRect tst_e2e_selectionTranslate::startTerminal(OtherProgram &terminal, XTestDes
         return {};
     // The text window lies inside the top-level one with a border of one pixel. A mark covers a
     // cell from the pointer past its middle: the row reaches into the blank cell after the text.
-    return QRect(inside.x() + 1, inside.y() + 1, 6 * int(kMarked.size() + 1), 13);
+    return QRect(inside.x() + 1, inside.y() + 1, 6 * int(lines.first().size() + 1), 13);
 }
 
 void tst_e2e_selectionTranslate::markedTextIsTranslated_data()
@@ -392,6 +402,88 @@ void tst_e2e_selectionTranslate::desktopDragLeavesTheClipboardAlone()
     QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), copied);
     QVERIFY(!rig.controller.window()->isVisible());
     QCOMPARE(rig.peer.requestCount(), 0);
+}
+
+void tst_e2e_selectionTranslate::dragLetGoOverOurWindowIsRead_data()
+{
+    QTest::addColumn<int>("panel");      // Hidden, Pinned or Unpinned
+    QTest::addColumn<bool>("overPanel"); // let go over the panel, else over the main window
+    QTest::newRow("over the pinned panel") << int(Pinned) << true;
+    QTest::newRow("where the unpinned panel stood, pressed over the main window")
+        << int(Unpinned) << true;
+    QTest::newRow("over the main window") << int(Hidden) << false;
+}
+
+void tst_e2e_selectionTranslate::dragLetGoOverOurWindowIsRead()
+{
+    QFETCH(int, panel);
+    QFETCH(bool, overPanel);
+    SelectionRig rig;
+    rig.configuration.setIsPin(panel == Pinned);
+    XTestDesktop desktop;
+    QVERIFY(desktop.isOpen());
+    // The main window first, so the terminal started after it lies over it.
+    QWidget *mainWindow = rig.home.vc->view();
+    mainWindow->move(0, 0);
+    mainWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+    const QString interrupts = m_dir.filePath(QStringLiteral("interrupts"));
+    QFile::remove(interrupts);
+    OtherProgram terminal;
+    quint64 terminalWindow = 0;
+    const QRect first = startTerminal(terminal, desktop, 0, interrupts, &terminalWindow,
+                                      {kMarked, QString(), kThirdLine});
+    QVERIFY(!first.isEmpty());
+    const QRect terminalFrame = desktop.geometryOf(desktop.topLevelOf(terminalWindow));
+
+    // From the start of the third line to past its end, where the panel or the main window is.
+    const int y = first.center().y() + 2 * 13;
+    const QPoint from(first.left() + 1, y);
+    QPoint to(terminalFrame.right() + 40, y);
+    TranslateWindow *window = rig.controller.window();
+    QRect panelPlace;
+    if (panel != Hidden) {
+        const QPoint corner(first.left() + 6 * int(kThirdLine.size() + 3), y - 4);
+        desktop.movePointer(0, corner);
+        QTRY_COMPARE(QCursor::pos(), corner);
+        rig.controller.showAtMouseLocation();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->pos(), corner);
+        panelPlace = window->frameGeometry();
+        to = corner + QPoint(6, 4);
+    }
+    QVERIFY(mainWindow->frameGeometry().contains(from));
+    QVERIFY(overPanel ? panelPlace.contains(to) && terminalFrame.contains(to)
+                      : mainWindow->frameGeometry().contains(to));
+
+    desktop.movePointer(0, from);
+    desktop.button(1, true);
+    QTRY_COMPARE(rig.presses, 1);
+    // The press is in the terminal, though our main window lies under it there.
+    if (panel == Unpinned)
+        QTRY_VERIFY(!window->isVisible());
+    else if (panel == Pinned)
+        QVERIFY(window->isVisible());
+    for (int step = 1; step <= 4; ++step) {
+        QVERIFY(desktop.waitForWindowManager());
+        desktop.movePointer(0, from + (to - from) * step / 4);
+    }
+    QVERIFY(desktop.waitForWindowManager());
+    desktop.button(1, false);
+
+    QTRY_VERIFY_WITH_TIMEOUT(rig.resultText() == kTranslated, 15000);
+    QCOMPARE(rig.calls, 1);
+    QVERIFY2(!QFile::exists(interrupts), "the terminal's program got Ctrl+C");
+    QCOMPARE(rig.peer.requestCount(), 1);
+    const QUrlQuery form(QString::fromUtf8(rig.peer.lastRequest().body));
+    // Let go past the end of the line, xterm marks the line break too.
+    const QString marked = kThirdLine + QLatin1Char('\n');
+    QCOMPARE(form.queryItemValue("q", QUrl::FullyDecoded), marked);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), marked);
+    QVERIFY(window->isVisible());
+    // A pinned panel on screen stays where it is.
+    if (panel == Pinned)
+        QCOMPARE(window->frameGeometry(), panelPlace);
 }
 
 int main(int argc, char **argv)

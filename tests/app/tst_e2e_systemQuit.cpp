@@ -1,16 +1,16 @@
 // The system's quit requests on the real lumora: a logout's SIGTERM, `kill`, Ctrl+C in the
 // terminal (SIGINT) and a closed terminal (SIGHUP) end the app the way its quit item does, with
-// exit status 0 (tst_AppDelegate checks that a setting changed just before is saved). The app
-// runs on the offscreen platform with a home of its own and its servers on a local peer; it marks
-// its launch steps in a trace file (LUMORA_STARTUP_TRACE), which tells the test when to send the
-// signal.
+// exit status 0 and the request in the log file (tst_AppDelegate checks that a setting changed
+// just before is saved), from the first instant of the launch on. The app runs on the offscreen
+// platform with a home of its own and its servers on a local peer; it marks its launch steps in a
+// trace file (LUMORA_STARTUP_TRACE), which tells the test when to send the signal.
 #include "support/HttpTestPeer.h"
+#include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -39,6 +39,10 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes_data()
     QTest::addColumn<QString>("name");
     // The launch step after which the signal is sent.
     QTest::addColumn<QByteArray>("step");
+    // The first step main marks, before the application object exists.
+    QTest::newRow("SIGTERM at the first instant") << SIGTERM << "SIGTERM" << QByteArray("main");
+    QTest::newRow("SIGINT at the first instant") << SIGINT << "SIGINT" << QByteArray("main");
+    QTest::newRow("SIGHUP at the first instant") << SIGHUP << "SIGHUP" << QByteArray("main");
     QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM" << QByteArray("launch sequence");
     QTest::newRow("SIGINT") << SIGINT << "SIGINT" << QByteArray("launch sequence");
     QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP" << QByteArray("launch sequence");
@@ -89,28 +93,19 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
     const QString trace = home.filePath(QStringLiteral("trace"));
     env.insert(QStringLiteral("LUMORA_STARTUP_TRACE"), trace);
 
-    QProcess app;
-    app.setProcessEnvironment(env);
-    app.setProcessChannelMode(QProcess::MergedChannels);
-    // Whatever this test was started with, the app starts with the signals at their defaults.
-    app.setChildProcessModifier([] {
-        for (const int s : {SIGTERM, SIGINT, SIGHUP})
-            std::signal(s, SIG_DFL);
-    });
-    app.start(QStringLiteral(LUMORA_EXECUTABLE), {});
-    QVERIFY(app.waitForStarted(30000));
+    ProgramRun app(QStringLiteral(LUMORA_EXECUTABLE), {}, env);
+    QVERIFY(app.start());
     QTRY_VERIFY_WITH_TIMEOUT(readAll(trace).contains(" " + step + "\n"), 60000);
-    QCOMPARE(::kill(pid_t(app.processId()), signal), 0);
-    QVERIFY(app.waitForFinished(60000));
-    const QByteArray output = app.readAll();
-    QVERIFY2(app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0, output.constData());
+    QCOMPARE(::kill(pid_t(app.pid()), signal), 0);
+    // Until the app and its log writer are done.
+    QVERIFY(app.finish());
+    QVERIFY2(!app.crashed() && app.exitCode() == 0, (app.out + app.err).constData());
 
-    // The quit went the app's own way: logged into this launch's log file, or on standard error
-    // when it came before the launch's redirection.
+    // The quit went the app's own way, into this launch's log file.
     const QStringList logs = QDir(data + QStringLiteral("/Log")).entryList({"*.log"}, QDir::Files);
     QCOMPARE(logs.size(), 1);
-    const QByteArray log = output + readAll(data + QStringLiteral("/Log/") + logs.first());
-    QVERIFY2(log.contains((name + QStringLiteral(" received: quitting")).toUtf8()),
+    const QByteArray log = readAll(data + QStringLiteral("/Log/") + logs.first());
+    QVERIFY2(log.contains((name + QStringLiteral(" received: quitting\n")).toUtf8()),
              log.constData());
     // Qt's lock file of the settings is gone.
     QCOMPARE(QDir(config).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList());

@@ -1,10 +1,14 @@
 #include "support/XTestDesktop.h"
 
+#include <QByteArray>
 #include <QTest>
+#include <utility>
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
 #undef None
 
@@ -35,6 +39,16 @@ XTestDesktop::~XTestDesktop()
 {
     if (!m_display)
         return;
+    // A master pointer outlives the connection that made it.
+    for (const Pointer &pointer : std::as_const(m_pointers)) {
+        XCloseDevice(dpy(m_display), static_cast<XDevice *>(pointer.device));
+        XIRemoveMasterInfo remove{};
+        remove.type = XIRemoveMaster;
+        remove.deviceid = pointer.master;
+        remove.return_mode = XIFloating;
+        XIChangeHierarchy(dpy(m_display), reinterpret_cast<XIAnyHierarchyChangeInfo *>(&remove), 1);
+    }
+    sync();
     XCloseDisplay(dpy(m_display));
     XSetErrorHandler(previousErrorHandler);
 }
@@ -69,6 +83,59 @@ void XTestDesktop::button(int number, bool down)
 {
     XTestFakeButtonEvent(dpy(m_display), unsigned(number), down ? True : False, CurrentTime);
     sync();
+}
+
+int XTestDesktop::addPointer()
+{
+    Display *d = dpy(m_display);
+    const QByteArray name = "lumora test hand " + QByteArray::number(m_pointers.size() + 2);
+    XIAddMasterInfo add{};
+    add.type = XIAddMaster;
+    add.name = const_cast<char *>(name.constData());
+    add.send_core = True;
+    add.enable = True;
+    if (XIChangeHierarchy(d, reinterpret_cast<XIAnyHierarchyChangeInfo *>(&add), 1) != Success)
+        return 0;
+    sync();
+    // The server names the new pointer and its XTest device after the name given.
+    int master = 0, xtest = 0, count = 0;
+    XIDeviceInfo *devices = XIQueryDevice(d, XIAllDevices, &count);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray deviceName(devices[i].name);
+        if (devices[i].use == XIMasterPointer && deviceName == name + " pointer")
+            master = devices[i].deviceid;
+        else if (devices[i].use == XISlavePointer && deviceName == name + " XTEST pointer")
+            xtest = devices[i].deviceid;
+    }
+    XIFreeDeviceInfo(devices);
+    XDevice *device = master && xtest ? XOpenDevice(d, XID(xtest)) : nullptr;
+    if (!device)
+        return 0;
+    m_pointers.append({master, device});
+    return master;
+}
+
+void XTestDesktop::movePointerOf(int pointer, QPoint p)
+{
+    for (const Pointer &each : std::as_const(m_pointers)) {
+        if (each.master != pointer)
+            continue;
+        int axes[2] = {p.x(), p.y()};
+        XTestFakeDeviceMotionEvent(dpy(m_display), static_cast<XDevice *>(each.device), False, 0,
+                                   axes, 2, CurrentTime);
+        sync();
+    }
+}
+
+void XTestDesktop::buttonOf(int pointer, int number, bool down)
+{
+    for (const Pointer &each : std::as_const(m_pointers)) {
+        if (each.master != pointer)
+            continue;
+        XTestFakeDeviceButtonEvent(dpy(m_display), static_cast<XDevice *>(each.device),
+                                   unsigned(number), down ? True : False, nullptr, 0, CurrentTime);
+        sync();
+    }
 }
 
 void XTestDesktop::key(unsigned long keysym)

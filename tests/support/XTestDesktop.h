@@ -22,6 +22,13 @@ public:
 
     void movePointer(int xScreen, QPoint devicePixel);
     void button(int number, bool down);
+
+    // Another pointer, as a second hand's mouse: a master pointer of its own (X Input 2) with its
+    // own XTest device, on X screen 0, that leaves the first pointer where it is. Returns its
+    // device id; 0 when it could not be made. It goes with the object.
+    int addPointer();
+    void movePointerOf(int pointer, QPoint devicePixel);
+    void buttonOf(int pointer, int number, bool down);
     // A whole press and release of the key with this keysym.
     void key(unsigned long keysym);
 
@@ -59,5 +66,11 @@ private:
     void sync();
 
     void *m_display = nullptr; // Display *
+    struct Pointer
+    {
+        int master;
+        void *device; // XDevice * of its XTest device
+    };
+    QList<Pointer> m_pointers;
     unsigned long m_probe = 0; // the window whose frame extents are asked for
 };

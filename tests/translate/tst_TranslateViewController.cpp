@@ -258,11 +258,12 @@ void tst_TranslateViewController::outsideClickClosesUnpinnedPanel()
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
 
     rig.globalMonitor->deliver(MonitoredEvent::LeftMouseDown, inside);
-    rig.globalMonitor->deliver(MonitoredEvent::RightMouseDown, mainWindow.geometry().center());
     QVERIFY(rig.window()->isVisible());
     QCOMPARE(log.matching({QStringLiteral("❌")}).size(), 1);
 
-    rig.globalMonitor->deliver(MonitoredEvent::RightMouseDown, QPoint(5, 580));
+    // A press the monitor reports at the main window's place went to another program's window
+    // lying over it: it is outside.
+    rig.globalMonitor->deliver(MonitoredEvent::RightMouseDown, mainWindow.geometry().center());
     QVERIFY(!rig.window()->isVisible());
     QCOMPARE(rig.globalMonitor->monitorCount(), 0);
 

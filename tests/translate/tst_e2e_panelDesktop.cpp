@@ -1,7 +1,9 @@
 // The translation panel on a real X11 desktop: two X screens of the test's own under a real
 // window manager (openbox). The panel opens on the X screen that holds the pointer, the pointer
-// is watched on every X screen, a click outside the panel closes it on either, and the
-// application that had the keyboard before the panel gets it back.
+// is watched on every X screen, a drag belongs to the window of its press wherever it goes, a
+// click outside the panel closes it on either screen, and the application that had the keyboard
+// before the panel gets it back.
+#include "foundation/MMEventMonitor.h"
 #include "platform/Platform.h"
 #include "platform/ScreenGeometry.h"
 #include "platform/events/GlobalEventMonitor.h"
@@ -17,6 +19,7 @@
 #include <QCursor>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 class tst_e2e_panelDesktop : public QObject
 {
@@ -26,6 +29,8 @@ private Q_SLOTS:
     void panelOpensOnThePointersScreen();
     void dragsAreSeenOnEveryXScreen_data();
     void dragsAreSeenOnEveryXScreen();
+    void dragsBelongToTheWindowOfTheirPress_data();
+    void dragsBelongToTheWindowOfTheirPress();
     void outsideClickClosesThePanel_data();
     void outsideClickClosesThePanel();
     void keyboardGoesBackToTheApplicationThatHadIt();
@@ -106,6 +111,96 @@ void tst_e2e_panelDesktop::dragsAreSeenOnEveryXScreen()
     QCOMPARE(seen, (QList<Seen>{{MonitoredEvent::LeftMouseDown, QPoint(600, 50), screen},
                                 {MonitoredEvent::LeftMouseDragged, QPoint(620, 70), screen},
                                 {MonitoredEvent::LeftMouseUp, QPoint(620, 70), screen}}));
+}
+
+namespace {
+struct Seen
+{
+    int type;
+    QPoint position;
+    bool operator==(const Seen &) const = default;
+};
+} // namespace
+
+void tst_e2e_panelDesktop::dragsBelongToTheWindowOfTheirPress_data()
+{
+    QTest::addColumn<bool>("fromOurWindow");
+    QTest::addColumn<bool>("secondHand"); // another pointer clicks our window during the drag
+    QTest::newRow("begun on the desktop, let go over our window") << false << false;
+    QTest::newRow("begun on our window, let go on the desktop") << true << false;
+    QTest::newRow("another pointer clicks our window during the drag") << false << true;
+}
+
+void tst_e2e_panelDesktop::dragsBelongToTheWindowOfTheirPress()
+{
+    QFETCH(bool, fromOurWindow);
+    QFETCH(bool, secondHand);
+    auto monitor = createLinuxGlobalEventMonitor();
+    XTestDesktop desktop;
+    QVERIFY(desktop.isOpen());
+    const int otherPointer = secondHand ? desktop.addPointer() : 0;
+    QVERIFY(!secondHand || otherPointer);
+    QWidget ours(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    ours.setGeometry(300, 200, 200, 150);
+    ours.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ours));
+    const QPoint onOurs = ours.geometry().center();
+    const QPoint onDesktop(620, 460);
+    QVERIFY(!ours.frameGeometry().contains(onDesktop));
+    const QPoint from = fromOurWindow ? onOurs : onDesktop;
+    const QPoint to = fromOurWindow ? onDesktop : onOurs;
+    desktop.movePointer(0, from);
+    QTRY_COMPARE(QCursor::pos(), from);
+
+    // Seen once: by the global monitor when the press was elsewhere, by a local one when on ours.
+    QList<Seen> global, local;
+    const quint64 mask = MonitoredEvent::maskBit(MonitoredEvent::LeftMouseDown) |
+                         MonitoredEvent::maskBit(MonitoredEvent::LeftMouseDragged) |
+                         MonitoredEvent::maskBit(MonitoredEvent::LeftMouseUp);
+    QVERIFY(monitor->addMonitor(mask, [&](const MonitoredEvent &e) {
+        global.append({e.type, e.globalPosition});
+    }));
+    const auto localMonitor =
+        MMEventMonitor::localMonitorWithEvent(mask, [&](const MonitoredEvent &e) {
+            local.append({e.type, e.globalPosition});
+        });
+    localMonitor->start();
+    QList<Seen> &seen = fromOurWindow ? local : global;
+
+    // One step at a time: the position of a raw event is read when it is reported. The first
+    // step stays where the press was, so the global monitor has read the press (the same round
+    // trip) before the pointer leaves.
+    const QPoint step = from + QPoint(3, 3);
+    desktop.button(1, true);
+    QTRY_COMPARE(seen.size(), 1);
+    desktop.movePointer(0, step);
+    QTRY_COMPARE(seen.size(), 2);
+    if (secondHand) {
+        // Its press and release go to our window; the first pointer's drag goes on.
+        desktop.movePointerOf(otherPointer, onOurs + QPoint(20, 20));
+        desktop.buttonOf(otherPointer, 1, true);
+        desktop.buttonOf(otherPointer, 1, false);
+        QTRY_VERIFY(local.size() >= 2);
+    }
+    desktop.movePointer(0, to);
+    QTRY_COMPARE(seen.size(), 3);
+    desktop.button(1, false);
+    QTRY_COMPARE(seen.size(), 4);
+    // A click on the desktop after it: whatever the drag would have given came before.
+    desktop.movePointer(0, onDesktop + QPoint(10, 10));
+    desktop.button(1, true);
+    desktop.button(1, false);
+    QTRY_COMPARE(int(global.size()), fromOurWindow ? 2 : 6);
+
+    const QList<Seen> drag{{MonitoredEvent::LeftMouseDown, from},
+                           {MonitoredEvent::LeftMouseDragged, step},
+                           {MonitoredEvent::LeftMouseDragged, to},
+                           {MonitoredEvent::LeftMouseUp, to}};
+    const QList<Seen> click{{MonitoredEvent::LeftMouseDown, onDesktop + QPoint(10, 10)},
+                            {MonitoredEvent::LeftMouseUp, onDesktop + QPoint(10, 10)}};
+    QCOMPARE(global, fromOurWindow ? click : drag + click);
+    if (fromOurWindow)
+        QCOMPARE(local, drag);
 }
 
 void tst_e2e_panelDesktop::outsideClickClosesThePanel_data()

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void finalResultFromAnotherThread();
     void mouseGoneCancelsTheSession_data();
     void mouseGoneCancelsTheSession();
+    void releaseUnderALaterSessionEndsOnlyItsOwn();
 };
 
 void tst_XVAudioMonitorServiceForBLE::sessions_data()
@@ -367,6 +368,35 @@ void tst_XVAudioMonitorServiceForBLE::mouseGoneCancelsTheSession()
     rig.key(0x22);
     rig.engine.finalResult();
     QTRY_COMPARE(rig.strokes, QStringList{"paste"});
+}
+
+// Another controller on the same engine, prompt and text (the receiver's, in the application)
+// begins a session while the mouse's key is held.
+void tst_XVAudioMonitorServiceForBLE::releaseUnderALaterSessionEndsOnlyItsOwn()
+{
+    Rig rig;
+    XVAudioMonitorServiceForBLE later{&rig.tool, &rig.prompt, &rig.sp,
+                                      [&rig](qint64) -> XVAsrEngine * { return &rig.engine; }};
+    rig.key(0x21);
+    later.hidCallbackType(31);
+    QCOMPARE(rig.engine.sessions.size(), 2);
+    rig.engine.sessions.last()(true, QStringLiteral("later"), false, XVAsrEngine::StatusPartial);
+
+    rig.key(0x22);
+    QVERIFY(!rig.service.hadStart());
+    QCOMPARE(rig.engine.ends, 0);
+    QCOMPARE(rig.promptText(), QStringLiteral("请说话······"));
+    // A final result of the mouse's session still on its way acts on nothing.
+    rig.engine.finalResult(0);
+    QCoreApplication::processEvents();
+    QVERIFY(rig.strokes.isEmpty());
+    QCOMPARE(rig.sp.getOrResultStr(), QStringLiteral("later"));
+
+    later.hidCallbackType(32);
+    QCOMPARE(rig.engine.ends, 1);
+    rig.engine.finalResult(1);
+    QTRY_COMPARE(rig.strokes, QStringList{"paste"});
+    QCOMPARE(rig.clipboard->string(), QStringLiteral("later"));
 }
 
 QTEST_MAIN(tst_XVAudioMonitorServiceForBLE)

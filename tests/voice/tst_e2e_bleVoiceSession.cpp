@@ -16,6 +16,7 @@
 #include "support/FakeAudioInput.h"
 #include "support/FakeBleCentral.h"
 #include "support/FakeClipboard.h"
+#include "support/FakeClock.h"
 #include "support/FakeHidManager.h"
 #include "support/FakePermissionBackend.h"
 #include "support/LogRecorder.h"
@@ -118,6 +119,43 @@ struct Rig
         QTRY_VERIFY(controller.hadStart());
         QTRY_VERIFY(engine->isConnected());
     }
+
+    // Voice typing released, and the voice message that follows is the last one.
+    void releaseTyping()
+    {
+        QVERIFY(central.notify(kMouse, FakeBleCentral::keyMessage(0x22)));
+        QVERIFY(central.notify(kMouse, FakeBleCentral::voiceMessage(3)));
+    }
+};
+
+// The receiver of the same mouse beside a rig: the shared receiver link, the system input,
+// granted permissions and a USB controller on the rig's prompt and session text holder.
+struct ReceiverSide
+{
+    explicit ReceiverSide(Rig &rig)
+        : controller(XVHidapiManager::sharedXVHidapiManager(), &rig.prompt, &rig.sp, {},
+                     [&rig] { return std::make_unique<XVAudioQueueCapture>(nullptr, &rig.prompt); })
+    {
+        XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // the Chinese texts
+        // The link passes on only changes of a receiver's code, whatever an earlier test left.
+        key(0xff);
+        hid->clearWrites();
+    }
+
+    bool key(quint8 code) { return hid->sendInputReport(kReceiver, receiverKeyReport(code)); }
+    QList<QByteArray> writes() const { return hid->writesTo(kReceiver); }
+    // The receiver's paste command.
+    static QByteArray pasteOrder()
+    {
+        return HidOrderService::getCmdAndVOrder(
+            8, XVUserInfoData::sharedXVUserInfoData()->mouseInfoItem());
+    }
+
+    FakeHidManager *hid = sharedReceiver();
+    FakeAudioInput *audio = FakeAudioInput::install();
+    PermissionBackend *permissions =
+        Platform::install<PermissionBackend>(std::make_unique<FakePermissionBackend>());
+    XVAudioMonitorService controller;
 };
 } // namespace
 
@@ -129,6 +167,8 @@ private Q_SLOTS:
     void mouseGoneWhileSpeakingCancelsTheSession();
     void mouseGoneLeavesTheReceiversSessionRunning_data();
     void mouseGoneLeavesTheReceiversSessionRunning();
+    void keysOfOneDeviceLeaveTheOtherDevicesSessionAlone_data();
+    void keysOfOneDeviceLeaveTheOtherDevicesSessionAlone();
 };
 
 void tst_e2e_bleVoiceSession::pressSpeakReleasePastesThroughTheMouse()
@@ -218,16 +258,8 @@ void tst_e2e_bleVoiceSession::mouseGoneLeavesTheReceiversSessionRunning()
 {
     QFETCH(QString, bleSession);
     Rig rig;
-    FakeHidManager *receiver = sharedReceiver();
-    FakeAudioInput::install();
-    Platform::install<PermissionBackend>(std::make_unique<FakePermissionBackend>());
-    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0); // the Chinese texts
-    XVAudioMonitorService usb{
-        XVHidapiManager::sharedXVHidapiManager(), &rig.prompt, &rig.sp, {}, [&rig] {
-            return std::make_unique<XVAudioQueueCapture>(nullptr, &rig.prompt);
-        }};
-    QVERIFY(receiver->sendInputReport(kReceiver, receiverKeyReport(0xff))); // a neutral code
-    receiver->clearWrites();
+    ReceiverSide receiver(rig);
+    XVAudioMonitorService &usb = receiver.controller;
     AIUIPeer &peer = rig.peer;
     QSignalSpy finished(rig.engine, &XVWebSocketAsrEngine::sessionFinished);
 
@@ -239,8 +271,7 @@ void tst_e2e_bleVoiceSession::mouseGoneLeavesTheReceiversSessionRunning()
         QVERIFY(rig.central.notify(kMouse, FakeBleCentral::keyMessage(0x22)));
     } else {
         peer.setCloseAfterEndMarker(bleSession == QLatin1String("ended"));
-        QVERIFY(rig.central.notify(kMouse, FakeBleCentral::keyMessage(0x22)));
-        QVERIFY(rig.central.notify(kMouse, FakeBleCentral::voiceMessage(3))); // the last one
+        rig.releaseTyping();
         QTRY_COMPARE(peer.endMarkers(), 1);
         if (bleSession == QLatin1String("ended"))
             QTRY_COMPARE(finished.count(), 1);
@@ -250,7 +281,7 @@ void tst_e2e_bleVoiceSession::mouseGoneLeavesTheReceiversSessionRunning()
 
     // Voice typing held on the receiver: a new connection with the system input.
     const int connections = peer.connectionCount();
-    QVERIFY(receiver->sendInputReport(kReceiver, receiverKeyReport(0x21)));
+    QVERIFY(receiver.key(0x21));
     QVERIFY(usb.hadStart());
     QTRY_VERIFY(rig.engine->audioQueueCapture() && rig.engine->audioQueueCapture()->isRecording());
     QCOMPARE(peer.connectionCount(), connections + 1);
@@ -270,12 +301,130 @@ void tst_e2e_bleVoiceSession::mouseGoneLeavesTheReceiversSessionRunning()
     QVERIFY(usb.audioQueueCapture()->isRecording());
 
     // Its release pastes through the receiver and ends the stream.
-    QVERIFY(receiver->sendInputReport(kReceiver, receiverKeyReport(0x22)));
+    QVERIFY(receiver.key(0x22));
     QCOMPARE(rig.clipboard->string(), QStringLiteral("接着说"));
-    QCOMPARE(receiver->writesTo(kReceiver),
-             QList<QByteArray>{HidOrderService::getCmdAndVOrder(8, rig.info->mouseInfoItem())});
+    QCOMPARE(receiver.writes(), QList<QByteArray>{ReceiverSide::pasteOrder()});
     QTRY_COMPARE(peer.endMarkers(), endMarkers + 1);
     peer.closeClient();
+    QTRY_VERIFY(!rig.engine->isConnected());
+}
+
+void tst_e2e_bleVoiceSession::keysOfOneDeviceLeaveTheOtherDevicesSessionAlone_data()
+{
+    QTest::addColumn<bool>("mouseFirst"); // the mouse's key went first, else the receiver's
+    // The first key is released before the other device's press and pressed again too soon,
+    // rather than held throughout.
+    QTest::addColumn<bool>("pressedAgain");
+    QTest::newRow("mouse held, receiver pressed later") << true << false;
+    QTest::newRow("receiver held, mouse pressed later") << false << false;
+    QTest::newRow("mouse pressed again too soon under the receiver's session") << true << true;
+    QTest::newRow("receiver pressed again too soon under the mouse's session") << false << true;
+}
+
+// A dual-mode mouse with a voice key on each link: the session begun last holds the engine, the
+// prompt and the text, and the other device's press or release acts only on a session of its own.
+void tst_e2e_bleVoiceSession::keysOfOneDeviceLeaveTheOtherDevicesSessionAlone()
+{
+    QFETCH(bool, mouseFirst);
+    QFETCH(bool, pressedAgain);
+    Rig rig;
+    ReceiverSide receiver(rig);
+    auto *clock = static_cast<FakeClock *>(Platform::install<Clock>(std::make_unique<FakeClock>()));
+    XVAudioMonitorService &usb = receiver.controller;
+    AIUIPeer &peer = rig.peer;
+    rig.connectMouse();
+
+    if (mouseFirst) {
+        rig.pressTyping();
+        if (pressedAgain) {
+            rig.releaseTyping();
+            QTRY_COMPARE(peer.endMarkers(), 1);
+        }
+    } else {
+        QVERIFY(receiver.key(0x21));
+        QTRY_VERIFY(rig.engine->isConnected());
+        if (pressedAgain) {
+            QVERIFY(receiver.key(0x22)); // pastes its empty text
+            receiver.hid->clearWrites();
+            rig.clipboard->clearContents();
+        }
+    }
+
+    // The other device's voice key is held: a new connection, the prompt and the text are its.
+    clock->advanceMs(300);
+    const int connections = peer.connectionCount();
+    if (mouseFirst) {
+        QVERIFY(receiver.key(0x21));
+        QVERIFY(usb.hadStart());
+    } else {
+        rig.pressTyping();
+    }
+    QTRY_COMPARE(peer.connectionCount(), connections + 1);
+    QTRY_VERIFY(rig.engine->isConnected());
+    QVERIFY(peer.sendText(AIUIPeer::result("rpl", {"接着说"}, false)));
+    QTRY_COMPARE(rig.sp.getOrResultStr(), QStringLiteral("接着说"));
+    const int endMarkers = peer.endMarkers();
+    const int frames = peer.audioFrames().size();
+
+    // The first device's key: pressed again within the second, and released.
+    clock->advanceMs(300);
+    if (mouseFirst) {
+        if (pressedAgain) {
+            QVERIFY(rig.central.notify(kMouse, FakeBleCentral::keyMessage(0x21)));
+            QTRY_COMPARE(rig.controller.startTime(),
+                         double(clock->now().toMSecsSinceEpoch()) / 1000.0);
+        }
+        rig.releaseTyping();
+        QTRY_COMPARE(rig.controller.pressType(), 22);
+        QVERIFY(!rig.controller.hadStart());
+    } else {
+        if (pressedAgain)
+            QVERIFY(receiver.key(0x21));
+        QVERIFY(receiver.key(0x22));
+        QVERIFY(!usb.hadStart());
+        QVERIFY(!usb.audioQueueCapture()->isRecording()); // its own level meter
+    }
+
+    // The held session goes on: its prompt (with nothing pending to dismiss it), its text, its
+    // connection and its microphone, whose next audio reaches the service with no end before it.
+    QVERIFY(rig.prompt.isShow());
+    QCOMPARE(rig.prompt.tipTextView()->text(), QStringLiteral("请说话······"));
+    QVERIFY(!rig.prompt.timer());
+    QCOMPARE(rig.sp.getOrResultStr(), QStringLiteral("接着说"));
+    QVERIFY(rig.clipboard->string().isEmpty());
+    QVERIFY(receiver.writes().isEmpty());
+    QCOMPARE(rig.central.dataWrites(kMouse), QList<QByteArray>{kInfoRequest});
+    QVERIFY(rig.engine->isConnected());
+    if (mouseFirst) {
+        QVERIFY(usb.hadStart());
+        QVERIFY(usb.audioQueueCapture()->isRecording());
+        QVERIFY(rig.engine->audioQueueCapture()->isRecording());
+        QVERIFY(FakeAudioInput::deliver(receiver.audio->lastQueue(), QByteArray(1280, 1)));
+    } else {
+        QVERIFY(rig.controller.hadStart());
+        QVERIFY(rig.central.notify(kMouse, FakeBleCentral::voiceMessage(3)));
+    }
+    QTRY_COMPARE(peer.audioFrames().size(), frames + 1);
+    QCOMPARE(peer.endMarkers(), endMarkers);
+
+    // Its own release ends it as usual and pastes its text through its own link.
+    if (mouseFirst) {
+        QVERIFY(receiver.key(0x22));
+        QCOMPARE(rig.prompt.tipTextView()->text(), QStringLiteral("处理中..."));
+        QCOMPARE(rig.clipboard->string(), QStringLiteral("接着说"));
+        QCOMPARE(receiver.writes(), QList<QByteArray>{ReceiverSide::pasteOrder()});
+        QVERIFY(!usb.audioQueueCapture()->isRecording());
+        QTRY_COMPARE(peer.endMarkers(), endMarkers + 1);
+        peer.closeClient();
+    } else {
+        rig.releaseTyping();
+        QTRY_COMPARE(peer.endMarkers(), endMarkers + 1);
+        QVERIFY(peer.sendText(AIUIPeer::result("apd", {"接着说"}, true)));
+        QTRY_COMPARE(rig.central.dataWrites(kMouse),
+                     (QList<QByteArray>{kInfoRequest, kPastePacket}));
+        QCOMPARE(rig.clipboard->string(), QStringLiteral("接着说"));
+        QVERIFY(receiver.writes().isEmpty());
+    }
     QTRY_VERIFY(!rig.engine->isConnected());
 }
 

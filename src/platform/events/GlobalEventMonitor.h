@@ -6,9 +6,13 @@
 #include <functional>
 #include <memory>
 
-// Watches the pointer events that go to other applications' windows. An event over one of this
-// application's own windows is not reported here (a local monitor sees it), so a monitor of both
-// kinds sees each event once.
+// Watches the pointer events that go to other applications' windows. An event that goes to one of
+// this application's own windows is not reported here (a local monitor sees it), so a monitor of
+// both kinds sees each event once. Which window an event goes to is the window under the pointer,
+// except while a button is held: from the press that began it until the last button is up, every
+// event of the pointer goes to the window of that press, wherever it happens. So a drag begun in
+// another application is reported to its release, over our windows too, and one begun on ours is
+// not reported at all.
 //
 // Main thread only: monitors are added and removed there and handlers are called there. A handler
 // keeps being called until its monitor is removed.

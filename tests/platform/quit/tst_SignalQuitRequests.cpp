@@ -1,10 +1,16 @@
 // The quit signals as the app's own quit requests: each signal reaches the handler on the main
-// thread, from the event loop, and the process goes on instead of ending on the spot.
+// thread, from the event loop, and the process goes on instead of ending on the spot. Once the
+// quit has begun, a SIGTERM or SIGINT ends the process: a teardown that hangs can still be ended.
 #include "platform/quit/linux/SignalQuitRequests.h"
+#include "support/DescriptorProbe.h"
+#include "support/ProgramRun.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 // Sets a signal's disposition for a test and puts the former one back.
@@ -34,6 +40,47 @@ void (*dispositionOf(int signal))(int)
     sigaction(signal, nullptr, &current);
     return current.sa_handler;
 }
+
+void say(const char *line)
+{
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+}
+
+// Child mode: watches the quit signals and prints each request. With `hang`, the first request
+// starts a teardown that never ends (as a stuck child or a queued write would hold one up); with
+// `item`, the quit has begun by the app's own way before any signal.
+int runQuitChild(int argc, char *argv[], const QByteArray &mode)
+{
+    QCoreApplication app(argc, argv);
+    SignalQuitRequests requests;
+    int seen = 0;
+    requests.setQuitHandler([&](const QString &request) {
+        say(qPrintable(request + QStringLiteral(" received\n")));
+        if (mode == "hang")
+            for (;;)
+                pause();
+        if (++seen == 2)
+            QCoreApplication::exit(0);
+    });
+    if (mode == "item") {
+        requests.quitStarted();
+        say("quitting\n");
+        for (;;)
+            pause();
+    }
+    say("ready\n");
+    return QCoreApplication::exec();
+}
+
+// Child mode: the descriptors of the first watcher of the process.
+int runDescriptorChild()
+{
+    const DescriptorProbe probe;
+    SignalQuitRequests requests;
+    say(qPrintable(QStringLiteral("without close-on-exec: [%1]\n").arg(probe.leaks().join(','))));
+    return 0;
+}
 } // namespace
 
 class tst_SignalQuitRequests : public QObject
@@ -42,7 +89,11 @@ class tst_SignalQuitRequests : public QObject
 private Q_SLOTS:
     void signalBecomesQuitRequest_data();
     void signalBecomesQuitRequest();
+    void hangUpsStayRequests();
     void ignoredSignalStaysIgnored();
+    void secondSignalEndsTheProcess_data();
+    void secondSignalEndsTheProcess();
+    void socketsAreCloseOnExecFromTheStart();
 };
 
 void tst_SignalQuitRequests::signalBecomesQuitRequest_data()
@@ -73,14 +124,24 @@ void tst_SignalQuitRequests::signalBecomesQuitRequest()
         });
         QTRY_COMPARE(seen, QStringList{name});
         QCOMPARE(handlerThread, QThread::currentThread());
-
-        // Two more, each its own request.
-        QCOMPARE(raise(signal), 0);
-        QCOMPARE(raise(signal), 0);
-        QTRY_COMPARE(seen, QStringList({name, name, name}));
     }
     // Given back as it was.
     QVERIFY(dispositionOf(signal) == SIG_DFL);
+}
+
+// A hang-up (the terminal closed, or sent along with a logout's SIGTERM) never ends the process:
+// each is a request of its own.
+void tst_SignalQuitRequests::hangUpsStayRequests()
+{
+    ProgramRun child(QCoreApplication::applicationFilePath(), {"--quit-child", "count"});
+    QVERIFY(child.start());
+    QVERIFY(child.waitForOutput("ready\n"));
+    QCOMPARE(::kill(pid_t(child.pid()), SIGHUP), 0);
+    QVERIFY(child.waitForOutput("SIGHUP received\n"));
+    QCOMPARE(::kill(pid_t(child.pid()), SIGHUP), 0);
+    QVERIFY(child.finish());
+    QVERIFY2(!child.crashed() && child.exitCode() == 0, child.err.constData());
+    QCOMPARE(child.out, QByteArray("ready\nSIGHUP received\nSIGHUP received\n"));
 }
 
 void tst_SignalQuitRequests::ignoredSignalStaysIgnored()
@@ -96,5 +157,62 @@ void tst_SignalQuitRequests::ignoredSignalStaysIgnored()
     QVERIFY(dispositionOf(SIGHUP) == SIG_IGN);
 }
 
-QTEST_GUILESS_MAIN(tst_SignalQuitRequests)
+void tst_SignalQuitRequests::secondSignalEndsTheProcess_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<int>("first"); // 0: the app began to quit by itself
+    QTest::addColumn<int>("second");
+    QTest::newRow("SIGTERM twice") << QByteArray("hang") << SIGTERM << SIGTERM;
+    QTest::newRow("Ctrl+C twice") << QByteArray("hang") << SIGINT << SIGINT;
+    QTest::newRow("SIGINT after a hang-up") << QByteArray("hang") << SIGHUP << SIGINT;
+    QTest::newRow("SIGTERM after the quit item") << QByteArray("item") << 0 << SIGTERM;
+}
+
+// The first request starts the quit, whose teardown here never ends; the second one ends the
+// process at once, by its own signal, and says so on standard error (the log).
+void tst_SignalQuitRequests::secondSignalEndsTheProcess()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    ProgramRun child(QCoreApplication::applicationFilePath(), {"--quit-child", mode});
+    QVERIFY(child.start());
+    if (first != 0) {
+        QVERIFY(child.waitForOutput("ready\n"));
+        QCOMPARE(::kill(pid_t(child.pid()), first), 0);
+        QVERIFY(child.waitForOutput(" received\n"));
+    } else {
+        QVERIFY(child.waitForOutput("quitting\n"));
+    }
+    QCOMPARE(::kill(pid_t(child.pid()), second), 0);
+    QVERIFY2(child.finish(), "the second signal was swallowed");
+    QVERIFY(child.crashed());
+    QCOMPARE(child.exitCode(), second);
+    QVERIFY2(child.err.contains("received again while quitting: ending at once\n"),
+             child.err.constData());
+}
+
+// The socket pair is close-on-exec from the call that makes it: a program started meanwhile on
+// another thread does not inherit it.
+void tst_SignalQuitRequests::socketsAreCloseOnExecFromTheStart()
+{
+    ProgramRun child(QCoreApplication::applicationFilePath(), {"--descriptor-child"});
+    QVERIFY(child.start());
+    QVERIFY(child.finish());
+    QVERIFY2(child.out.startsWith("without close-on-exec: ["), child.out.constData());
+    // (A sanitizer's runtime may make a pipe of its own meanwhile.)
+    QVERIFY2(!child.out.contains("socketpair"), child.out.constData());
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], "--quit-child") == 0)
+        return runQuitChild(argc, argv, argv[2]);
+    if (argc == 2 && qstrcmp(argv[1], "--descriptor-child") == 0)
+        return runDescriptorChild();
+    QCoreApplication app(argc, argv);
+    tst_SignalQuitRequests test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_SignalQuitRequests.moc"

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWindow>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include <X11/Xlib.h>
@@ -42,7 +44,56 @@ private:
     XErrorHandler m_previous;
 };
 
+// Bit 1 << n of button n, as the pointers' held buttons are kept; 0 for the wheel's steps (4 to
+// 7), each a press and its release at once, and past button 31.
+quint32 buttonBit(int number)
+{
+    if (number >= 4 && number <= 7)
+        return 0;
+    return number > 0 && number < 32 ? quint32(1) << number : 0;
+}
+
+// The core protocol's mask of held buttons (Button1Mask is 1 << 8, up to Button5Mask).
+unsigned int coreButtonMask(quint32 buttons)
+{
+    return (buttons & 0x3Eu) << 7;
+}
+
+// Where a master pointer is: the root of its X screen, the root's child under it (none when the
+// pointer is not on the X screen of `window`) and its position there.
+struct PointerPlace
+{
+    Window root = 0;
+    Window child = 0;
+    QPoint position;
+};
+
+bool queryPointer(Display *display, int pointer, Window window, PointerPlace *place)
+{
+    // The pointer may have been removed since its event.
+    ScopedXErrorIgnore ignore;
+    Window root = 0, child = 0;
+    double rootX = 0, rootY = 0, winX = 0, winY = 0;
+    XIButtonState buttons{};
+    XIModifierState modifiers{};
+    XIGroupState group{};
+    const bool sameScreen = XIQueryPointer(display, pointer, window, &root, &child, &rootX, &rootY,
+                                           &winX, &winY, &buttons, &modifiers, &group);
+    if (buttons.mask)
+        XFree(buttons.mask);
+    *place = {root, sameScreen ? child : 0, QPoint(int(std::floor(rootX)), int(std::floor(rootY)))};
+    return sameScreen;
+}
+
 } // namespace
+
+quint32 XInput2GlobalEventMonitor::Pointer::buttons() const
+{
+    quint32 all = 0;
+    for (const auto &[device, bits] : heldBy)
+        all |= bits;
+    return all;
+}
 
 XInput2GlobalEventMonitor::XInput2GlobalEventMonitor() = default;
 
@@ -122,14 +173,21 @@ void XInput2GlobalEventMonitor::selectRawEvents(bool on)
     mask.mask = bits;
     XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
     XFlush(display);
+    m_pointers.clear();
     if (on) {
-        // From here on the raw button events keep the held buttons up to date.
+        // From here on the raw button events keep the held buttons up to date; the buttons held
+        // already are not known by device, nor whose window they went to.
+        int pointer = 0;
         Window root = 0, child = 0;
         int rootX = 0, rootY = 0, winX = 0, winY = 0;
         unsigned int buttons = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX,
-                      &winY, &buttons);
-        m_heldButtons = buttons & (Button1Mask | Button2Mask | Button3Mask);
+        if (XIGetClientPointer(display, 0, &pointer) &&
+            XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX,
+                          &winY, &buttons)) {
+            const quint32 held = (buttons >> 7) & 0x3Eu;
+            if (held)
+                m_pointers[pointer].heldBy[0] = held;
+        }
     }
 }
 
@@ -171,6 +229,8 @@ void XInput2GlobalEventMonitor::readEvents()
         {
             int type;
             int detail;
+            int pointer; // the master pointer
+            int device;  // the device of that pointer that made the event
         };
         std::vector<Raw> raws;
         while (XPending(display)) {
@@ -180,52 +240,69 @@ void XInput2GlobalEventMonitor::readEvents()
             if (cookie->type != GenericEvent || cookie->extension != m_xiOpcode ||
                 !XGetEventData(display, cookie))
                 continue;
-            const int detail = static_cast<XIRawEvent *>(cookie->data)->detail;
+            const auto *rawEvent = static_cast<XIRawEvent *>(cookie->data);
+            const Raw raw{cookie->evtype, rawEvent->detail, rawEvent->deviceid, rawEvent->sourceid};
             // The position is asked afresh for each report, so a move followed by another move
-            // has nothing of its own to say.
-            if (cookie->evtype == XI_RawMotion && !raws.empty() && raws.back().type == XI_RawMotion)
+            // of the same pointer has nothing of its own to say.
+            if (raw.type == XI_RawMotion && !raws.empty() && raws.back().type == XI_RawMotion &&
+                raws.back().pointer == raw.pointer)
                 raws.pop_back();
-            raws.push_back({cookie->evtype, detail});
+            raws.push_back(raw);
             XFreeEventData(display, cookie);
         }
         for (const Raw &raw : raws)
-            report(raw.type, raw.detail);
+            report(raw.type, raw.detail, raw.pointer, raw.device);
     }
 }
 
-void XInput2GlobalEventMonitor::report(int xiType, int detail)
+void XInput2GlobalEventMonitor::report(int xiType, int detail, int pointerId, int device)
 {
     // The held buttons follow the raw events in their order, so a move between a press and its
     // release is a drag even when the three are read together.
-    const unsigned int held = m_heldButtons;
-    if (xiType == XI_RawButtonPress || xiType == XI_RawButtonRelease) {
-        const unsigned int bit = detail == 1   ? Button1Mask
-                                 : detail == 2 ? Button2Mask
-                                 : detail == 3 ? Button3Mask
-                                               : 0;
-        m_heldButtons =
-            xiType == XI_RawButtonPress ? (m_heldButtons | bit) : (m_heldButtons & ~bit);
+    Pointer &pointer = m_pointers[pointerId];
+    const quint32 before = pointer.buttons();
+    const quint32 bit = buttonBit(detail);
+    // A press of a button the pointer holds already (through another of its devices), or the
+    // release of one that another device still holds, changes nothing a window sees.
+    bool reachesAWindow = true;
+    if (xiType == XI_RawButtonPress && bit) {
+        reachesAWindow = !(before & bit);
+        pointer.heldBy[device] |= bit;
+    } else if (xiType == XI_RawButtonRelease && bit) {
+        for (auto it = pointer.heldBy.begin(); it != pointer.heldBy.end();) {
+            if (it->first == device || it->first == 0)
+                it->second &= ~bit;
+            it = it->second ? std::next(it) : pointer.heldBy.erase(it);
+        }
+        reachesAWindow = !(pointer.buttons() & bit);
     }
-    if (m_monitors.empty())
+    const bool startsGrab = xiType == XI_RawButtonPress && bit && before == 0;
+    const bool endsGrab = pointer.buttons() == 0;
+    const auto finish = [&pointer, endsGrab] {
+        if (endsGrab)
+            pointer.grab = Pointer::Grab::None;
+    };
+    if (m_monitors.empty() || !reachesAWindow) {
+        finish();
         return;
+    }
     Display *display = asDisplay(m_display);
-    Window root = 0, child = 0;
-    int rootX = 0, rootY = 0, winX = 0, winY = 0;
-    unsigned int buttons = 0;
     // Raw events carry no position: the pointer is where the server says it is now, which for
     // events read one at a time is where the event happened. On another X screen than the one
     // asked about, the server names that screen's root and its position, but no window: ask again
     // there.
-    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &winX,
-                       &winY, &buttons) &&
-        !XQueryPointer(display, root, &root, &child, &rootX, &rootY, &winX, &winY, &buttons))
-        return; // moved on to yet another X screen in between
+    PointerPlace place;
+    if (!queryPointer(display, pointerId, DefaultRootWindow(display), &place) &&
+        (!place.root || !queryPointer(display, pointerId, place.root, &place))) {
+        finish();
+        return; // gone, or moved on to yet another X screen in between
+    }
     int xScreen = -1;
     for (int i = 0; i < ScreenCount(display); ++i) {
-        if (RootWindow(display, i) == root)
+        if (RootWindow(display, i) == place.root)
             xScreen = i;
     }
-    MonitoredEvent event{typeForRawEvent(xiType, detail, held), QPoint(rootX, rootY)};
+    MonitoredEvent event{typeForRawEvent(xiType, detail, coreButtonMask(before)), place.position};
     const QList<QScreen *> screens =
         qtScreensOfXScreen(xScreen, DefaultScreen(display), ScreenCount(display));
     toQtGlobal(screens, &event);
@@ -234,7 +311,19 @@ void XInput2GlobalEventMonitor::report(int xiType, int detail)
         if (event.matches(entry.mask))
             tokens.push_back(token);
     }
-    if (tokens.empty() || isOwnWindow(child))
+    // The first press gives the pointer's events to the window under it until the last button is
+    // up (the server's implicit grab): a drag begun in another application stays theirs over our
+    // windows, and one begun on ours stays ours elsewhere.
+    if (startsGrab)
+        pointer.grab = isOwnWindow(place.child) ? Pointer::Grab::Ours : Pointer::Grab::Theirs;
+    bool ours = false;
+    if (pointer.grab != Pointer::Grab::None)
+        ours = pointer.grab == Pointer::Grab::Ours;
+    else if (!tokens.empty())
+        ours = isOwnWindow(place.child);
+    finish();
+    // Nothing of `pointer` from here on: a handler may remove the last monitor, which forgets it.
+    if (tokens.empty() || ours)
         return;
     // A handler may add or remove monitors: call the ones present now, if still present.
     for (Token token : tokens) {

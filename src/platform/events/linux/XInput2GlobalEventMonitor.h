@@ -14,9 +14,14 @@ class QSocketNotifier;
 // XI_RawButtonPress, XI_RawButtonRelease) selected on the root window of a connection of its own,
 // read on the main thread by a socket notifier. Raw events carry no position and go to the root
 // whatever window is under the pointer, on every X screen of the display, so each one asks the
-// server where the pointer is (which X screen, and where on it), which buttons are held and which
-// top-level window is under it; events over this application's own windows are left to the local
-// monitors.
+// server where its pointer is (which X screen, and where on it) and which top-level window is
+// under it. Events that go to this application's own windows are left to the local monitors: those
+// over them, except while a button is held, when the server gives the pointer's events to the
+// window of the press that began it (until the last button is up), wherever they happen.
+//
+// Each master pointer is followed on its own, as the server does: its buttons (a button is down
+// while any of its devices holds it, and a press or release that does not change that reaches no
+// window, so none is reported) and the window its held buttons belong to.
 //
 // Without an X11 session (no display, Wayland, Qt not on xcb, no XInput 2) it says so once in the
 // log and reports itself unavailable.
@@ -38,10 +43,20 @@ public:
     static int typeForRawEvent(int xiType, int detail, unsigned int buttonState);
 
 private:
+    // A master pointer's buttons, by the device holding them (0: held when watching began), and
+    // whose window the events of its held buttons go to.
+    struct Pointer
+    {
+        enum class Grab { None, Ours, Theirs };
+        std::map<int, quint32> heldBy; // device id -> bit 1 << number of each button it holds
+        Grab grab = Grab::None;
+        quint32 buttons() const;
+    };
+
     bool open();
     void selectRawEvents(bool on);
     void readEvents();
-    void report(int xiType, int detail);
+    void report(int xiType, int detail, int pointer, int device);
     bool isOwnWindow(unsigned long rootChild);
     // From the device pixels of an X screen (in the event) to Qt's coordinates of one of its
     // screens, which the event then names.
@@ -52,7 +67,7 @@ private:
     bool m_tried = false;
     bool m_available = false;
     std::unique_ptr<QSocketNotifier> m_notifier;
-    unsigned int m_heldButtons = 0; // core-protocol button mask
+    std::map<int, Pointer> m_pointers; // by master pointer id
 
     struct Entry
     {

@@ -1,5 +1,6 @@
 #include "platform/quit/linux/SignalQuitRequests.h"
 
+#include "platform/CloseOnExec.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QDebug>
@@ -8,27 +9,48 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// The end the handler writes to; -1 while nobody watches. A lock-free atomic is safe to read in a
-// signal handler.
+// The socket pair, made by the first instance and never closed: [0] read on the main thread, [1]
+// written by the handler. Lock-free atomics are safe to use in a signal handler.
+std::atomic<int> g_readEnd{-1};
 std::atomic<int> g_writeEnd{-1};
-static_assert(std::atomic<int>::is_always_lock_free);
+// An instance owns the signals.
+std::atomic<bool> g_owned{false};
+// The quit has begun: a further SIGTERM or SIGINT ends the process.
+std::atomic<bool> g_quitting{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+
+// Written as it stands: nothing in a signal handler may format or allocate.
+void endAtOnce(int signal)
+{
+    static constexpr char kTerm[] = "SIGTERM received again while quitting: ending at once\n";
+    static constexpr char kInt[] = "SIGINT received again while quitting: ending at once\n";
+    const bool term = signal == SIGTERM;
+    [[maybe_unused]] const ssize_t n =
+        ::write(STDERR_FILENO, term ? kTerm : kInt, term ? sizeof kTerm - 1 : sizeof kInt - 1);
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(signal, &byDefault, nullptr);
+    // Blocked while this handler runs: it ends the process as soon as the handler returns.
+    raise(signal);
+}
 
 void onSignal(int signal)
 {
     const int saved = errno;
-    const int end = g_writeEnd.load(std::memory_order_relaxed);
-    if (end >= 0) {
+    const bool again = g_quitting.exchange(true);
+    if (again && signal != SIGHUP) {
+        endAtOnce(signal);
+    } else {
         const auto byte = static_cast<unsigned char>(signal);
         // Non-blocking: when the socket is full, requests are waiting already.
-        [[maybe_unused]] const ssize_t n = ::write(end, &byte, 1);
+        [[maybe_unused]] const ssize_t n = ::write(g_writeEnd.load(), &byte, 1);
     }
     errno = saved;
 }
@@ -47,34 +69,38 @@ QString signalName(int signal)
     }
 }
 
-// Close-on-exec (no child inherits the pair) and non-blocking, set one by one: macOS has no
-// SOCK_CLOEXEC.
-bool prepareEnd(int fd)
+// Requests an earlier instance left unread are not this one's.
+void dropWaitingRequests()
 {
-    const int flags = fcntl(fd, F_GETFL);
-    return flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0 &&
-           fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
+    unsigned char bytes[16];
+    for (;;) {
+        const ssize_t n = ::read(g_readEnd.load(), bytes, sizeof bytes);
+        if (n <= 0 && !(n < 0 && errno == EINTR))
+            break;
+    }
 }
 
 } // namespace
 
 SignalQuitRequests::SignalQuitRequests()
 {
-    if (g_writeEnd.load() >= 0) {
+    if (g_owned.exchange(true)) {
         qWarning().noquote() << "Quit signals are watched already; this watcher stays idle";
         return;
     }
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, m_sockets) != 0 || !prepareEnd(m_sockets[0]) ||
-        !prepareEnd(m_sockets[1])) {
-        qWarning().noquote() << "Quit signals cannot be watched:" << std::strerror(errno);
-        for (int &end : m_sockets) {
-            if (end >= 0)
-                close(end);
-            end = -1;
+    if (g_writeEnd.load() < 0) {
+        int ends[2] = {-1, -1};
+        // Non-blocking: the handler must never wait on it.
+        if (!CloseOnExec::makeSocketPair(ends, true)) {
+            qWarning().noquote() << "Quit signals cannot be watched:" << std::strerror(errno);
+            g_owned = false;
+            return;
         }
-        return;
+        g_readEnd = ends[0];
+        g_writeEnd = ends[1];
     }
-    g_writeEnd.store(m_sockets[1]);
+    dropWaitingRequests();
+    g_quitting = false;
 
     struct sigaction action = {};
     action.sa_handler = &onSignal;
@@ -91,12 +117,6 @@ SignalQuitRequests::SignalQuitRequests()
             qWarning().noquote() << signalName(kSignals[i])
                                  << "cannot be watched:" << std::strerror(errno);
     }
-
-    // Off until there is a handler: a request waits in the socket meanwhile.
-    m_notifier = std::make_unique<QSocketNotifier>(m_sockets[0], QSocketNotifier::Read);
-    m_notifier->setEnabled(false);
-    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &m_context,
-                     [this] { readRequests(); });
     m_watching = true;
 }
 
@@ -106,17 +126,29 @@ SignalQuitRequests::~SignalQuitRequests()
         return;
     for (size_t i = 0; i < std::size(kSignals); ++i)
         sigaction(kSignals[i], &m_former[i], nullptr);
-    g_writeEnd.store(-1);
     m_notifier.reset();
-    close(m_sockets[0]);
-    close(m_sockets[1]);
+    g_owned = false;
 }
 
 void SignalQuitRequests::setQuitHandler(QuitHandler handler)
 {
     m_handler = std::move(handler);
+    if (!m_watching)
+        return;
+    // Made with the first handler: the instance may be older than the application object.
+    if (!m_notifier && m_handler) {
+        m_notifier = std::make_unique<QSocketNotifier>(g_readEnd.load(), QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, &m_context,
+                         [this] { readRequests(); });
+    }
+    // Off while there is no handler: a request waits in the socket meanwhile.
     if (m_notifier)
         m_notifier->setEnabled(bool(m_handler));
+}
+
+void SignalQuitRequests::quitStarted()
+{
+    g_quitting = true;
 }
 
 void SignalQuitRequests::readRequests()
@@ -124,7 +156,7 @@ void SignalQuitRequests::readRequests()
     QStringList requests;
     unsigned char bytes[16];
     for (;;) {
-        const ssize_t n = ::read(m_sockets[0], bytes, sizeof bytes);
+        const ssize_t n = ::read(g_readEnd.load(), bytes, sizeof bytes);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -10,8 +10,15 @@ class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP as quit requests (POSIX: the same on macOS). The signal handler only
 // writes the signal's number into a socket pair; a socket notifier on the main thread reads it and
-// calls the quit handler, so no Qt or allocating call ever runs in the handler. One instance at a
-// time owns the three signals; its end gives them back their former disposition.
+// calls the quit handler, so no Qt or allocating call ever runs in the handler. Once the quit has
+// begun, the handler itself ends the process on a SIGTERM or SIGINT (their default action, with a
+// line on standard error).
+//
+// One instance at a time owns the three signals; its end gives them back their former
+// disposition. It may be made before the application object (main does so first thing): the
+// requests are then read once a handler is set with the event loop's thread ready for it. The
+// socket pair is made once and stays open for the whole process, so a handler running while an
+// instance goes never writes into a descriptor that was closed (or reused) meanwhile.
 class SignalQuitRequests final : public SystemQuitRequests
 {
 public:
@@ -21,6 +28,7 @@ public:
     SignalQuitRequests &operator=(const SignalQuitRequests &) = delete;
 
     void setQuitHandler(QuitHandler handler) override;
+    void quitStarted() override;
 
     // False when the socket pair or a handler could not be set up (logged); the signals then keep
     // their former disposition.
@@ -29,7 +37,6 @@ public:
 private:
     void readRequests();
 
-    int m_sockets[2] = {-1, -1}; // [0] read on the main thread, [1] written by the handler
     struct sigaction m_former[3] = {};
     bool m_watching = false;
     QObject m_context;

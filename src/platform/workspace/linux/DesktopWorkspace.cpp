@@ -8,7 +8,41 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
+
+// Runs in the launcher's process between fork and exec, so only async-signal-safe calls. What the
+// launcher starts for the user lives on after it and after the app: it owes nothing to the app's
+// signal handling, and holds none of the app's descriptors.
+void startsClean()
+{
+    struct sigaction byDefault
+    {
+    };
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (signal != SIGKILL && signal != SIGSTOP)
+            sigaction(signal, &byDefault, nullptr); // glibc refuses the two it keeps
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    // Beyond the standard three, every descriptor closes at exec (not before: QProcess reports a
+    // failed exec through one of them).
+    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+        rlimit limit{};
+        const rlim_t last = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                                ? limit.rlim_cur
+                                : 65536;
+        for (rlim_t fd = 3; fd < last; ++fd)
+            fcntl(int(fd), F_SETFD, FD_CLOEXEC);
+    }
+}
 
 // Opens through GIO's launcher, which uses the desktop's own associations (mimeapps.list, the
 // desktop entries) and exits once the application is started, so its exit status tells whether
@@ -56,8 +90,12 @@ private:
                OpenCallback done)
     {
         auto *launcher = new QProcess(&m_launchers);
-        launcher->setProcessChannelMode(QProcess::MergedChannels);
+        // The launcher and what it starts write where the app does (the log, once it is set up).
+        // A pipe of ours would close when the launcher ends, and the program it started would die
+        // on its next write.
+        launcher->setProcessChannelMode(QProcess::ForwardedChannels);
         launcher->setStandardInputFile(QProcess::nullDevice());
+        launcher->setChildProcessModifier(startsClean);
         // What is opened runs with the environment the app was started with, not with what the
         // app set for itself.
         launcher->setProcessEnvironment(startupEnvironment());
@@ -65,11 +103,16 @@ private:
         QObject::connect(launcher, &QProcess::finished, launcher,
                          [launcher, shown, done](int exitCode, QProcess::ExitStatus status) {
                              const bool opened = status == QProcess::NormalExit && exitCode == 0;
-                             if (!opened)
+                             // The launcher's reason is above in the log: it wrote it to stderr.
+                             if (status != QProcess::NormalExit)
+                                 qWarning().noquote() << "The desktop could not open" << shown
+                                                      << "(the launcher crashed)";
+                             else if (!opened)
                                  qWarning().noquote()
-                                     << "The desktop could not open" << shown << "(launcher status"
-                                     << exitCode << "):"
-                                     << QString::fromLocal8Bit(launcher->readAll()).trimmed();
+                                     << QStringLiteral("The desktop could not open %1 "
+                                                       "(launcher status %2)")
+                                            .arg(shown)
+                                            .arg(exitCode);
                              launcher->deleteLater();
                              report(done, opened);
                          });

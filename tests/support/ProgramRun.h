@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs a program with its standard output and error on pipes of the test, and collects them until
+// they close: once the program and every process that holds them (the app's log writer, the
+// children it started) is gone. That is the moment the app's log is complete. The program starts
+// with the default signal dispositions and no signal blocked, whatever the test was started with.
+class ProgramRun
+{
+public:
+    ProgramRun(QString program, QStringList arguments,
+               QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());
+    // Kills the program if it still runs.
+    ~ProgramRun();
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    // Before start(): the program's standard output is `fd` (a terminal), not collected.
+    void setStandardOutput(int fd) { m_outputFd = fd; }
+
+    bool start();
+    qint64 pid() const { return m_process.processId(); }
+    // Reads until standard output or error holds `text`; false when `timeoutMs` passes first.
+    bool waitForOutput(const QByteArray &text, int timeoutMs = 60000);
+    // Reads until both close and the program has ended; false when `timeoutMs` passes first (the
+    // program is killed then).
+    bool finish(int timeoutMs = 60000);
+
+    // After finish().
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
+    // The exit code, or the signal that ended the program when it crashed.
+    int exitCode() const { return m_process.exitCode(); }
+
+    QByteArray out;
+    QByteArray err;
+
+private:
+    // Reads what is there, waiting up to `timeoutMs`; false once both pipes are closed.
+    bool readSome(int timeoutMs);
+
+    QString m_program;
+    QStringList m_arguments;
+    QProcess m_process;
+    int m_outputFd = -1;
+    int m_out = -1;
+    int m_err = -1;
+};
