@@ -5,7 +5,6 @@
 // included.
 #include "app/CheckUpdateInfo.h"
 #include "app/XVCheckUpdateWindow.h"
-#include "app/XVCheckUpdateWindowUi.h"
 #include "app/XVNewHomeViewControllerUi.h"
 #include "capture/SnipFocusView.h"
 #include "capture/SnipGeometry.h"
@@ -50,7 +49,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 #include <functional>
 
