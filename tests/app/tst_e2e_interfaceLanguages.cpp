@@ -494,6 +494,13 @@ void tst_e2e_interfaceLanguages::everyWindowAndListReadsRightToLeft()
     QVERIFY(box);
     if (!box->isRightToLeft())
         problems << QStringLiteral("alert reads left to right");
+    // Nor does any other window on show.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && !window->isRightToLeft())
+            problems << QStringLiteral("%1 (%2) reads left to right")
+                            .arg(window->objectName(),
+                                 QString::fromLatin1(window->metaObject()->className()));
+    }
     AlertProbe::dismissAll();
 
     QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
