@@ -127,7 +127,7 @@ int main(int argc, char **argv)
             decoder->process(r.pcm.mid(at, kBufferBytes));
         const qint64 endCpu = threadCpuNs();
         decoder->endUtterance();
-        const QString text = decoder->hypothesis();
+        const QString text = decoder->hypothesis().value_or(QString());
         const double seconds = clock.nsecsElapsed() / 1e9;
         const double cpuSeconds = (threadCpuNs() - cpu) / 1e9;
         endCpuMs << (threadCpuNs() - endCpu) / 1e6;

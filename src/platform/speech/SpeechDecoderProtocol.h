@@ -12,7 +12,7 @@
 //   Start       start an utterance
 //   Process     PCM, 16 kHz signed 16-bit little-endian mono, whole samples
 //   End         end the utterance
-//   Hypothesis  reply Ok with the best text so far, UTF-8
+//   Hypothesis  reply Ok with the best text so far, UTF-8 (Failed when the decoder failed)
 //
 // Header only: the decoder process includes nothing else of the app.
 namespace SpeechDecoderProtocol {

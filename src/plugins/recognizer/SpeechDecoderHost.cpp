@@ -107,7 +107,9 @@ QByteArray answer(char kind, const QByteArray &payload, RecognizerModule *module
     case Protocol::End:
         return result(decoder->endUtterance());
     case Protocol::Hypothesis:
-        return Protocol::frame(Protocol::Ok, decoder->hypothesis().toUtf8());
+        if (const std::optional<QString> text = decoder->hypothesis())
+            return Protocol::frame(Protocol::Ok, text->toUtf8());
+        return result(false);
     default:
         return Protocol::frame(Protocol::Failed, QByteArrayLiteral("an unknown request"));
     }

@@ -98,10 +98,14 @@ public:
     bool startUtterance() override { return succeeded(Protocol::Start); }
     bool process(const QByteArray &pcm) override { return succeeded(Protocol::Process, pcm); }
     bool endUtterance() override { return succeeded(Protocol::End); }
-    QString hypothesis() override
+    std::optional<QString> hypothesis() override
     {
         const std::optional<Reply> reply = request(Protocol::Hypothesis);
-        return reply && reply->ok ? withoutControls(QString::fromUtf8(reply->payload)) : QString();
+        if (reply && !reply->ok)
+            m_failure = QString::fromUtf8(reply->payload);
+        if (!reply || !reply->ok)
+            return std::nullopt;
+        return withoutControls(QString::fromUtf8(reply->payload));
     }
 
     QString failure() const override { return m_failure; }

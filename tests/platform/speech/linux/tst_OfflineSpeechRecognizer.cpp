@@ -1,3 +1,4 @@
+#include "platform/speech/SpeechDecoderProtocol.h"
 #include "platform/speech/linux/OfflineSpeechRecognizer.h"
 #include "platform/speech/linux/SpeechModelFolders.h"
 #include "support/LoadedLibraries.h"
@@ -16,6 +17,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,21 +124,72 @@ bool linkAcousticFiles(const QString &folder)
     return true;
 }
 
+QByteArray quoted(const QString &path)
+{
+    return '\'' + QFile::encodeName(path) + '\'';
+}
+
+// The real decoder process, and this test's own stand-in for it (runDecoderStandIn()).
+QByteArray realDecoder()
+{
+    return quoted(QStringLiteral(LUMORA_MODULE_DIR "/lumora-speech-decoder"));
+}
+QByteArray decoderStandIn(const QByteArray &mode)
+{
+    return quoted(QCoreApplication::applicationFilePath()) + " --decoder " + mode;
+}
+
 // A stand-in for the decoder process, run instead of it: it appends its process id to `pids`,
 // then runs `hang` (shell commands) while the file `hang` beside it exists, once (it removes
-// it), and the real decoder process every other time.
-QString standInDecoder(const QDir &dir, const QByteArray &hang)
+// it), and `decoder` (with the module's path) every other time.
+QString standInDecoder(const QDir &dir, const QByteArray &hang,
+                       const QByteArray &decoder = realDecoder())
 {
     const QString program = dir.filePath(QStringLiteral("decoder"));
-    const QByteArray script =
-        "#!/bin/sh\ncd '" + QFile::encodeName(dir.path()) + "' || exit 9\necho $$ >> pids\n" +
-        "if [ -e hang ]; then rm hang; " + hang + "; fi\nexec '" +
-        QFile::encodeName(QStringLiteral(LUMORA_MODULE_DIR "/lumora-speech-decoder")) +
-        "' \"$@\"\n";
+    const QByteArray script = "#!/bin/sh\ncd " + quoted(dir.path()) +
+                              " || exit 9\necho $$ >> pids\n" + "if [ -e hang ]; then rm hang; " +
+                              (hang.isEmpty() ? ":" : hang) + "; fi\nexec " + decoder + " \"$@\"\n";
     if (!writeFile(program, script) ||
         !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return QString();
     return program;
+}
+
+// This test run as a decoder process (its main() comes here for "--decoder MODE"): it answers
+// every request, with the hypothesis "go forward", except as `mode` says:
+//   refuse-final    it refuses the hypothesis after the end of the utterance;
+//   exit-final      it ends when asked for it;
+//   refuse-partial  it refuses every hypothesis.
+int runDecoderStandIn(const QByteArray &mode)
+{
+    namespace Protocol = SpeechDecoderProtocol;
+    QByteArray received;
+    bool ended = false;
+    char chunk[64 * 1024];
+    while (true) {
+        const ssize_t n = read(Protocol::kSocketFd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return 0;
+        received.append(chunk, n);
+        char kind = 0;
+        QByteArray payload;
+        while (Protocol::takeFrame(received, &kind, &payload) == Protocol::Take::Frame) {
+            QByteArray reply = Protocol::frame(Protocol::Ok);
+            if (kind == Protocol::Start || kind == Protocol::End)
+                ended = kind == Protocol::End;
+            if (kind == Protocol::Hypothesis) {
+                const bool refused = mode == "refuse-partial" || ended;
+                if (refused && mode == "exit-final")
+                    return 3;
+                reply = refused ? Protocol::frame(Protocol::Failed, "decoding failed")
+                                : Protocol::frame(Protocol::Ok, "go forward");
+            }
+            if (write(Protocol::kSocketFd, reply.constData(), size_t(reply.size())) != reply.size())
+                return 2;
+        }
+    }
 }
 
 QList<pid_t> startedDecoders(const QDir &dir)
@@ -179,6 +232,8 @@ private Q_SLOTS:
     void modelFileThatNeverEnds();
     void decoderThatNeverAnswersIsEnded_data();
     void decoderThatNeverAnswersIsEnded();
+    void failedHypothesisIsAnError_data();
+    void failedHypothesisIsAnError();
     void decoderThatDiesWhileIdleIsReplaced();
     void libraryMessagesOfALoadAreBounded();
     void quittingDoesNotWaitForALoad();
@@ -365,6 +420,19 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
     QTest::newRow("streams into the billions")
         << "acoustic-model/feat.params" << params + "-svspec 0-2000000000\n"
         << "feat.params: -svspec 0-2000000000";
+    // The library loads a model whose dictionary gives it no word to recognise (it drops each
+    // line it cannot use, with a complaint), and would hear nothing in any utterance.
+    const QString noWords =
+        QStringLiteral("dictionary.dict: none of the language model's words has a "
+                       "pronunciation there in phones of the acoustic model");
+    QTest::newRow("empty dictionary") << "dictionary.dict" << QByteArray() << noWords;
+    QTest::newRow("binary dictionary") << "dictionary.dict"
+                                       << QByteArray::fromHex("7f454c46020101000000000000000000"
+                                                              "03003e00010000000a0a2020ff0a01fe"
+                                                              "4b0a0a0009ffff0a")
+                                       << noWords;
+    QTest::newRow("phones the acoustic model lacks")
+        << "dictionary.dict" << QByteArray("go G OW1\nforward F AO R W ER D X\n") << noWords;
     QTest::newRow("a billion words declared")
         << "language-model.lm.bin"
         << QByteArray("\\data\\\nngram 1=999999999\n\n\\1-grams:\n-1.0 <s> 0\n-1.0 </s> 0\n"
@@ -567,6 +635,50 @@ void tst_OfflineSpeechRecognizer::decoderThatNeverAnswersIsEnded()
     }
 }
 
+void tst_OfflineSpeechRecognizer::failedHypothesisIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("mode"); // of the stand-in
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("final text refused")
+        << QByteArray("refuse-final")
+        << "reading the final text with the model in %1 failed: decoding failed";
+    QTest::newRow("ended when asked for the final text")
+        << QByteArray("exit-final")
+        << "reading the final text with the model in %1 failed: the decoder process ended with "
+           "status 3";
+    QTest::newRow("partial text refused")
+        << QByteArray("refuse-partial") << "decoding with the model in %1 failed: decoding failed";
+}
+
+void tst_OfflineSpeechRecognizer::failedHypothesisIsAnError()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString model = folder.filePath(QStringLiteral("models/ja"));
+    QVERIFY(QDir().mkpath(model + QStringLiteral("/acoustic-model")));
+    for (const char *name : {"acoustic-model/mdef", "dictionary.dict", "language-model.lm.bin"})
+        QVERIFY(writeFile(model + u'/' + QLatin1String(name), "x\n"));
+    OfflineSpeechRecognizer::Options options =
+        optionsFor(folder.filePath(QStringLiteral("models")));
+    options.decoderProgram = standInDecoder(folder, QByteArray(), decoderStandIn(mode));
+    QVERIFY(!options.decoderProgram.isEmpty());
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(options);
+    Reports reports;
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("ja-JP"), reports.handlers());
+    feed(recognizer, reports, task, SpeechTestData::recording(), {640});
+    recognizer.endAudio(task);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+    const Reports::Report last = reports.of(task).last();
+    QCOMPARE(last.kind, QStringLiteral("error"));
+    QVERIFY2(last.text.contains(failure.arg(model)), qPrintable(last.text));
+    QVERIFY(log.messages().contains(QStringLiteral("Speech recognition failed: ") + last.text));
+}
+
 void tst_OfflineSpeechRecognizer::decoderThatDiesWhileIdleIsReplaced()
 {
     QTemporaryDir dir;
@@ -761,5 +873,13 @@ void tst_OfflineSpeechRecognizer::availabilityFollowsTheModelFolders()
     QVERIFY(!recognizer.isAvailable(QStringLiteral("ko-KR")));
 }
 
-QTEST_GUILESS_MAIN(tst_OfflineSpeechRecognizer)
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--decoder") == 0)
+        return runDecoderStandIn(argv[2]);
+    QCoreApplication app(argc, argv);
+    tst_OfflineSpeechRecognizer test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_OfflineSpeechRecognizer.moc"
