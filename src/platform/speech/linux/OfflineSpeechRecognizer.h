@@ -23,7 +23,7 @@ class QFileSystemWatcher;
 // SpeechDecoderProcesses) with the model installed for the task's locale (SpeechModelFolders). A
 // locale without a model is unavailable. Models are files a user copies in: one that fails the
 // checks of SpeechModelCheck, that gives the library no word it can recognise, or that makes its
-// decoder process end or hang past its deadline, fails its tasks with a logged error
+// decoder process end, stall or work past its deadline, fails its tasks with a logged error
 // naming the file or folder; the next task starts a new decoder process. So does a task whose
 // model's decoder process ended while it was idle, or failed to give its text.
 //
@@ -49,7 +49,7 @@ public:
         QStringList moduleDirs;
         // Run as the decoder process instead of the one found there (tests).
         QString decoderProgram;
-        // How long the decoder process may take to answer.
+        // How much the decoder process may take to answer.
         SpeechDecoderProcesses::Deadlines decoderDeadlines;
         // The folder of the per-locale model folders; empty: "speech-models" in the data folder.
         QString modelsFolder;
