@@ -167,6 +167,19 @@ QString standInDecoder(const QDir &dir, const QByteArray &hang,
     return program;
 }
 
+// A model folder of a few bytes, for a stand-in that reads none of it: its load's share is the
+// least.
+bool writeTinyModel(const QString &folder)
+{
+    if (!QDir().mkpath(folder + QStringLiteral("/acoustic-model")))
+        return false;
+    for (const char *name : {"acoustic-model/mdef", "dictionary.dict", "language-model.lm.bin"}) {
+        if (!writeFile(folder + u'/' + QLatin1String(name), "x\n"))
+            return false;
+    }
+    return true;
+}
+
 // This test run as a decoder process (its main() comes here for "--decoder MODE"): it answers
 // every request, with the hypothesis "go forward", except as `mode` says:
 //   refuse-final    it refuses the hypothesis after the end of the utterance;
@@ -187,33 +200,18 @@ int runDecoderStandIn(const QByteArray &mode)
         while (true)
             pause();
     }
-    QByteArray received;
     bool ended = false;
-    char chunk[64 * 1024];
-    while (true) {
-        const ssize_t n = read(Protocol::kSocketFd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return 0;
-        received.append(chunk, n);
-        char kind = 0;
-        QByteArray payload;
-        while (Protocol::takeFrame(received, &kind, &payload) == Protocol::Take::Frame) {
-            QByteArray reply = Protocol::frame(Protocol::Ok);
-            if (kind == Protocol::Start || kind == Protocol::End)
-                ended = kind == Protocol::End;
-            if (kind == Protocol::Hypothesis) {
-                const bool refused = mode == "refuse-partial" || ended;
-                if (refused && mode == "exit-final")
-                    return 3;
-                reply = refused ? Protocol::frame(Protocol::Failed, "decoding failed")
-                                : Protocol::frame(Protocol::Ok, "go forward");
-            }
-            if (write(Protocol::kSocketFd, reply.constData(), size_t(reply.size())) != reply.size())
-                return 2;
-        }
-    }
+    return Protocol::serve(Protocol::kSocketFd, [&](char kind, const QByteArray &) {
+        if (kind == Protocol::Start || kind == Protocol::End)
+            ended = kind == Protocol::End;
+        if (kind != Protocol::Hypothesis)
+            return Protocol::frame(Protocol::Ok);
+        const bool refused = mode == "refuse-partial" || ended;
+        if (refused && mode == "exit-final")
+            _exit(3);
+        return refused ? Protocol::frame(Protocol::Failed, "decoding failed")
+                       : Protocol::frame(Protocol::Ok, "go forward");
+    });
 }
 
 QList<pid_t> startedDecoders(const QDir &dir)
@@ -757,11 +755,8 @@ void tst_OfflineSpeechRecognizer::decoderThatNeverAnswersIsEnded()
     QFETCH(bool, nextWithReal);
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    // A model of a few bytes (the stand-in reads none of it): its load's share is the least.
     const QString model = folder.filePath(QStringLiteral("models/ja"));
-    QVERIFY(QDir().mkpath(model + QStringLiteral("/acoustic-model")));
-    for (const char *name : {"acoustic-model/mdef", "dictionary.dict", "language-model.lm.bin"})
-        QVERIFY(writeFile(model + u'/' + QLatin1String(name), "x\n"));
+    QVERIFY(writeTinyModel(model));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("hang")), ""));
 
     OfflineSpeechRecognizer::Options options =
@@ -875,9 +870,7 @@ void tst_OfflineSpeechRecognizer::failedHypothesisIsAnError()
     QTemporaryDir dir;
     const QDir folder(dir.path());
     const QString model = folder.filePath(QStringLiteral("models/ja"));
-    QVERIFY(QDir().mkpath(model + QStringLiteral("/acoustic-model")));
-    for (const char *name : {"acoustic-model/mdef", "dictionary.dict", "language-model.lm.bin"})
-        QVERIFY(writeFile(model + u'/' + QLatin1String(name), "x\n"));
+    QVERIFY(writeTinyModel(model));
     OfflineSpeechRecognizer::Options options =
         optionsFor(folder.filePath(QStringLiteral("models")));
     options.decoderProgram = standInDecoder(folder, QByteArray(), decoderStandIn(mode));
