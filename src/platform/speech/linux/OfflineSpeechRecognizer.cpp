@@ -392,7 +392,15 @@ void OfflineSpeechRecognizer::reportPartialOnWorker()
     m_decoding.partialPending = false;
     if (!m_decoding.task)
         return;
-    const QString text = m_decoding.decoder->hypothesis();
+    const std::optional<QString> hypothesis = m_decoding.decoder->hypothesis();
+    if (!hypothesis) {
+        const TaskId task = m_decoding.task;
+        const QString key = m_decoding.modelKey;
+        m_decoding = {};
+        decoderFailedOnWorker(task, key, QStringLiteral("decoding"));
+        return;
+    }
+    const QString text = *hypothesis;
     if (text.isEmpty() || text == m_decoding.lastPartial)
         return;
     m_decoding.lastPartial = text;
@@ -416,7 +424,12 @@ void OfflineSpeechRecognizer::endOnWorker(TaskId task)
     }
     // The last pass over the utterance may still change the text: a change is partial text like
     // any other (callers that act on the partial text held at the end get it too), then final.
-    const QString text = decoder->hypothesis();
+    const std::optional<QString> hypothesis = decoder->hypothesis();
+    if (!hypothesis) {
+        decoderFailedOnWorker(task, key, QStringLiteral("reading the final text"));
+        return;
+    }
+    const QString text = *hypothesis;
     const bool changed = !text.isEmpty() && text != lastPartial;
     QMetaObject::invokeMethod(
         this,
