@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/PluginModules.h"
+#include "platform/PrintableText.h"
 #include "platform/ThreadStart.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/speech/linux/SpeechModelCheck.h"
@@ -308,8 +309,8 @@ SpeechDecoder *OfflineSpeechRecognizer::decoderOnWorker(const Command &command, 
             return cached->second.get();
         // Its process died while idle (killed, out of memory): a new one loads the model.
         qWarning().noquote() << "The speech recognition model for" << command.locale << "in"
-                             << folderOf(key) << "is loaded again:"
-                             << SpeechDecoderProcesses::printable(cached->second->failure());
+                             << folderOf(key)
+                             << "is loaded again:" << printableText(cached->second->failure());
         m_decoders.erase(cached);
     }
     QElapsedTimer timer;
@@ -457,7 +458,7 @@ void OfflineSpeechRecognizer::decoderFailedOnWorker(TaskId task, const QString &
 void OfflineSpeechRecognizer::failOnWorker(TaskId task, const QString &text)
 {
     // The reason may quote a model file or the library's messages.
-    const QString message = SpeechDecoderProcesses::printable(text);
+    const QString message = printableText(text);
     qWarning().noquote() << "Speech recognition failed:" << message;
     QMetaObject::invokeMethod(
         this, [this, task, message] { deliverError(task, message); }, Qt::QueuedConnection);

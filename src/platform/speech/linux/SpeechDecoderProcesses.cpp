@@ -1,5 +1,6 @@
 #include "platform/speech/linux/SpeechDecoderProcesses.h"
 
+#include "platform/PrintableText.h"
 #include "platform/ThreadStart.h"
 #include "platform/speech/SpeechDecoderProtocol.h"
 
@@ -315,13 +316,11 @@ void ProcessDecoder::logLine(const QByteArray &line)
     if (line.size() > kMaxLineBytes)
         text += " [cut]";
     if (text.startsWith("I "))
-        qInfo().noquote() << SpeechDecoderProcesses::printable(QString::fromLocal8Bit(text.mid(2)));
+        qInfo().noquote() << printableText(QString::fromLocal8Bit(text.mid(2)));
     else if (text.startsWith("W "))
-        qWarning().noquote() << SpeechDecoderProcesses::printable(
-            QString::fromLocal8Bit(text.mid(2)));
+        qWarning().noquote() << printableText(QString::fromLocal8Bit(text.mid(2)));
     else
-        qWarning().noquote() << "Speech decoder:"
-                             << SpeechDecoderProcesses::printable(QString::fromLocal8Bit(text));
+        qWarning().noquote() << "Speech decoder:" << printableText(QString::fromLocal8Bit(text));
 }
 
 void ProcessDecoder::newLogBudget()
@@ -384,19 +383,6 @@ milliseconds SpeechDecoderProcesses::loadDeadline(const SpeechModelFiles &files)
     const double megabytes = double(bytes) / (1024 * 1024);
     return m_deadlines.load +
            milliseconds(qint64(megabytes * double(m_deadlines.loadPerMegabyte.count())));
-}
-
-QString SpeechDecoderProcesses::printable(const QString &text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control && c != u'\t')
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 std::unique_ptr<SpeechDecoder> SpeechDecoderProcesses::loadModel(const SpeechModelFiles &files,

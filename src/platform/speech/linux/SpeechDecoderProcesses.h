@@ -62,10 +62,6 @@ public:
     // The CPU time the load of `files` may take.
     std::chrono::milliseconds loadDeadline(const SpeechModelFiles &files) const;
 
-    // `text` from the process or the library, fit for the log and a terminal: control
-    // characters written as \xNN.
-    static QString printable(const QString &text);
-
     std::unique_ptr<SpeechDecoder> loadModel(const SpeechModelFiles &files,
                                              QString *error) override;
 
