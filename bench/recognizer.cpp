@@ -1,10 +1,12 @@
 // recognizer: the offline recogniser (PocketSphinx with Debian's US English model) on Debian's test
 // recordings (pocketsphinx-testdata).
 //
-//   build/bench/recognizer
+//   build/bench/recognizer [ACOUSTIC-MODEL DICTIONARY LANGUAGE-MODEL]   (another model)
 //
 // - model load time and the memory a loaded model adds (resident set before and after the load,
 //   the module's libraries already loaded);
+// - the load in a decoder process, as the app runs it: its wall-clock time and the process's CPU
+//   time, against the CPU time the load may take;
 // - real-time factor of decoding, model loaded, one thread: decode time / audio length, per
 //   recording and over all;
 // - through the backend, audio appended in 100 ms buffers at the pace of a capture: the time from
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -40,6 +43,15 @@ qint64 threadCpuNs()
 }
 
 const int kBufferBytes = 3200; // 100 ms
+
+// The CPU time of the child processes waited for so far.
+double childrenCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 double residentMb()
 {
@@ -94,9 +106,12 @@ int main(int argc, char **argv)
     }
     const QStringList moduleDirs{QStringLiteral(LUMORA_MODULE_DIR)};
     const QString english = SpeechTestData::kEnglishModel;
-    const SpeechModelFiles files{english + QStringLiteral("/en-us"),
-                                 english + QStringLiteral("/cmudict-en-us.dict"),
-                                 english + QStringLiteral("/en-us.lm.bin")};
+    const QStringList args = QCoreApplication::arguments();
+    const SpeechModelFiles files =
+        args.size() == 4 ? SpeechModelFiles{args[1], args[2], args[3]}
+                         : SpeechModelFiles{english + QStringLiteral("/en-us"),
+                                            english + QStringLiteral("/cmudict-en-us.dict"),
+                                            english + QStringLiteral("/en-us.lm.bin")};
 
     // The module directly: load time, memory, real-time factor.
     auto *module = qobject_cast<RecognizerModule *>(
@@ -127,7 +142,7 @@ int main(int argc, char **argv)
             decoder->process(r.pcm.mid(at, kBufferBytes));
         const qint64 endCpu = threadCpuNs();
         decoder->endUtterance();
-        const QString text = decoder->hypothesis();
+        const QString text = decoder->hypothesis().value_or(QString());
         const double seconds = clock.nsecsElapsed() / 1e9;
         const double cpuSeconds = (threadCpuNs() - cpu) / 1e9;
         endCpuMs << (threadCpuNs() - endCpu) / 1e6;
@@ -141,6 +156,19 @@ int main(int argc, char **argv)
             << Qt::endl;
     }
     decoder.reset();
+
+    // The load in a decoder process; its CPU time is counted once it has been waited for.
+    SpeechDecoderProcesses processes(moduleDirs);
+    const double childCpuBefore = childrenCpuMs();
+    error.clear();
+    clock.restart();
+    std::unique_ptr<SpeechDecoder> inProcess = processes.loadModel(files, &error);
+    const double processLoadMs = clock.nsecsElapsed() / 1e6;
+    inProcess.reset();
+    const double processCpuMs = childrenCpuMs() - childCpuBefore;
+    const double cpuDeadlineMs = double(processes.loadDeadline(files).count());
+    if (!error.isEmpty())
+        out << "the decoder process did not load the model: " << error << Qt::endl;
 
     // The backend, fed at a capture's pace; the model loads during the first session.
     OfflineSpeechRecognizer::Options options;
@@ -222,5 +250,9 @@ int main(int argc, char **argv)
     out << "model load: " << QString::number(loadMs, 'f', 0)
         << " ms; memory of a loaded model: " << QString::number(modelMb, 'f', 1) << " MB"
         << Qt::endl;
+    out << "model load in a decoder process: " << QString::number(processLoadMs, 'f', 0)
+        << " ms wall clock, " << QString::number(processCpuMs, 'f', 0)
+        << " ms of its CPU time (it may take " << QString::number(cpuDeadlineMs, 'f', 0)
+        << ", ratio " << QString::number(processCpuMs / cpuDeadlineMs, 'f', 3) << ")" << Qt::endl;
     return 0;
 }

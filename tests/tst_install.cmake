@@ -2,7 +2,8 @@
 # and checks where the programs land: lumora and lumora-recognize in bin (no program of a generic
 # name there), the recogniser module, its decoder process and the Bluetooth LE module in
 # lib/lumora. Where Debian's model and recordings are installed, the installed lumora-recognize
-# recognises a recording with the installed module and decoder process, and fails without them.
+# recognises a recording with the installed module and decoder process, fails without them, and
+# fails on a model that cannot be loaded or recognises nothing, saying why.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P tst_install.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -59,6 +60,21 @@ if(EXISTS "${data}/goforward.raw" AND EXISTS /usr/share/pocketsphinx/model/en-us
     string(REPLACE "${esc}" "<ESC>" errors "${errors}")
     message(FATAL_ERROR "on a model with escapes, the installed lumora-recognize gave ${result}:\n"
       "${output}\n${errors}")
+  endif()
+
+  # A dictionary that gives the library no word to recognise: the tool fails and says why,
+  # rather than printing an empty final text.
+  file(REMOVE "${model}/acoustic-model/mdef" "${model}/dictionary.dict")
+  file(CREATE_LINK "${en}/en-us/mdef" "${model}/acoustic-model/mdef" SYMBOLIC)
+  file(WRITE "${model}/dictionary.dict" "")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env "XDG_DATA_HOME=${PREFIX}/data"
+      "${PREFIX}/bin/lumora-recognize" "${data}/goforward.raw" fr-FR
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(result EQUAL 0 OR output MATCHES "final:" OR
+      NOT errors MATCHES "dictionary.dict: none of the language model's words")
+    message(FATAL_ERROR "on a dictionary without words, the installed lumora-recognize gave "
+      "${result}:\n${output}\n${errors}")
   endif()
 
   # Installed programs look only in their prefix: without the installed decoder, the installed

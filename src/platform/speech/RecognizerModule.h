@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtPlugin>
 #include <memory>
+#include <optional>
 
 // The files of one installed recognition model.
 struct SpeechModelFiles
@@ -23,8 +24,9 @@ public:
     virtual bool startUtterance() = 0;
     virtual bool process(const QByteArray &pcm) = 0; // whole samples
     virtual bool endUtterance() = 0;
-    // The best text of the utterance so far (after endUtterance(): its final text).
-    virtual QString hypothesis() = 0;
+    // The best text of the utterance so far (after endUtterance(): its final text; empty when
+    // nothing was recognised); nothing when the decoder failed.
+    virtual std::optional<QString> hypothesis() = 0;
     // Why the last call failed, where the decoder can say.
     virtual QString failure() const { return QString(); }
     // Whether it is gone while idle (the process that held it ended): of no more use.
@@ -41,11 +43,12 @@ class RecognizerModule
 public:
     virtual ~RecognizerModule() = default;
     // Loads a model; nullptr, with `error` set, when its files cannot be loaded (a broken file
-    // included: the library's fatal errors end the load, not the process). Takes seconds; call it
-    // off the main thread, and from one thread at a time.
+    // included: the library's fatal errors end the load, not the process) or when no word of its
+    // language model can be recognised with its dictionary and acoustic model. Takes seconds; call
+    // it off the main thread, and from one thread at a time.
     virtual std::unique_ptr<SpeechDecoder> loadModel(const SpeechModelFiles &files,
                                                      QString *error) = 0;
 };
 
-#define RecognizerModule_iid "org.lumora.RecognizerModule/1"
+#define RecognizerModule_iid "org.lumora.RecognizerModule/2"
 Q_DECLARE_INTERFACE(RecognizerModule, RecognizerModule_iid)

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <cerrno>
+#include <unistd.h>
 
 // What the offline recogniser and its decoder process (lumora-speech-decoder, which holds the
 // recogniser module and one model) say to each other over the process's socket, file descriptor
@@ -12,7 +14,7 @@
 //   Start       start an utterance
 //   Process     PCM, 16 kHz signed 16-bit little-endian mono, whole samples
 //   End         end the utterance
-//   Hypothesis  reply Ok with the best text so far, UTF-8
+//   Hypothesis  reply Ok with the best text so far, UTF-8 (Failed when the decoder failed)
 //
 // Header only: the decoder process includes nothing else of the app.
 namespace SpeechDecoderProtocol {
@@ -56,6 +58,46 @@ inline Take takeFrame(QByteArray &buffer, char *kind, QByteArray *payload)
     *payload = buffer.mid(kHeaderSize, size);
     buffer.remove(0, kHeaderSize + size);
     return Take::Frame;
+}
+
+// Writes all of `bytes`; false when the other end is gone (with SIGPIPE ignored, an error).
+inline bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// The decoder process's side: answers each request that comes over `fd` with the frame
+// `answer(kind, payload)` gives, until the other end closes its side or goes (0) or sends what
+// is no frame (4).
+template <class Answer> int serve(int fd, Answer answer)
+{
+    QByteArray received;
+    char chunk[64 * 1024];
+    while (true) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return 0;
+        received.append(chunk, n);
+        char kind = 0;
+        QByteArray payload;
+        Take taken;
+        while ((taken = takeFrame(received, &kind, &payload)) == Take::Frame) {
+            if (!writeAll(fd, answer(kind, payload)))
+                return 0;
+        }
+        if (taken == Take::Malformed)
+            return 4;
+    }
 }
 
 } // namespace SpeechDecoderProtocol

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <pocketsphinx.h>
+#include <sphinxbase/ckd_alloc.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/ngram_model.h>
 
 namespace {
 
@@ -74,7 +76,47 @@ struct LoadCall
     const char *lm;
     const char *dict;
     ps_decoder_t *decoder;
+    bool hasWords;
 };
+
+// Whether a pronunciation holds a sound of speech: silence (SIL) and the noise phones (+NSN+,
+// +SPN+, ...) are those of the filler words (<s>, </s>, <sil>, [NOISE]) that every model has.
+// Plain C: it runs inside a guarded call.
+bool speaks(const char *phones)
+{
+    for (const char *phone = phones; *phone;) {
+        const char *end = std::strchr(phone, ' ');
+        if (!end)
+            end = phone + std::strlen(phone);
+        const size_t size = size_t(end - phone);
+        const bool silence = size == 3 && std::strncmp(phone, "SIL", 3) == 0;
+        const bool noise = size >= 2 && phone[0] == '+' && end[-1] == '+';
+        if (size > 0 && !silence && !noise)
+            return true;
+        phone = *end ? end + 1 : end;
+    }
+    return false;
+}
+
+// Whether the decoder can recognise any word: one of its language model's words has a
+// pronunciation in the dictionary, in phones of the acoustic model. The library loads a model
+// without one (it drops each word it cannot use, with a complaint), and then hears nothing.
+bool hasWords(ps_decoder_t *decoder)
+{
+    ngram_model_t *lm = ps_get_lm(decoder, ps_get_search(decoder));
+    if (!lm)
+        return true; // not a language-model search: not ours to judge
+    const uint32 words = ngram_model_get_counts(lm)[0];
+    for (uint32 id = 0; id < words; ++id) {
+        const char *word = ngram_word(lm, int32(id)); // null: not in the dictionary
+        char *phones = word ? ps_lookup_word(decoder, word) : nullptr;
+        const bool found = phones && speaks(phones);
+        ckd_free(phones);
+        if (found)
+            return true;
+    }
+    return false;
+}
 
 struct DecodeCall
 {
@@ -124,10 +166,10 @@ public:
         });
     }
 
-    QString hypothesis() override
+    std::optional<QString> hypothesis() override
     {
         if (m_broken)
-            return QString();
+            return std::nullopt;
         int32 score = 0;
         const char *text = ps_get_hyp(m_decoder, &score);
         return text ? QString::fromUtf8(text) : QString();
@@ -164,7 +206,7 @@ std::unique_ptr<SpeechDecoder> RecognizerModulePlugin::loadModel(const SpeechMod
     const QByteArray hmm = QFile::encodeName(files.acousticModel);
     const QByteArray lm = QFile::encodeName(files.languageModel);
     const QByteArray dict = QFile::encodeName(files.dictionary);
-    LoadCall call{hmm.constData(), lm.constData(), dict.constData(), nullptr};
+    LoadCall call{hmm.constData(), lm.constData(), dict.constData(), nullptr, false};
     t_lastError[0] = '\0';
     const bool finished = guarded(
         +[](void *p) {
@@ -175,13 +217,26 @@ std::unique_ptr<SpeechDecoder> RecognizerModulePlugin::loadModel(const SpeechMod
                 return;
             load->decoder = ps_init(config); // keeps its own reference
             cmd_ln_free_r(config);
+            load->hasWords = load->decoder && hasWords(load->decoder);
         },
         &call);
-    if (finished && call.decoder)
+    if (finished && call.decoder && call.hasWords)
         return std::make_unique<PocketSphinxDecoder>(call.decoder);
-    if (error) {
-        const QString reason = lastError();
-        *error = reason.isEmpty() ? QStringLiteral("the model could not be loaded") : reason;
+    const QString reason = lastError();
+    if (finished && call.decoder) {
+        ps_free(call.decoder);
+        if (error)
+            *error =
+                QStringLiteral("%1: none of the language model's words has a "
+                               "pronunciation there in phones of the acoustic model, so "
+                               "nothing could be recognised%2")
+                    .arg(files.dictionary,
+                         reason.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" (the library's last complaint: %1)").arg(reason));
+        return nullptr;
     }
+    if (error)
+        *error = reason.isEmpty() ? QStringLiteral("the model could not be loaded") : reason;
     return nullptr;
 }

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
-#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -31,25 +30,12 @@ namespace Protocol = SpeechDecoderProtocol;
 
 namespace {
 
-// False when the other end is gone (SIGPIPE is ignored: that is an error here, not an end).
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-    }
-    return true;
-}
-
 void logLine(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     QByteArray line = message.toLocal8Bit();
     line.replace('\n', ' ');
-    writeAll(STDERR_FILENO, (type == QtDebugMsg || type == QtInfoMsg ? "I " : "W ") + line + '\n');
+    Protocol::writeAll(STDERR_FILENO,
+                       (type == QtDebugMsg || type == QtInfoMsg ? "I " : "W ") + line + '\n');
 }
 
 // The address space this process may take once it loads `files`: what it has now, a gigabyte to
@@ -107,7 +93,9 @@ QByteArray answer(char kind, const QByteArray &payload, RecognizerModule *module
     case Protocol::End:
         return result(decoder->endUtterance());
     case Protocol::Hypothesis:
-        return Protocol::frame(Protocol::Ok, decoder->hypothesis().toUtf8());
+        if (const std::optional<QString> text = decoder->hypothesis())
+            return Protocol::frame(Protocol::Ok, text->toUtf8());
+        return result(false);
     default:
         return Protocol::frame(Protocol::Failed, QByteArrayLiteral("an unknown request"));
     }
@@ -135,24 +123,8 @@ int main(int argc, char **argv)
         return 3;
     }
     std::unique_ptr<SpeechDecoder> decoder;
-    QByteArray received;
-    char chunk[64 * 1024];
-    while (true) {
-        const ssize_t n = read(Protocol::kSocketFd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break; // the app closed its end, or ended
-        received.append(chunk, n);
-        char kind = 0;
-        QByteArray payload;
-        Protocol::Take taken;
-        while ((taken = Protocol::takeFrame(received, &kind, &payload)) == Protocol::Take::Frame) {
-            if (!writeAll(Protocol::kSocketFd, answer(kind, payload, module, decoder)))
-                return 0;
-        }
-        if (taken == Protocol::Take::Malformed)
-            return 4;
-    }
-    return 0;
+    // Until the app closes its end, or ends (SIGPIPE is ignored).
+    return Protocol::serve(Protocol::kSocketFd, [&](char kind, const QByteArray &payload) {
+        return answer(kind, payload, module, decoder);
+    });
 }

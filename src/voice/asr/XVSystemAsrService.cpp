@@ -86,6 +86,7 @@ void XVSystemAsrService::beginAsrWithRecognitionLanguage(const QString &localeId
     }
 
     const bool available = r->isAvailable(m_localeIdentifier);
+    m_taskWithoutModel = !available;
     if (!available) {
         qInfo().noquote() << "The system speech recogniser is not available for"
                           << m_localeIdentifier;
@@ -188,7 +189,12 @@ void XVSystemAsrService::onError(SpeechRecognizer::TaskId task, const QString &m
         return;
     qInfo().noquote() << "Speech recognition ended with an error:" << message;
     dropSession();
-    report(true, m_lastString, true, StatusFinal);
+    // A session that the recogniser could not serve from the start (no model for its locale) ends
+    // without text, as it said it would; any other error is a failure, never an empty result.
+    if (m_taskWithoutModel)
+        report(true, m_lastString, true, StatusFinal);
+    else
+        report(false, QString(), true, StatusFailure);
     m_lastString = QStringLiteral("");
 }
 

@@ -18,9 +18,11 @@ class XVUserInfoData;
 // microphone, the mouse's Bluetooth LE audio or the USB receiver's audio, with partial and final
 // text reported through the engine callback.
 //
-// Where the recogniser has no model for the session's locale, a session reports the unavailable
-// recogniser (status 0) and then ends as a recognition error does, with an empty final result
-// (status 3), so no controller waits for text that never comes. No audio source is opened for it.
+// A recognition error (a model that cannot be loaded or recognises nothing, a decoder that fails)
+// ends the session with a failure (status 4), never with an empty final result. Where the
+// recogniser has no model for the session's locale, a session reports the unavailable recogniser
+// (status 0) and then ends with an empty final result (status 3), so no controller waits for text
+// that never comes. No audio source is opened for it.
 class XVSystemAsrService : public QObject, public XVAsrEngine
 {
     Q_OBJECT
@@ -84,4 +86,5 @@ private:
     Source m_source = Source::None;
     std::unique_ptr<XVAudioQueueCapture> m_audioEngine;
     bool m_availabilityObserved = false;
+    bool m_taskWithoutModel = false; // the recogniser was not available when the task started
 };

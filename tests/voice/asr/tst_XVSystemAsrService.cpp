@@ -110,8 +110,9 @@ void tst_XVSystemAsrService::scriptedResults_data()
     const XVAsrReport b{true, "今天好", false, 1};
     QTest::newRow("partials, then final")
         << false << QList<XVAsrReport>{a, b, {true, "今天好。", true, 3}};
+    // A failed recognition (a model that cannot be loaded, a decoder that fails) is no result.
     QTest::newRow("partials, then an error")
-        << true << QList<XVAsrReport>{a, b, {true, QString(), true, 3}};
+        << true << QList<XVAsrReport>{a, b, {false, QString(), true, 4}};
 }
 
 void tst_XVSystemAsrService::scriptedResults()

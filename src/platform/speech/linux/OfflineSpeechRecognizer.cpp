@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/PluginModules.h"
+#include "platform/PrintableText.h"
 #include "platform/ThreadStart.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/speech/linux/SpeechModelCheck.h"
@@ -308,8 +309,8 @@ SpeechDecoder *OfflineSpeechRecognizer::decoderOnWorker(const Command &command, 
             return cached->second.get();
         // Its process died while idle (killed, out of memory): a new one loads the model.
         qWarning().noquote() << "The speech recognition model for" << command.locale << "in"
-                             << folderOf(key) << "is loaded again:"
-                             << SpeechDecoderProcesses::printable(cached->second->failure());
+                             << folderOf(key)
+                             << "is loaded again:" << printableText(cached->second->failure());
         m_decoders.erase(cached);
     }
     QElapsedTimer timer;
@@ -392,7 +393,15 @@ void OfflineSpeechRecognizer::reportPartialOnWorker()
     m_decoding.partialPending = false;
     if (!m_decoding.task)
         return;
-    const QString text = m_decoding.decoder->hypothesis();
+    const std::optional<QString> hypothesis = m_decoding.decoder->hypothesis();
+    if (!hypothesis) {
+        const TaskId task = m_decoding.task;
+        const QString key = m_decoding.modelKey;
+        m_decoding = {};
+        decoderFailedOnWorker(task, key, QStringLiteral("decoding"));
+        return;
+    }
+    const QString text = *hypothesis;
     if (text.isEmpty() || text == m_decoding.lastPartial)
         return;
     m_decoding.lastPartial = text;
@@ -416,7 +425,12 @@ void OfflineSpeechRecognizer::endOnWorker(TaskId task)
     }
     // The last pass over the utterance may still change the text: a change is partial text like
     // any other (callers that act on the partial text held at the end get it too), then final.
-    const QString text = decoder->hypothesis();
+    const std::optional<QString> hypothesis = decoder->hypothesis();
+    if (!hypothesis) {
+        decoderFailedOnWorker(task, key, QStringLiteral("reading the final text"));
+        return;
+    }
+    const QString text = *hypothesis;
     const bool changed = !text.isEmpty() && text != lastPartial;
     QMetaObject::invokeMethod(
         this,
@@ -444,7 +458,7 @@ void OfflineSpeechRecognizer::decoderFailedOnWorker(TaskId task, const QString &
 void OfflineSpeechRecognizer::failOnWorker(TaskId task, const QString &text)
 {
     // The reason may quote a model file or the library's messages.
-    const QString message = SpeechDecoderProcesses::printable(text);
+    const QString message = printableText(text);
     qWarning().noquote() << "Speech recognition failed:" << message;
     QMetaObject::invokeMethod(
         this, [this, task, message] { deliverError(task, message); }, Qt::QueuedConnection);

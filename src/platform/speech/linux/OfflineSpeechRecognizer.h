@@ -22,9 +22,10 @@ class QFileSystemWatcher;
 // lumora_recognizer.so, run by a decoder process started when a model is first needed:
 // SpeechDecoderProcesses) with the model installed for the task's locale (SpeechModelFolders). A
 // locale without a model is unavailable. Models are files a user copies in: one that fails the
-// checks of SpeechModelCheck, or that makes its decoder process end or hang past its deadline,
-// fails its tasks with a logged error naming the file or folder; the next task starts a new
-// decoder process. So does a task whose model's decoder process ended while it was idle.
+// checks of SpeechModelCheck, that gives the library no word it can recognise, or that makes its
+// decoder process end, stall or work past its deadline, fails its tasks with a logged error
+// naming the file or folder; the next task starts a new decoder process. So does a task whose
+// model's decoder process ended while it was idle, or failed to give its text.
 //
 // Loading a model and decoding are driven by one worker thread of the recogniser's own, in the
 // order the calls came; the main thread never waits for either, nor does the destructor for a
@@ -48,7 +49,7 @@ public:
         QStringList moduleDirs;
         // Run as the decoder process instead of the one found there (tests).
         QString decoderProgram;
-        // How long the decoder process may take to answer.
+        // How much the decoder process may take to answer.
         SpeechDecoderProcesses::Deadlines decoderDeadlines;
         // The folder of the per-locale model folders; empty: "speech-models" in the data folder.
         QString modelsFolder;

@@ -1,5 +1,6 @@
 #include "platform/speech/linux/SpeechDecoderProcesses.h"
 
+#include "platform/PrintableText.h"
 #include "platform/ThreadStart.h"
 #include "platform/speech/SpeechDecoderProtocol.h"
 
@@ -19,6 +20,7 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -26,11 +28,17 @@ extern char **environ;
 
 namespace Protocol = SpeechDecoderProtocol;
 using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+using std::chrono::steady_clock;
 
 namespace {
 
 // A line of the process's longer than this is cut (the library's own lines are shorter).
 constexpr qsizetype kMaxLineBytes = 1024;
+// How long a decoder waits for its killed process to be waited for, and the destructor for all of
+// them: a killed process is gone within milliseconds, unless it is stuck in the kernel.
+constexpr milliseconds kEndWait{5000};
+constexpr milliseconds kQuitWait{2000};
 
 // A descriptor for the child above the ones it is given (0 to 3), so that none of them is
 // overwritten before it is handed on.
@@ -98,10 +106,14 @@ public:
     bool startUtterance() override { return succeeded(Protocol::Start); }
     bool process(const QByteArray &pcm) override { return succeeded(Protocol::Process, pcm); }
     bool endUtterance() override { return succeeded(Protocol::End); }
-    QString hypothesis() override
+    std::optional<QString> hypothesis() override
     {
         const std::optional<Reply> reply = request(Protocol::Hypothesis);
-        return reply && reply->ok ? withoutControls(QString::fromUtf8(reply->payload)) : QString();
+        if (reply && !reply->ok)
+            m_failure = QString::fromUtf8(reply->payload);
+        if (!reply || !reply->ok)
+            return std::nullopt;
+        return withoutControls(QString::fromUtf8(reply->payload));
     }
 
     QString failure() const override { return m_failure; }
@@ -112,10 +124,11 @@ public:
         return !m_child;
     }
 
-    // Sends a request and waits for its reply, at most `deadline` (the request deadline when
-    // not given); nothing when the process ended or was ended (failure() says how).
+    // Sends a request and waits for its reply while the process works on it: up to `cpuTime` of
+    // its CPU time (the request deadline when not given), and never `stalled` without using any;
+    // nothing when the process ended or was ended (failure() says how).
     std::optional<Reply> request(char kind, const QByteArray &payload = QByteArray(),
-                                 std::optional<milliseconds> deadline = std::nullopt);
+                                 std::optional<milliseconds> cpuTime = std::nullopt);
 
 private:
     bool succeeded(char kind, const QByteArray &payload = QByteArray())
@@ -144,28 +157,48 @@ private:
 };
 
 std::optional<ProcessDecoder::Reply> ProcessDecoder::request(char kind, const QByteArray &payload,
-                                                             std::optional<milliseconds> deadline)
+                                                             std::optional<milliseconds> cpuTime)
 {
     if (!m_child)
         return std::nullopt;
     if (kind == Protocol::Load || kind == Protocol::Start)
         newLogBudget();
-    const milliseconds allowed = deadline.value_or(m_owner->m_deadlines.request);
-    const auto due = std::chrono::steady_clock::now() + allowed;
+    const SpeechDecoderProcesses::Deadlines &deadlines = m_owner->m_deadlines;
+    const milliseconds allowed = cpuTime.value_or(deadlines.request);
+    // Its CPU time is looked at a few times within `stalled`, and at least once a second.
+    const milliseconds every =
+        std::clamp(deadlines.stalled / 4, milliseconds(10), milliseconds(1000));
+    const std::optional<nanoseconds> cpuAtStart = m_owner->cpuTime(m_child);
+    nanoseconds cpuSeen = cpuAtStart.value_or(nanoseconds(0));
+    auto progressAt = steady_clock::now();
+    auto nextLook = progressAt + every;
     const QByteArray out = Protocol::frame(kind, payload);
     qsizetype sent = 0;
     QByteArray in;
     while (true) {
+        const auto now = steady_clock::now();
+        if (now >= nextLook) {
+            nextLook = now + every;
+            const std::optional<nanoseconds> cpu = m_owner->cpuTime(m_child);
+            if (cpu && *cpu > cpuSeen) {
+                cpuSeen = *cpu;
+                progressAt = now;
+            }
+            if (cpuAtStart && cpuSeen - *cpuAtStart >= allowed)
+                return gone(QStringLiteral("the decoder process used %1 s of CPU time without "
+                                           "answering, and was ended")
+                                .arg(seconds(allowed)));
+            if (now - progressAt >= deadlines.stalled)
+                return gone(QStringLiteral("the decoder process did not answer and did no work "
+                                           "for %1 s, and was ended")
+                                .arg(seconds(deadlines.stalled)));
+        }
         // Its messages are read while waiting, so that it never blocks on a full pipe.
         pollfd fds[2] = {{m_socket, short(sent < out.size() ? POLLOUT : POLLIN), 0},
                          {m_errors, POLLIN, 0}};
-        const auto left = std::chrono::ceil<milliseconds>(due - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return gone(QStringLiteral("the decoder process did not answer within %1 s, and was "
-                                       "ended")
-                            .arg(seconds(allowed)));
-        const int timeout = int(std::min<milliseconds::rep>(left.count(), 60 * 60 * 1000));
-        if (poll(fds, m_errors >= 0 ? 2 : 1, timeout) < 0) {
+        const auto left = std::chrono::ceil<milliseconds>(nextLook - steady_clock::now());
+        if (poll(fds, m_errors >= 0 ? 2 : 1, int(std::max<milliseconds::rep>(left.count(), 0))) <
+            0) {
             if (errno == EINTR)
                 continue;
             return gone(errnoText("poll"));
@@ -214,15 +247,19 @@ std::nullopt_t ProcessDecoder::gone(const QString &reason)
 
 void ProcessDecoder::end()
 {
+    if (m_child) {
+        // Ended before its socket closes, so that it never ends on its own meanwhile, which
+        // the log would tell as news.
+        const std::optional<int> status = m_owner->release(m_child);
+        m_failure = status ? endText(*status)
+                           : QStringLiteral("the decoder process was killed and has not ended yet");
+        m_child = 0;
+    }
     if (m_socket >= 0)
         close(m_socket);
     m_socket = -1;
-    if (m_child) // what it wrote before it ended is still in the pipe
-        readErrors();
+    readErrors(); // what it wrote before it ended is still in the pipe
     closeErrors();
-    if (m_child)
-        m_failure = endText(m_owner->reap(m_child));
-    m_child = 0;
 }
 
 void ProcessDecoder::readErrors()
@@ -279,13 +316,11 @@ void ProcessDecoder::logLine(const QByteArray &line)
     if (line.size() > kMaxLineBytes)
         text += " [cut]";
     if (text.startsWith("I "))
-        qInfo().noquote() << SpeechDecoderProcesses::printable(QString::fromLocal8Bit(text.mid(2)));
+        qInfo().noquote() << printableText(QString::fromLocal8Bit(text.mid(2)));
     else if (text.startsWith("W "))
-        qWarning().noquote() << SpeechDecoderProcesses::printable(
-            QString::fromLocal8Bit(text.mid(2)));
+        qWarning().noquote() << printableText(QString::fromLocal8Bit(text.mid(2)));
     else
-        qWarning().noquote() << "Speech decoder:"
-                             << SpeechDecoderProcesses::printable(QString::fromLocal8Bit(text));
+        qWarning().noquote() << "Speech decoder:" << printableText(QString::fromLocal8Bit(text));
 }
 
 void ProcessDecoder::newLogBudget()
@@ -306,22 +341,34 @@ SpeechDecoderProcesses::SpeechDecoderProcesses(QStringList dirs, QString program
     : m_dirs(std::move(dirs))
     , m_program(std::move(program))
     , m_deadlines(deadlines)
+    , m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {}
 
 SpeechDecoderProcesses::~SpeechDecoderProcesses()
 {
     stopAll();
+    std::unique_lock lock(m_mutex);
+    // Killed processes are gone within milliseconds; one stuck in the kernel is left to the
+    // system rather than holding up the quit.
+    if (m_watcher.joinable())
+        m_reaped.wait_for(lock, kQuitWait, [this] {
+            return std::all_of(m_children.begin(), m_children.end(),
+                               [](const auto &entry) { return entry.second.ended; });
+        });
+    m_finishing = true;
+    lock.unlock();
     if (m_watcher.joinable()) {
         wakeWatcher();
         m_watcher.join();
     }
-    // What stopAll() ended and no decoder reaped: the decoders outlive this only in a test.
-    std::lock_guard lock(m_mutex);
-    for (auto &[id, child] : m_children) {
+    lock.lock();
+    // The decoders outlive this only in a test.
+    for (const auto &[id, child] : m_children) {
         if (!child.ended)
-            while (waitpid(child.pid, &child.status, 0) < 0 && errno == EINTR) {
-            }
-        close(child.pidfd);
+            qWarning().noquote() << "Speech decoder: process" << child.pid
+                                 << "did not end when it was killed, and is left to the system";
+        if (child.pidfd >= 0)
+            close(child.pidfd);
     }
     m_children.clear();
     if (m_wake >= 0)
@@ -336,19 +383,6 @@ milliseconds SpeechDecoderProcesses::loadDeadline(const SpeechModelFiles &files)
     const double megabytes = double(bytes) / (1024 * 1024);
     return m_deadlines.load +
            milliseconds(qint64(megabytes * double(m_deadlines.loadPerMegabyte.count())));
-}
-
-QString SpeechDecoderProcesses::printable(const QString &text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control && c != u'\t')
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 std::unique_ptr<SpeechDecoder> SpeechDecoderProcesses::loadModel(const SpeechModelFiles &files,
@@ -414,16 +448,25 @@ void SpeechDecoderProcesses::stopAll()
 {
     std::lock_guard lock(m_mutex);
     m_stopped = true;
-    for (const auto &[id, child] : m_children) {
-        if (!child.ended) // not waited for yet, so the number is still this child's
+    for (auto &[id, child] : m_children) {
+        if (!child.ended && !child.killed) { // not waited for, so the number is still this child's
             ::kill(child.pid, SIGKILL);
+            child.killed = true;
+        }
     }
-    wakeWatcher(); // the decoders wait for their processes from now on
+    m_reaped.notify_all(); // a decoder that waits for its process gives up
 }
 
 quint64 SpeechDecoderProcesses::spawn(const QList<QByteArray> &argv, int socket, int errors,
                                       QString *error)
 {
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_stopped) {
+            *error = QStringLiteral("the recogniser is stopping");
+            return 0;
+        }
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -444,60 +487,64 @@ quint64 SpeechDecoderProcesses::spawn(const QList<QByteArray> &argv, int socket,
     for (const QByteArray &arg : argv)
         args.push_back(const_cast<char *>(arg.constData()));
     args.push_back(nullptr);
-
-    quint64 id = 0;
-    int result = ECANCELED;
-    {
-        // Under the lock, so that stopAll() never misses a process that is starting.
-        std::lock_guard lock(m_mutex);
-        if (m_wake < 0)
-            m_wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-        pid_t pid = 0;
-        if (!m_stopped) {
-            result = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
-            if (result == 0) {
-                id = ++m_lastChild;
-                m_children[id] = Child{pid, int(syscall(SYS_pidfd_open, pid, 0)), false, 0};
-            }
-        }
-    }
+    // Not under the lock: it returns once the program runs, which a program on a hung mount
+    // never does.
+    pid_t pid = 0;
+    const int result = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
-    if (result == 0) {
-        if (!m_watcher.joinable())
-            m_watcher = std::thread([this] {
-                ThreadStart::enter();
-                watch();
-            });
-        else
-            wakeWatcher();
-        return id;
-    }
-    *error = result == ECANCELED
-                 ? QStringLiteral("the recogniser is stopping")
-                 : QStringLiteral("%1 could not be started: %2")
-                       .arg(QFile::decodeName(argv[0]), QString::fromLocal8Bit(strerror(result)));
-    return 0;
-}
-
-int SpeechDecoderProcesses::reap(quint64 id)
-{
-    // Under the lock: stopAll() must not signal a number that the wait has given back.
-    std::lock_guard lock(m_mutex);
-    const auto it = m_children.find(id);
-    if (it == m_children.end())
+    if (result != 0) {
+        *error = QStringLiteral("%1 could not be started: %2")
+                     .arg(QFile::decodeName(argv[0]), QString::fromLocal8Bit(strerror(result)));
         return 0;
-    Child child = it->second;
-    m_children.erase(it);
-    if (!child.ended) {
-        ::kill(child.pid, SIGKILL); // a process that ended keeps the status it ended with
-        while (waitpid(child.pid, &child.status, 0) < 0 && errno == EINTR) {
+    }
+
+    quint64 id = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        id = ++m_lastChild;
+        Child &child = m_children[id];
+        child.pid = pid;
+        // Close-on-exec, as every pidfd is.
+        child.pidfd = int(syscall(SYS_pidfd_open, pid, 0));
+        if (m_stopped) { // stopAll() came while it started
+            ::kill(pid, SIGKILL);
+            child.killed = true;
         }
     }
+    if (!m_watcher.joinable())
+        m_watcher = std::thread([this] {
+            ThreadStart::enter();
+            watch();
+        });
+    else
+        wakeWatcher();
+    return id;
+}
+
+std::optional<int> SpeechDecoderProcesses::release(quint64 id)
+{
+    std::unique_lock lock(m_mutex);
+    const auto it = m_children.find(id);
+    if (it == m_children.end())
+        return std::nullopt;
+    Child &child = it->second;
+    // Only while it has not been waited for: the number may be another process's afterwards. A
+    // process that ended keeps the status it ended with.
+    if (!child.ended && !child.killed) {
+        ::kill(child.pid, SIGKILL);
+        child.killed = true;
+    }
+    m_reaped.wait_for(lock, kEndWait, [&] { return child.ended || m_stopped; });
+    if (!child.ended) {
+        child.released = true; // the watcher forgets it once it has ended
+        return std::nullopt;
+    }
+    const int status = child.status;
     if (child.pidfd >= 0)
         close(child.pidfd);
-    wakeWatcher(); // it watches that pidfd no more
-    return child.status;
+    m_children.erase(it);
+    return status;
 }
 
 bool SpeechDecoderProcesses::hasEnded(quint64 id)
@@ -505,6 +552,18 @@ bool SpeechDecoderProcesses::hasEnded(quint64 id)
     std::lock_guard lock(m_mutex);
     const auto it = m_children.find(id);
     return it == m_children.end() || it->second.ended;
+}
+
+std::optional<nanoseconds> SpeechDecoderProcesses::cpuTime(quint64 id)
+{
+    std::lock_guard lock(m_mutex); // not waited for, so the number is still this child's
+    const auto it = m_children.find(id);
+    clockid_t clock = 0;
+    timespec time{};
+    if (it == m_children.end() || it->second.ended ||
+        clock_getcpuclockid(it->second.pid, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return std::nullopt;
+    return std::chrono::seconds(time.tv_sec) + nanoseconds(time.tv_nsec);
 }
 
 void SpeechDecoderProcesses::wakeWatcher()
@@ -515,44 +574,83 @@ void SpeechDecoderProcesses::wakeWatcher()
 
 void SpeechDecoderProcesses::watch()
 {
-    // A decoder process that dies while its decoder is idle (killed, out of memory) would stay a
-    // zombie until the next request: it is waited for as it ends, and logged.
+    // Every process is waited for here, as it ends: one that dies while its decoder is idle
+    // (killed, out of memory) would otherwise stay a zombie until the next request, and no other
+    // thread ever waits for one that will not end.
     std::vector<pollfd> fds;
     std::vector<quint64> ids;
     while (true) {
         fds.assign(1, pollfd{m_wake, POLLIN, 0});
         ids.assign(1, 0);
+        bool again = false;
         {
             std::lock_guard lock(m_mutex);
-            if (m_stopped)
+            if (m_finishing)
                 return;
             for (const auto &[id, child] : m_children) {
-                if (!child.ended && child.pidfd >= 0) {
-                    fds.push_back(pollfd{child.pidfd, POLLIN, 0});
-                    ids.push_back(id);
+                if (child.ended)
+                    continue;
+                if (child.pidfd < 0 || child.unreapable) {
+                    again = true;
+                    continue;
                 }
+                fds.push_back(pollfd{child.pidfd, POLLIN, 0});
+                ids.push_back(id);
             }
         }
-        if (poll(fds.data(), fds.size(), -1) < 0 && errno != EINTR)
+        // A child without a pidfd (an old kernel), or held by a tracer, is tried once a second.
+        if (poll(fds.data(), fds.size(), again ? 1000 : -1) < 0 && errno != EINTR) {
+            qWarning().noquote() << "Speech decoder:" << errnoText("poll")
+                                 << "(its processes are no longer waited for)";
             return;
+        }
         if (fds[0].revents) {
             eventfd_t count = 0;
             eventfd_read(m_wake, &count);
         }
+        std::vector<quint64> ready;
         for (size_t i = 1; i < fds.size(); ++i) {
-            if (!fds[i].revents)
-                continue;
-            std::lock_guard lock(m_mutex);
-            if (m_stopped)
-                return;
-            const auto it = m_children.find(ids[i]);
-            if (it == m_children.end() || it->second.ended)
-                continue; // reaped by its decoder meanwhile
-            if (waitpid(it->second.pid, &it->second.status, WNOHANG) != it->second.pid)
-                continue;
-            it->second.ended = true;
-            qWarning().noquote() << "Speech decoder:" << endText(it->second.status)
-                                 << QStringLiteral("(process %1)").arg(it->second.pid);
+            if (fds[i].revents)
+                ready.push_back(ids[i]);
         }
+        std::lock_guard lock(m_mutex);
+        reapEnded(ready);
     }
+}
+
+void SpeechDecoderProcesses::reapEnded(const std::vector<quint64> &ready)
+{
+    bool reaped = false;
+    for (auto it = m_children.begin(); it != m_children.end();) {
+        Child &child = it->second;
+        const bool signalled = std::find(ready.begin(), ready.end(), it->first) != ready.end();
+        if (child.ended || !(signalled || child.pidfd < 0 || child.unreapable)) {
+            ++it;
+            continue;
+        }
+        int status = 0;
+        const pid_t got = waitpid(child.pid, &status, WNOHANG);
+        if (got == 0 || (got < 0 && errno == EINTR)) {
+            // Its pidfd says it has ended, yet it cannot be waited for: a tracer holds it.
+            if (signalled && got == 0)
+                child.unreapable = true;
+            ++it;
+            continue;
+        }
+        child.ended = true;
+        child.status = got == child.pid ? status : 0;
+        reaped = true;
+        if (!child.killed)
+            qWarning().noquote() << "Speech decoder:" << endText(child.status)
+                                 << QStringLiteral("(process %1)").arg(child.pid);
+        if (child.released) {
+            if (child.pidfd >= 0)
+                close(child.pidfd);
+            it = m_children.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    if (reaped)
+        m_reaped.notify_all();
 }

@@ -4,10 +4,13 @@
 
 #include <QStringList>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sys/types.h>
 #include <thread>
+#include <vector>
 
 // The offline recogniser's library run in processes of its own: each model is loaded, and its
 // utterances decoded, by a decoder process (lumora-speech-decoder, which loads the recogniser
@@ -19,22 +22,33 @@
 //
 // loadModel() and the decoders it returns block their thread until the process answers (the
 // recogniser's worker uses them). A process that ends while its decoder is idle is waited for at
-// once; the decoder then says it has ended. stopAll() may come from any thread.
+// once; the decoder then says it has ended. stopAll() may come from any thread and never waits:
+// every process is waited for by one watcher thread, so a process that does not go away when it
+// is killed (stuck in the kernel on a hung mount) holds up neither stopAll() nor a decoder.
 class SpeechDecoderProcesses final : public RecognizerModule
 {
 public:
     static constexpr char kProgram[] = "lumora-speech-decoder";
     static constexpr char kModule[] = "lumora_recognizer.so";
 
-    // How long the process may take to answer. A load's deadline grows with the size of the
-    // model's files: a model of many words takes long to load (the 135,000 words of the US
-    // English dictionary, 3.3 MB, with a small language model: 17 s, and 41 s on a busy machine).
+    // How much the process may take to answer. A busy machine stretches the wall-clock time of a
+    // load, not the work in it, so the work is counted in the process's own CPU time: a load's
+    // share grows with the size of the model's files. With all cores busy, the US English model
+    // (135,000 words, a 27 MB language model) took 1 s of it (of 236 s allowed) in 4 s, and that
+    // dictionary twice over with a small ARPA language model 9 s (of 123 s) in 38 s. A process
+    // that uses no CPU time at all while an answer is due is not working on it (stopped, stuck in
+    // the kernel on a hung mount, waiting for something that never comes): it is ended once it
+    // has been so for `stalled`, however little it used.
     struct Deadlines
     {
+        // CPU time of a load.
         std::chrono::milliseconds load{60000};
         std::chrono::milliseconds loadPerMegabyte{5000};
-        // Starting, decoding a buffer, ending an utterance (its last pass over all of it).
+        // CPU time of any other request: starting, decoding a buffer, ending an utterance (its
+        // last pass over all of it).
         std::chrono::milliseconds request{60000};
+        // Wall-clock time without any CPU time used while an answer is due.
+        std::chrono::milliseconds stalled{30000};
     };
     // What one load, or one utterance, may log of the process's messages; the rest is counted.
     static constexpr int kLoggedLines = 50;
@@ -45,12 +59,8 @@ public:
     SpeechDecoderProcesses(QStringList dirs, QString program, Deadlines deadlines);
     ~SpeechDecoderProcesses() override;
 
-    // The deadline of the load of `files`.
+    // The CPU time the load of `files` may take.
     std::chrono::milliseconds loadDeadline(const SpeechModelFiles &files) const;
-
-    // `text` from the process or the library, fit for the log and a terminal: control
-    // characters written as \xNN.
-    static QString printable(const QString &text);
 
     std::unique_ptr<SpeechDecoder> loadModel(const SpeechModelFiles &files,
                                              QString *error) override;
@@ -65,27 +75,37 @@ private:
     {
         pid_t pid;
         int pidfd;
-        bool ended;
-        int status; // once ended
+        bool killed = false;     // by this object
+        bool ended = false;      // and waited for
+        int status = 0;          // once ended
+        bool released = false;   // its decoder is gone: forgotten once it has ended
+        bool unreapable = false; // ended, but its tracer holds it: tried again later
     };
     // Starts `argv` with `socket` as its protocol socket and `errors` as its standard output and
-    // error; the child's number (never reused, unlike its process id), 0 after stopAll().
+    // error; the child's number (never reused, unlike its process id), 0 when it could not start.
     quint64 spawn(const QList<QByteArray> &argv, int socket, int errors, QString *error);
-    // Ends child `id`, waits for it and forgets it; its wait status.
-    int reap(quint64 id);
+    // Ends child `id` and gives it up; its wait status once the watcher has waited for it, for a
+    // short while and not after stopAll() (a process that takes longer is waited for later).
+    std::optional<int> release(quint64 id);
     // Whether child `id` ended (and was waited for).
     bool hasEnded(quint64 id);
+    // The CPU time child `id` has used; nothing once it has ended.
+    std::optional<std::chrono::nanoseconds> cpuTime(quint64 id);
     // Waits for each child as it ends (its pidfd becomes readable).
     void watch();
+    // Waits for the children that have ended (under m_mutex).
+    void reapEnded(const std::vector<quint64> &ready);
     void wakeWatcher();
 
     QStringList m_dirs;
     QString m_program;
     Deadlines m_deadlines;
-    std::mutex m_mutex;
-    std::map<quint64, Child> m_children; // under m_mutex: started and not yet reaped
+    std::mutex m_mutex; // never held across a wait
+    std::condition_variable m_reaped;
+    std::map<quint64, Child> m_children; // under m_mutex: started and not yet released and reaped
     quint64 m_lastChild = 0;             // under m_mutex
     bool m_stopped = false;              // under m_mutex
-    int m_wake = -1;                     // eventfd: a child was added, or stopping
+    bool m_finishing = false;            // under m_mutex: the watcher returns
+    int m_wake = -1;                     // eventfd: a child was added, or finishing
     std::thread m_watcher;
 };

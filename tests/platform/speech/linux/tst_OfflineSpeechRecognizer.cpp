@@ -1,3 +1,4 @@
+#include "platform/speech/SpeechDecoderProtocol.h"
 #include "platform/speech/linux/OfflineSpeechRecognizer.h"
 #include "platform/speech/linux/SpeechModelFolders.h"
 #include "support/LoadedLibraries.h"
@@ -12,10 +13,23 @@
 #include <QThread>
 #include <QtEndian>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -122,21 +136,82 @@ bool linkAcousticFiles(const QString &folder)
     return true;
 }
 
+QByteArray quoted(const QString &path)
+{
+    return '\'' + QFile::encodeName(path) + '\'';
+}
+
+// The real decoder process, and this test's own stand-in for it (runDecoderStandIn()).
+QByteArray realDecoder()
+{
+    return quoted(QStringLiteral(LUMORA_MODULE_DIR "/lumora-speech-decoder"));
+}
+QByteArray decoderStandIn(const QByteArray &mode)
+{
+    return quoted(QCoreApplication::applicationFilePath()) + " --decoder " + mode;
+}
+
 // A stand-in for the decoder process, run instead of it: it appends its process id to `pids`,
 // then runs `hang` (shell commands) while the file `hang` beside it exists, once (it removes
-// it), and the real decoder process every other time.
-QString standInDecoder(const QDir &dir, const QByteArray &hang)
+// it), and `decoder` (with the module's path) every other time.
+QString standInDecoder(const QDir &dir, const QByteArray &hang,
+                       const QByteArray &decoder = realDecoder())
 {
     const QString program = dir.filePath(QStringLiteral("decoder"));
-    const QByteArray script =
-        "#!/bin/sh\ncd '" + QFile::encodeName(dir.path()) + "' || exit 9\necho $$ >> pids\n" +
-        "if [ -e hang ]; then rm hang; " + hang + "; fi\nexec '" +
-        QFile::encodeName(QStringLiteral(LUMORA_MODULE_DIR "/lumora-speech-decoder")) +
-        "' \"$@\"\n";
+    const QByteArray script = "#!/bin/sh\ncd " + quoted(dir.path()) +
+                              " || exit 9\necho $$ >> pids\n" + "if [ -e hang ]; then rm hang; " +
+                              (hang.isEmpty() ? ":" : hang) + "; fi\nexec " + decoder + " \"$@\"\n";
     if (!writeFile(program, script) ||
         !QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         return QString();
     return program;
+}
+
+// A model folder of a few bytes, for a stand-in that reads none of it: its load's share is the
+// least.
+bool writeTinyModel(const QString &folder)
+{
+    if (!QDir().mkpath(folder + QStringLiteral("/acoustic-model")))
+        return false;
+    for (const char *name : {"acoustic-model/mdef", "dictionary.dict", "language-model.lm.bin"}) {
+        if (!writeFile(folder + u'/' + QLatin1String(name), "x\n"))
+            return false;
+    }
+    return true;
+}
+
+// This test run as a decoder process (its main() comes here for "--decoder MODE"): it answers
+// every request, with the hypothesis "go forward", except as `mode` says:
+//   refuse-final    it refuses the hypothesis after the end of the utterance;
+//   exit-final      it ends when asked for it;
+//   refuse-partial  it refuses every hypothesis;
+//   silent          it never answers, and lets any process trace it (it says so with the
+//                   file "traceable" in its folder); once traced it does nothing at all.
+int runDecoderStandIn(const QByteArray &mode)
+{
+    namespace Protocol = SpeechDecoderProtocol;
+    if (mode == "silent") {
+        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+        if (!writeFile(QStringLiteral("traceable"), QByteArray()))
+            return 1;
+        // Looking is work: until it is traced it never looks stuck.
+        while (readAll(QStringLiteral("/proc/self/status")).contains("TracerPid:\t0\n"))
+            usleep(10000);
+        while (true)
+            pause();
+    }
+    bool ended = false;
+    return Protocol::serve(Protocol::kSocketFd, [&](char kind, const QByteArray &) {
+        if (kind == Protocol::Start || kind == Protocol::End)
+            ended = kind == Protocol::End;
+        if (kind != Protocol::Hypothesis)
+            return Protocol::frame(Protocol::Ok);
+        const bool refused = mode == "refuse-partial" || ended;
+        if (refused && mode == "exit-final")
+            _exit(3);
+        return refused ? Protocol::frame(Protocol::Failed, "decoding failed")
+                       : Protocol::frame(Protocol::Ok, "go forward");
+    });
 }
 
 QList<pid_t> startedDecoders(const QDir &dir)
@@ -153,6 +228,143 @@ bool reaped(pid_t pid)
 {
     return ::kill(pid, 0) == -1 && errno == ESRCH; // a zombie still takes signal 0
 }
+
+// Whether a process has ended and not been waited for.
+bool isZombie(pid_t pid)
+{
+    const QByteArray stat = readAll(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// The CPU time a process has used so far.
+std::optional<std::chrono::nanoseconds> cpuTimeOf(pid_t pid)
+{
+    clockid_t clock = 0;
+    timespec time{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &time) != 0)
+        return std::nullopt;
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+// Makes the machine look five times slower to a process: it is stopped four fifths of the time,
+// in slices far shorter than any wait for its progress.
+class Throttle
+{
+public:
+    explicit Throttle(pid_t pid)
+        : m_pidfd(int(syscall(SYS_pidfd_open, pid, 0)))
+    {
+        m_thread = std::thread([this] {
+            using namespace std::chrono_literals;
+            while (!m_done) {
+                send(SIGSTOP);
+                std::this_thread::sleep_for(40ms);
+                send(SIGCONT);
+                std::this_thread::sleep_for(10ms);
+            }
+        });
+    }
+    ~Throttle()
+    {
+        m_done = true;
+        m_thread.join();
+        send(SIGCONT);
+        close(m_pidfd);
+    }
+    Throttle(const Throttle &) = delete;
+    Throttle &operator=(const Throttle &) = delete;
+    bool holds() const { return m_pidfd >= 0; }
+
+private:
+    // Through its pidfd: never to another process that took its number.
+    void send(int signal) { syscall(SYS_pidfd_send_signal, m_pidfd, signal, nullptr, 0); }
+
+    int m_pidfd;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// A process that traces `pid` and never waits for it. Once `pid` ends, only the tracer may wait
+// for it, so its parent's wait blocks: a process that does not go away when it is killed, as
+// one stuck in the kernel on a hung mount. It ends with the test.
+class Tracer
+{
+public:
+    explicit Tracer(pid_t pid)
+    {
+        int result[2];
+        if (pipe2(result, O_CLOEXEC) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) { // only system calls from here
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const char traced = ptrace(PTRACE_SEIZE, pid, nullptr, nullptr) == 0 ? 1 : 0;
+            if (write(result[1], &traced, 1) == 1 && traced)
+                while (true)
+                    pause();
+            _exit(0);
+        }
+        close(result[1]);
+        char traced = 0;
+        m_traces = m_pid > 0 && read(result[0], &traced, 1) == 1 && traced;
+        close(result[0]);
+    }
+    ~Tracer() { end(); }
+    Tracer(const Tracer &) = delete;
+    Tracer &operator=(const Tracer &) = delete;
+    bool traces() const { return m_traces; }
+    // Lets the traced process be waited for by its parent again. Any thread may call it.
+    void end()
+    {
+        const pid_t pid = m_pid.exchange(0);
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGKILL);
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+
+private:
+    std::atomic<pid_t> m_pid{0};
+    bool m_traces = false;
+};
+
+// Runs `onExpiry` on a thread of its own unless stop() comes within `limit`.
+class Watchdog
+{
+public:
+    Watchdog(std::chrono::milliseconds limit, std::function<void()> onExpiry)
+        : m_thread([this, limit, onExpiry = std::move(onExpiry)] {
+            std::unique_lock lock(m_mutex);
+            if (!m_wake.wait_for(lock, limit, [this] { return m_stopped; })) {
+                m_fired = true;
+                onExpiry();
+            }
+        })
+    {}
+    ~Watchdog() { stop(); }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+    // Whether it had fired.
+    bool stop()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
 
 // Whether `text` holds a control character (the terminal's escape sequences start with one).
 bool hasControls(const QString &text)
@@ -179,9 +391,13 @@ private Q_SLOTS:
     void modelFileThatNeverEnds();
     void decoderThatNeverAnswersIsEnded_data();
     void decoderThatNeverAnswersIsEnded();
+    void slowMachineDoesNotFailAValidLoad();
+    void failedHypothesisIsAnError_data();
+    void failedHypothesisIsAnError();
     void decoderThatDiesWhileIdleIsReplaced();
     void libraryMessagesOfALoadAreBounded();
-    void quittingDoesNotWaitForALoad();
+    void quittingDoesNotWaitForADecoder_data();
+    void quittingDoesNotWaitForADecoder();
     void cancelWhileDecodingReportsNothingMore();
     void taskStartedWhileTheModelLoads();
     void availabilityFollowsTheModelFolders();
@@ -365,6 +581,19 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
     QTest::newRow("streams into the billions")
         << "acoustic-model/feat.params" << params + "-svspec 0-2000000000\n"
         << "feat.params: -svspec 0-2000000000";
+    // The library loads a model whose dictionary gives it no word to recognise (it drops each
+    // line it cannot use, with a complaint), and would hear nothing in any utterance.
+    const QString noWords =
+        QStringLiteral("dictionary.dict: none of the language model's words has a "
+                       "pronunciation there in phones of the acoustic model");
+    QTest::newRow("empty dictionary") << "dictionary.dict" << QByteArray() << noWords;
+    QTest::newRow("binary dictionary") << "dictionary.dict"
+                                       << QByteArray::fromHex("7f454c46020101000000000000000000"
+                                                              "03003e00010000000a0a2020ff0a01fe"
+                                                              "4b0a0a0009ffff0a")
+                                       << noWords;
+    QTest::newRow("phones the acoustic model lacks")
+        << "dictionary.dict" << QByteArray("go G OW1\nforward F AO R W ER D X\n") << noWords;
     QTest::newRow("a billion words declared")
         << "language-model.lm.bin"
         << QByteArray("\\data\\\nngram 1=999999999\n\n\\1-grams:\n-1.0 <s> 0\n-1.0 </s> 0\n"
@@ -489,47 +718,53 @@ void tst_OfflineSpeechRecognizer::modelFileThatNeverEnds()
 
 void tst_OfflineSpeechRecognizer::decoderThatNeverAnswersIsEnded_data()
 {
-    QTest::addColumn<QByteArray>("hang"); // what the stand-in does instead of the decoder
-    QTest::addColumn<int>("loadMs");      // the deadlines
-    QTest::addColumn<int>("requestMs");
+    QTest::addColumn<QByteArray>("hang");   // what the stand-in does instead of the decoder
+    QTest::addColumn<int>("loadCpuMs");     // the CPU time a load may take
+    QTest::addColumn<int>("stalledMs");     // the time it may go without using any
     QTest::addColumn<QString>("failure");   // the request that fails
     QTest::addColumn<bool>("nextWithReal"); // the next task runs the real decoder
 
-    // It holds the socket open and never reads it.
-    QTest::newRow("load") << QByteArray("exec sleep 600") << 200 << 60000
-                          << "could not be loaded: the decoder process did not answer within 0.2 s"
-                          << true;
-    // It says the model is loaded, then nothing more. Every request of the next task would run
-    // into the short deadline too: it runs the stand-in again.
-    QTest::newRow("start") << QByteArray("printf '+\\0\\0\\0\\0' >&3; exec sleep 600") << 60000
-                           << 200
-                           << "starting the recogniser with the model in %1 failed: the decoder "
-                              "process did not answer within 0.2 s"
-                           << false;
+    // It holds the socket open and never reads it. Every request of the next task would run into
+    // the short wait too: it runs the stand-in again.
+    QTest::newRow("asleep while loading")
+        << QByteArray("exec sleep 600") << 60000 << 200
+        << "could not be loaded: the decoder process did not answer and did no work for 0.2 s"
+        << false;
+    QTest::newRow("stopped while loading")
+        << QByteArray("kill -STOP $$") << 60000 << 200
+        << "could not be loaded: the decoder process did not answer and did no work for 0.2 s"
+        << false;
+    QTest::newRow("spinning while loading")
+        << QByteArray("while :; do :; done") << 200 << 30000
+        << "could not be loaded: the decoder process used 0.2 s of CPU time without answering"
+        << true;
+    // It says the model is loaded, then nothing more.
+    QTest::newRow("asleep once loaded")
+        << QByteArray("printf '+\\0\\0\\0\\0' >&3; exec sleep 600") << 60000 << 200
+        << "starting the recogniser with the model in %1 failed: the decoder process did not "
+           "answer and did no work for 0.2 s"
+        << false;
 }
 
 void tst_OfflineSpeechRecognizer::decoderThatNeverAnswersIsEnded()
 {
     QFETCH(QByteArray, hang);
-    QFETCH(int, loadMs);
-    QFETCH(int, requestMs);
+    QFETCH(int, loadCpuMs);
+    QFETCH(int, stalledMs);
     QFETCH(QString, failure);
     QFETCH(bool, nextWithReal);
     QTemporaryDir dir;
     const QDir folder(dir.path());
-    // A model of a few bytes (the stand-in reads none of it): its load's deadline is the least.
     const QString model = folder.filePath(QStringLiteral("models/ja"));
-    QVERIFY(QDir().mkpath(model + QStringLiteral("/acoustic-model")));
-    for (const char *name : {"acoustic-model/mdef", "dictionary.dict", "language-model.lm.bin"})
-        QVERIFY(writeFile(model + u'/' + QLatin1String(name), "x\n"));
+    QVERIFY(writeTinyModel(model));
     QVERIFY(writeFile(folder.filePath(QStringLiteral("hang")), ""));
 
     OfflineSpeechRecognizer::Options options =
         optionsFor(folder.filePath(QStringLiteral("models")));
     options.decoderProgram = standInDecoder(folder, hang);
     QVERIFY(!options.decoderProgram.isEmpty());
-    options.decoderDeadlines.load = std::chrono::milliseconds(loadMs);
-    options.decoderDeadlines.request = std::chrono::milliseconds(requestMs);
+    options.decoderDeadlines.load = std::chrono::milliseconds(loadCpuMs);
+    options.decoderDeadlines.stalled = std::chrono::milliseconds(stalledMs);
     LogRecorder log;
     OfflineSpeechRecognizer recognizer(options);
     Reports reports;
@@ -565,6 +800,93 @@ void tst_OfflineSpeechRecognizer::decoderThatNeverAnswersIsEnded()
         QCOMPARE(reports.of(next).last().kind, QStringLiteral("error"));
         QVERIFY(reaped(startedDecoders(folder)[1]));
     }
+}
+
+void tst_OfflineSpeechRecognizer::slowMachineDoesNotFailAValidLoad()
+{
+    // The largest model at hand: US English, 135,000 words. A first decoder shows how much CPU
+    // time its load and a recording take.
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    OfflineSpeechRecognizer::Options options = optionsFor(m_models.path());
+    options.decoderProgram = standInDecoder(folder, QByteArray()); // no file "hang": the real one
+    QVERIFY(!options.decoderProgram.isEmpty());
+    const QByteArray speech = SpeechTestData::recording();
+    std::chrono::nanoseconds needed{};
+    {
+        OfflineSpeechRecognizer recognizer(options);
+        Reports reports;
+        const SpeechRecognizer::TaskId task =
+            recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+        feed(recognizer, reports, task, speech, {640});
+        recognizer.endAudio(task);
+        QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+        QCOMPARE(reports.of(task).last().kind, QStringLiteral("final"));
+        const std::optional<std::chrono::nanoseconds> used =
+            cpuTimeOf(startedDecoders(folder).value(0));
+        QVERIFY(used);
+        needed = *used;
+    }
+
+    // The next may take twice that and a second more, while it runs a fifth of the time: on the
+    // clock its load takes longer than that.
+    options.decoderDeadlines.load =
+        std::chrono::ceil<std::chrono::milliseconds>(2 * needed) + std::chrono::seconds(1);
+    options.decoderDeadlines.loadPerMegabyte = std::chrono::milliseconds(0);
+    OfflineSpeechRecognizer recognizer(options);
+    Reports reports;
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("en-US"), reports.handlers());
+    QTRY_COMPARE(startedDecoders(folder).size(), 2);
+    Throttle slow(startedDecoders(folder)[1]);
+    QVERIFY(slow.holds());
+    feed(recognizer, reports, task, speech, {640});
+    recognizer.endAudio(task);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), 5 * kFinalTimeoutMs);
+    QCOMPARE(reports.of(task).last().kind, QStringLiteral("final"));
+    QCOMPARE(reports.of(task).last().text, SpeechTestData::kGoForwardText);
+}
+
+void tst_OfflineSpeechRecognizer::failedHypothesisIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("mode"); // of the stand-in
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("final text refused")
+        << QByteArray("refuse-final")
+        << "reading the final text with the model in %1 failed: decoding failed";
+    QTest::newRow("ended when asked for the final text")
+        << QByteArray("exit-final")
+        << "reading the final text with the model in %1 failed: the decoder process ended with "
+           "status 3";
+    QTest::newRow("partial text refused")
+        << QByteArray("refuse-partial") << "decoding with the model in %1 failed: decoding failed";
+}
+
+void tst_OfflineSpeechRecognizer::failedHypothesisIsAnError()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString model = folder.filePath(QStringLiteral("models/ja"));
+    QVERIFY(writeTinyModel(model));
+    OfflineSpeechRecognizer::Options options =
+        optionsFor(folder.filePath(QStringLiteral("models")));
+    options.decoderProgram = standInDecoder(folder, QByteArray(), decoderStandIn(mode));
+    QVERIFY(!options.decoderProgram.isEmpty());
+    LogRecorder log;
+    OfflineSpeechRecognizer recognizer(options);
+    Reports reports;
+    const SpeechRecognizer::TaskId task =
+        recognizer.startTask(QStringLiteral("ja-JP"), reports.handlers());
+    feed(recognizer, reports, task, SpeechTestData::recording(), {640});
+    recognizer.endAudio(task);
+    QTRY_VERIFY_WITH_TIMEOUT(reports.ended(task), kFinalTimeoutMs);
+    const Reports::Report last = reports.of(task).last();
+    QCOMPARE(last.kind, QStringLiteral("error"));
+    QVERIFY2(last.text.contains(failure.arg(model)), qPrintable(last.text));
+    QVERIFY(log.messages().contains(QStringLiteral("Speech recognition failed: ") + last.text));
 }
 
 void tst_OfflineSpeechRecognizer::decoderThatDiesWhileIdleIsReplaced()
@@ -639,37 +961,71 @@ void tst_OfflineSpeechRecognizer::libraryMessagesOfALoadAreBounded()
     QVERIFY2(count >= repeats - repeated.size(), qPrintable(leftOut[0]));
 }
 
-void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForALoad()
+void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForADecoder_data()
 {
-    // A decoder process that never answers: a load that never ends. It says who it is first.
-    QTemporaryDir dir;
-    const QString pidFile = dir.filePath(QStringLiteral("pid"));
-    const QString program = dir.filePath(QStringLiteral("decoder"));
-    QFile script(program);
-    QVERIFY(script.open(QIODevice::WriteOnly));
-    script.write(
-        QStringLiteral("#!/bin/sh\necho $$ > '%1.new' && mv '%1.new' '%1'\nexec sleep 600\n")
-            .arg(pidFile)
-            .toUtf8());
-    script.close();
-    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QTest::addColumn<QByteArray>("hang"); // what the stand-in does: a load that never ends
+    QTest::addColumn<bool>("traced");
+    QTest::addColumn<bool>("endedFirst"); // the quit comes once it was ended for doing nothing
 
+    QTest::newRow("asleep") << QByteArray("exec sleep 600") << false << false;
+    QTest::newRow("stopped") << QByteArray("kill -STOP $$") << false << false;
+    // Killed, it does not go away.
+    QTest::newRow("cannot be waited for") << "exec " + decoderStandIn("silent") << true << false;
+    QTest::newRow("cannot be waited for once ended")
+        << "exec " + decoderStandIn("silent") << true << true;
+}
+
+void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForADecoder()
+{
+    QFETCH(QByteArray, hang);
+    QFETCH(bool, traced);
+    QFETCH(bool, endedFirst);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("hang")), ""));
     OfflineSpeechRecognizer::Options options = optionsFor(m_models.path());
-    options.decoderProgram = program;
+    options.decoderProgram = standInDecoder(folder, hang);
+    QVERIFY(!options.decoderProgram.isEmpty());
+    if (endedFirst) {
+        options.decoderDeadlines.stalled = std::chrono::seconds(1);
+        options.decoderDeadlines.load = std::chrono::seconds(3);
+        options.decoderDeadlines.loadPerMegabyte = std::chrono::milliseconds(0);
+    }
     auto recognizer = std::make_unique<OfflineSpeechRecognizer>(options);
     Reports reports;
     const SpeechRecognizer::TaskId task =
         recognizer->startTask(QStringLiteral("en-US"), reports.handlers());
     recognizer->appendAudio(task, SpeechTestData::recording().left(640));
-    QTRY_VERIFY(QFile::exists(pidFile));
-    const pid_t pid = pid_t(readAll(pidFile).trimmed().toLongLong());
-    QVERIFY(pid > 0);
+    QTRY_COMPARE(startedDecoders(folder).size(), 1);
+    const pid_t pid = startedDecoders(folder)[0];
     QCOMPARE(::kill(pid, 0), 0); // loading
+    std::unique_ptr<Tracer> tracer;
+    if (traced) {
+        QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("traceable"))));
+        tracer = std::make_unique<Tracer>(pid);
+        if (!tracer->traces())
+            QSKIP("this system lets no process trace another (ptrace)");
+    }
+    if (endedFirst) // killed, and waited for in vain
+        QTRY_VERIFY_WITH_TIMEOUT(isZombie(pid), kFinalTimeoutMs);
 
-    recognizer.reset();           // returns: the load is given up
-    QCOMPARE(::kill(pid, 0), -1); // ended and waited for
-    QCOMPARE(errno, ESRCH);
-    QVERIFY(reports.all.isEmpty());
+    // A quit that waited for it would wait for ever: after a minute the tracer goes, which lets
+    // it end.
+    Watchdog watchdog(std::chrono::minutes(1), [&tracer] {
+        if (tracer)
+            tracer->end();
+    });
+    recognizer.reset(); // returns: the load is given up
+    QVERIFY2(!watchdog.stop(), "the quit waited for the decoder process");
+    if (!endedFirst)
+        QVERIFY(reports.all.isEmpty());
+    if (!traced) {
+        QVERIFY(reaped(pid)); // ended and waited for
+        return;
+    }
+    QVERIFY(!reaped(pid)); // left to the system
+    tracer->end();
+    QCOMPARE(waitpid(pid, nullptr, 0), pid);
 }
 
 void tst_OfflineSpeechRecognizer::cancelWhileDecodingReportsNothingMore()
@@ -761,5 +1117,13 @@ void tst_OfflineSpeechRecognizer::availabilityFollowsTheModelFolders()
     QVERIFY(!recognizer.isAvailable(QStringLiteral("ko-KR")));
 }
 
-QTEST_GUILESS_MAIN(tst_OfflineSpeechRecognizer)
+int main(int argc, char **argv)
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--decoder") == 0)
+        return runDecoderStandIn(argv[2]);
+    QCoreApplication app(argc, argv);
+    tst_OfflineSpeechRecognizer test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_OfflineSpeechRecognizer.moc"
