@@ -3,7 +3,6 @@
 #include "app/XVAppImages.h"
 #include "app/XVCheckUpdateWindow.h"
 #include "foundation/HLMLocalizedString.h"
-#include "foundation/XVLanguageManager.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
 #include "foundation/net/XVBoundedBody.h"
@@ -295,10 +294,7 @@ void CheckUpdateInfo::setWindowTexts()
     XVCheckUpdateWindow *window = m_checkUpdateWindow;
     if (!window)
         return;
-    // Read the way the language reads: right to left in Arabic and Persian.
     Ui::XVCheckUpdateWindow *ui = window->ui();
-    window->setLayoutDirection(
-        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
     window->setWindowTitle(L(QStringLiteral("发现新版本")));
     ui->NoUpdateBtn->setText(L(QStringLiteral("忽略此版本")));
     ui->goToUpdateBtn->setText(L(QStringLiteral("前往更新")));

@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -56,6 +57,8 @@ constexpr int kColumnIdentifierRole = Qt::UserRole + 1;
 const char kSourceTextProperty[] = "xvSourceText";
 // Where a piece of the frame sits when the side list is on the left.
 const char kLeadingGeometryProperty[] = "xvLeadingGeometry";
+// The least width of a grid's label column, as its interface file gives it.
+const char kLabelColumnProperty[] = "xvLabelColumnMinimum";
 
 // A side-list title too long for one line is broken between its words, never inside one (Qt's
 // own wrapping breaks anywhere, mid-word in languages written without spaces).
@@ -216,6 +219,9 @@ void XVNewHomeViewController::loadView()
     Ui::XVHomeFrame *frame = frameUi();
     m_view->installEventFilter(this);
     frame->deviceManagerView->installEventFilter(this);
+    // A page is laid out again whenever a text or a block of it changes: its controls line up then.
+    for (QWidget *page : pageViews())
+        page->installEventFilter(this);
     frame->logoImgView->setPixmap(logo);
     for (QWidget *piece : std::initializer_list<QWidget *>{
              frame->logoImgView, frame->powerImageView, frame->leftMenuTableView, frame->closeBtn})
@@ -435,7 +441,6 @@ QList<XVTableListItem> XVNewHomeViewController::leftMenuEntries()
 
 void XVNewHomeViewController::initUIData()
 {
-    applyLayoutDirection();
     m_leftMenuDataList = leftMenuEntries();
     applyTexts();
     fillPopUpButtons();
@@ -699,17 +704,6 @@ void XVNewHomeViewController::initPageUI()
         ui->checkVersionBtn->setVisible(true);
 }
 
-void XVNewHomeViewController::applyLayoutDirection()
-{
-    // Arabic and Persian read from the right: the whole window mirrors, at once with the texts.
-    const Qt::LayoutDirection direction =
-        XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection();
-    if (m_view->layoutDirection() == direction && m_view->testAttribute(Qt::WA_SetLayoutDirection))
-        return;
-    m_view->setLayoutDirection(direction);
-    placeFrame();
-}
-
 void XVNewHomeViewController::placeFrame()
 {
     // The frame's pieces have fixed places; the layouts inside the pages mirror by themselves.
@@ -765,6 +759,12 @@ bool XVNewHomeViewController::eventFilter(QObject *watched, QEvent *event)
         viewDidAppear();
         StartupTrace::mark("page appearance");
     }
+    // Arabic and Persian read from the right: the window turns with the application (the
+    // interface language sets the direction), and the frame's pieces have fixed places.
+    if (watched == m_view && event->type() == QEvent::LayoutDirectionChange)
+        placeFrame();
+    if (event->type() == QEvent::LayoutRequest && pageViews().contains(watched))
+        lineUpControls(static_cast<QWidget *>(watched));
     if (m_ui && watched == frameUi()->deviceManagerView && event->type() == QEvent::Show &&
         m_microphoneLineUnfitted)
         fitMicrophoneLine();
@@ -850,6 +850,32 @@ void XVNewHomeViewController::wrapWhenWiderThan(QLabel *label, int room)
 {
     label->setWordWrap(false);
     label->setWordWrap(label->sizeHint().width() > room);
+}
+
+void XVNewHomeViewController::lineUpControls(QWidget *page)
+{
+    // A page's settings sit in several grids of a label and a control; each grid's label column
+    // is as wide as the widest label of the page on show, so every control of the page starts
+    // at one place whatever the lengths of the labels in the interface language.
+    const QList<QGridLayout *> grids = page->findChildren<QGridLayout *>();
+    int widest = 0;
+    for (QGridLayout *grid : grids) {
+        if (!grid->property(kLabelColumnProperty).isValid())
+            grid->setProperty(kLabelColumnProperty, grid->columnMinimumWidth(0));
+        widest = qMax(widest, grid->property(kLabelColumnProperty).toInt());
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            const QWidget *label = grid->itemAt(i)->widget();
+            if (column == 0 && columns == 1 && label && label->isVisibleTo(page))
+                widest = qMax(widest, grid->itemAt(i)->sizeHint().width());
+        }
+    }
+    // Set only when it changes: setting it lays the page out again.
+    for (QGridLayout *grid : grids) {
+        if (grid->columnMinimumWidth(0) != widest)
+            grid->setColumnMinimumWidth(0, widest);
+    }
 }
 
 int XVNewHomeViewController::pageContentWidth(const QWidget *page)

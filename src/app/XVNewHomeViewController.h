@@ -226,9 +226,10 @@ private:
     XVHttpRequestManager *requests() const;
     void reloadLeftMenu();
     void selectSideListRow(int row);
-    // Mirrors the window for an interface language written from the right.
-    void applyLayoutDirection();
     void placeFrame();
+    // Starts the controls of the page's grids at one place: their label columns get the width
+    // of the page's widest label on show.
+    static void lineUpControls(QWidget *page);
     void applyTexts();
     void applyPageTexts();
     void fillPopUpButtons();

@@ -2,8 +2,10 @@
 
 #include "foundation/NSColorMM.h"
 
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -106,16 +108,33 @@ void SnipFocusView::setup()
     horizontal->setGeometry(0, kSquare / 2, kSquare, 1);
     vertical->setGeometry(kSquare / 2, 0, 1, kSquare);
 
-    m_locationTextField = makeLabel(QStringLiteral("坐标: (0, 0)"), this);
-    m_sizeTextFiled = makeLabel(QStringLiteral("尺寸: (0, 0)"), this);
-    m_locationTextField->adjustSize();
-    m_locationTextField->move(5, kSquare + 2);
-    m_sizeTextFiled->adjustSize();
-    m_sizeTextFiled->move(5, m_locationTextField->geometry().bottom() + 1);
+    m_locationTextField = makeLabel(QString(), this);
+    m_locationTextField->setObjectName(QStringLiteral("locationTextField"));
+    m_sizeTextFiled = makeLabel(QString(), this);
+    m_sizeTextFiled->setObjectName(QStringLiteral("sizeTextFiled"));
+    setTexts(QStringLiteral("坐标: (0, 0)"), QStringLiteral("尺寸: (0, 0)"));
 
     m_border = new LoupeBorder(this);
     m_border->setGeometry(rect());
     m_border->raise();
+}
+
+void SnipFocusView::setTexts(const QString &location, const QString &size)
+{
+    m_locationTextField->setText(location);
+    m_sizeTextFiled->setText(size);
+    placeLabels();
+}
+
+void SnipFocusView::placeLabels()
+{
+    m_locationTextField->adjustSize();
+    m_sizeTextFiled->adjustSize();
+    // 5 points in from the side the interface reads from, one under the other below the square.
+    const QRect location(QPoint(5, kSquare + 2), m_locationTextField->size());
+    const QRect size(QPoint(5, location.bottom() + 1), m_sizeTextFiled->size());
+    m_locationTextField->setGeometry(QStyle::visualRect(layoutDirection(), rect(), location));
+    m_sizeTextFiled->setGeometry(QStyle::visualRect(layoutDirection(), rect(), size));
 }
 
 void SnipFocusView::resizeEvent(QResizeEvent *event)
@@ -123,6 +142,15 @@ void SnipFocusView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (m_border)
         m_border->setGeometry(rect());
+    if (m_sizeTextFiled)
+        placeLabels();
+}
+
+void SnipFocusView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange && m_sizeTextFiled)
+        placeLabels();
 }
 
 void SnipFocusView::setImage(const QImage &image)

@@ -177,10 +177,8 @@ void SnipViewController::updateFocusFrame()
 
     m_focusView->setGeometry(childGeometry(SnipGeometry::loupeFrame(p, frame.width())));
     m_focusView->raise();
-    m_focusView->locationTextField()->setText(SnipGeometry::coordinatesLabel(p, frame.height()));
-    m_focusView->locationTextField()->adjustSize();
-    m_focusView->sizeTextFiled()->setText(SnipGeometry::sizeLabel(m_isStart, m_targetRect));
-    m_focusView->sizeTextFiled()->adjustSize();
+    m_focusView->setTexts(SnipGeometry::coordinatesLabel(p, frame.height()),
+                          SnipGeometry::sizeLabel(m_isStart, m_targetRect));
     m_focusView->setImage(loupeImage(p, frame));
 }
 

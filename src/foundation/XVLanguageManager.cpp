@@ -5,7 +5,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
+#include <QGuiApplication>
 #include <QLocale>
+#include <QThread>
 
 namespace {
 const char kUiLanguageIndex[] = "uiLanguageIndexKey";
@@ -88,7 +90,17 @@ uint readIndex(UserDefaults *d, const char *key, uint fallback, int count)
 
 XVLanguageManager *XVLanguageManager::sharedXVLanguageManager()
 {
-    static auto *instance = new XVLanguageManager();
+    static auto *instance = [] {
+        auto *manager = new XVLanguageManager();
+        manager->m_isApplicationLanguage = true;
+        return manager;
+    }();
+    // Once there is an application to lay out. Not inside the initialisation above: windows that
+    // turn may look texts up, which comes back here.
+    static std::atomic<bool> laidOut{false};
+    if (!laidOut.load(std::memory_order_acquire) &&
+        qobject_cast<QGuiApplication *>(QCoreApplication::instance()) && !laidOut.exchange(true))
+        instance->applyUILayoutDirection();
     return instance;
 }
 
@@ -141,6 +153,8 @@ void XVLanguageManager::setUiLanguageIndex(uint index)
     }
     m_uiLanguageIndex = chosen;
     storeIndex(kUiLanguageIndex, chosen);
+    if (m_isApplicationLanguage)
+        applyUILayoutDirection();
 }
 
 void XVLanguageManager::setAudioLanguageIndex(uint index)
@@ -278,6 +292,20 @@ QString XVLanguageManager::readUILanguageCode() const
 Qt::LayoutDirection XVLanguageManager::readUILayoutDirection() const
 {
     return QLocale(readUILanguageCode()).textDirection();
+}
+
+void XVLanguageManager::applyUILayoutDirection() const
+{
+    // Set on the application, not on each window: a window takes its direction from the
+    // application when it is made, and a pop-up list is a window of its own.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!qobject_cast<QGuiApplication *>(app))
+        return; // nothing is shown
+    const auto apply = [this] { QGuiApplication::setLayoutDirection(readUILayoutDirection()); };
+    if (QThread::currentThread() == app->thread())
+        apply();
+    else // the first lookup of a text may come from another thread
+        QMetaObject::invokeMethod(app, apply, Qt::QueuedConnection);
 }
 
 QString XVLanguageManager::readAudioLanguageCode() const

@@ -72,6 +72,10 @@ public:
     QString readUILanguageCode() const;
     // Right to left for the interface languages read from the right (Arabic, Persian).
     Qt::LayoutDirection readUILayoutDirection() const;
+    // Lays the application out in the direction of the interface language: every window and
+    // pop-up list, those already open included, reads right to left in Arabic and Persian. The
+    // shared manager does this when it is made and whenever the interface language is set.
+    void applyUILayoutDirection() const;
     // The code of the recognition language for the current engine number.
     QString readAudioLanguageCode() const;
     QString readToLanguageCode() const;
@@ -93,6 +97,7 @@ private:
     QString localized(const QString &source) const;
 
     UserDefaults *m_defaults;
+    bool m_isApplicationLanguage = false; // the shared manager's language is the application's
     quint64 m_observer = 0;
     // Read by the localisation lookup from any thread.
     std::atomic<uint> m_uiLanguageIndex{0};

@@ -8,6 +8,7 @@
 #include "translate/TextView.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QEvent>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <cmath>
@@ -66,7 +67,14 @@ QSize NormalResultView::sizeHint() const
 void NormalResultView::layoutSubviews()
 {
     m_textView->setGeometry(0, 0, width(), int(std::ceil(m_scrollViewHeight)));
-    m_textCopyButton->setGeometry(copyButtonFrame(height()));
+    m_textCopyButton->setGeometry(placedFrame(this, copyButtonFrame(height())));
+}
+
+void NormalResultView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutSubviews();
 }
 
 void NormalResultView::resizeEvent(QResizeEvent *event)

@@ -6,6 +6,7 @@
 #include "translate/ImageButton.h"
 
 #include <QLabel>
+#include <QStyle>
 
 void setupPanelTextLabel(QLabel *label, int pixelSize)
 {
@@ -36,4 +37,9 @@ ImageButton *makeCopyButton(QWidget *parent, std::function<void()> clicked)
 QRect copyButtonFrame(int boxHeight)
 {
     return QRect(12, boxHeight - 6 - 26, 26, 26);
+}
+
+QRect placedFrame(const QWidget *box, const QRect &frame)
+{
+    return QStyle::visualRect(box->layoutDirection(), box->rect(), frame);
 }

@@ -19,3 +19,7 @@ ImageButton *makeCopyButton(QWidget *parent, std::function<void()> clicked);
 // Where the copy button sits in a box `boxHeight` points tall: 26 points square, 12 from the
 // left and 6 from the bottom, inside the box's 36-point strip.
 QRect copyButtonFrame(int boxHeight);
+
+// Where `frame`, given from the left edge of `box`, goes in it: mirrored from the right edge
+// when the panel reads right to left (Arabic and Persian).
+QRect placedFrame(const QWidget *box, const QRect &frame);

@@ -4,10 +4,12 @@
 #include "foundation/NSObjectMMMake.h"
 #include "translate/PanelParts.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -25,7 +27,10 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(font());
         const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        painter.drawText(rect(),
+                         int(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft)) |
+                             Qt::AlignVCenter | Qt::TextSingleLine,
+                         shown);
     }
 };
 
@@ -81,16 +86,27 @@ void PopUpButton::layoutSubviews()
     // The title and arrow are centred together, at least 5 points from either side; a title
     // too wide for that is narrowed.
     const QFontMetrics metrics = m_textField->fontMetrics();
-    const int textHeight = metrics.height();
+    // As high as the title's line, in the fonts that draw it (a Chinese title is drawn in a
+    // taller font than the label's own).
+    const int textHeight = qMax(metrics.height(), m_textField->sizeHint().height());
     const int natural = metrics.horizontalAdvance(m_textField->text());
     const int room = qMax(0, width() - 2 * kMinSideInset - kArrowGap - kArrowSize);
     const int labelWidth = qMin(natural, room);
     const int contentWidth = labelWidth + kArrowGap + kArrowSize;
     m_contentView->setGeometry((width() - contentWidth) / 2, (height() - textHeight) / 2,
                                contentWidth, textHeight);
-    m_textField->setGeometry(0, 0, labelWidth, textHeight);
-    m_imageView->setGeometry(labelWidth + kArrowGap, (textHeight - kArrowSize) / 2 + 1, kArrowSize,
-                             kArrowSize);
+    // The arrow follows the title the way the panel reads.
+    m_textField->setGeometry(placedFrame(m_contentView, QRect(0, 0, labelWidth, textHeight)));
+    m_imageView->setGeometry(
+        placedFrame(m_contentView, QRect(labelWidth + kArrowGap, (textHeight - kArrowSize) / 2 + 1,
+                                         kArrowSize, kArrowSize)));
+}
+
+void PopUpButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutSubviews();
 }
 
 void PopUpButton::resizeEvent(QResizeEvent *event)
@@ -139,8 +155,12 @@ void PopUpButton::openMenu()
     if (m_titles.isEmpty())
         return;
     setupMenu();
-    // Opens with its top-left corner at the button's top-left corner.
-    m_customMenu->popup(mapToGlobal(QPoint(0, 0)));
+    // Opens with its top corner at the button's top corner on the side the panel reads from
+    // (the left, the right one right to left).
+    QPoint corner = mapToGlobal(QPoint(0, 0));
+    if (isRightToLeft())
+        corner.rx() += width() - m_customMenu->sizeHint().width();
+    m_customMenu->popup(corner);
 }
 
 void PopUpButton::clickItem(QAction *item)

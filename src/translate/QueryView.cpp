@@ -6,6 +6,7 @@
 #include "translate/PanelParts.h"
 #include "translate/TextView.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 
@@ -52,7 +53,14 @@ void QueryView::setup()
 void QueryView::layoutSubviews()
 {
     m_textView->setGeometry(0, 0, width(), qMax(0, height() - kButtonStripHeight));
-    m_textCopyButton->setGeometry(copyButtonFrame(height()));
+    m_textCopyButton->setGeometry(placedFrame(this, copyButtonFrame(height())));
+}
+
+void QueryView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutSubviews();
 }
 
 void QueryView::resizeEvent(QResizeEvent *event)

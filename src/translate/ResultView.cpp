@@ -7,6 +7,7 @@
 #include "translate/WordResultView.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -185,8 +186,16 @@ void ResultView::layoutSubviews()
     const int labelHeight = stateLabelHeight(width());
     m_stateTextField->setGeometry(kMargin, kMargin, qMax(0, width() - 2 * kMargin), labelHeight);
     const QSize button = m_actionButton->sizeHint();
-    m_actionButton->setGeometry(kMargin + kButtonLeftOffset, kMargin + labelHeight + kButtonGap,
-                                button.width(), button.height());
+    m_actionButton->setGeometry(
+        placedFrame(this, QRect(kMargin + kButtonLeftOffset, kMargin + labelHeight + kButtonGap,
+                                button.width(), button.height())));
+}
+
+void ResultView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutSubviews();
 }
 
 void ResultView::resizeEvent(QResizeEvent *event)

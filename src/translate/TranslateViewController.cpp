@@ -14,6 +14,7 @@
 #include "translate/Configuration.h"
 #include "translate/ImageButton.h"
 #include "translate/NormalResultView.h"
+#include "translate/PanelParts.h"
 #include "translate/PanelPlacement.h"
 #include "translate/PopUpButton.h"
 #include "translate/QueryView.h"
@@ -81,6 +82,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { m_layer.paint(this); }
+    void changeEvent(QEvent *event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            m_controller->layoutViews();
+    }
     void resizeEvent(QResizeEvent *event) override
     {
         QWidget::resizeEvent(event);
@@ -664,12 +671,16 @@ void TranslateViewController::layoutViews()
         return;
     m_layingOut = true;
     const int w = m_view->width(), h = m_view->height();
-    m_pinButton->setGeometry(kPinInset, kPinInset, kPinSize, kPinSize);
+    // Frames from the left edge; the panel mirrors them when it reads right to left.
+    const auto place = [this](QWidget *view, const QRect &frame) {
+        view->setGeometry(placedFrame(m_view, frame));
+    };
+    place(m_pinButton, QRect(kPinInset, kPinInset, kPinSize, kPinSize));
     m_pinButton->setIconSize(m_pinButton->size());
-    m_foldButton->setGeometry(w - kFoldInset - kFoldSize, kFoldInset, kFoldSize, kFoldSize);
+    const int foldLeft = w - kFoldInset - kFoldSize;
+    place(m_foldButton, QRect(foldLeft, kFoldInset, kFoldSize, kFoldSize));
     m_foldButton->setIconSize(m_foldButton->size());
-    m_linkButton->setGeometry(m_foldButton->x() - kLinkGap - kFoldSize, kFoldInset, kFoldSize,
-                              kFoldSize);
+    place(m_linkButton, QRect(foldLeft - kLinkGap - kFoldSize, kFoldInset, kFoldSize, kFoldSize));
 
     const int contentWidth = qMax(0, w - 2 * kSide);
     // The query box keeps the height it has while there is room; the result pane takes the rest.
@@ -681,17 +692,18 @@ void TranslateViewController::layoutViews()
             query = qMax(int(std::ceil(m_queryHeightConstraint)), room);
     }
     m_queryHeight = query;
-    m_queryView->setGeometry(kSide, kUnderPin, contentWidth, query);
+    place(m_queryView, QRect(kSide, kUnderPin, contentWidth, query));
 
     const int popUpTop = kUnderPin + query + kGap;
-    m_fromLanguageButton->setGeometry(kSide, popUpTop, kPopUpWidth, kPopUpHeight);
+    place(m_fromLanguageButton, QRect(kSide, popUpTop, kPopUpWidth, kPopUpHeight));
     const int swapTop = popUpTop + (kPopUpHeight - kSwapSize) / 2;
-    m_transformButton->setGeometry(kSide + kPopUpWidth + kSwapGap, swapTop, kSwapSize, kSwapSize);
-    m_toLanguageButton->setGeometry(m_transformButton->x() + kSwapSize + kSwapGap, popUpTop,
-                                    kPopUpWidth, kPopUpHeight);
+    const int swapLeft = kSide + kPopUpWidth + kSwapGap;
+    place(m_transformButton, QRect(swapLeft, swapTop, kSwapSize, kSwapSize));
+    place(m_toLanguageButton,
+          QRect(swapLeft + kSwapSize + kSwapGap, popUpTop, kPopUpWidth, kPopUpHeight));
 
     const int resultTop = m_resultTopUnderPin ? kUnderPin : popUpTop + kPopUpHeight + kGap;
-    m_resultView->setGeometry(kSide, resultTop, contentWidth, qMax(0, h - kGap - resultTop));
+    place(m_resultView, QRect(kSide, resultTop, contentWidth, qMax(0, h - kGap - resultTop)));
     m_layingOut = false;
 }
 

@@ -5,8 +5,10 @@
 #include "foundation/NSObjectMMMake.h"
 #include "foundation/NSStringEncryption.h"
 #include "translate/ImageButton.h"
+#include "translate/PanelParts.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
@@ -276,7 +278,7 @@ int WordResultView::layoutRows(int width, bool apply) const
         const QRect frame(QPoint(x, y), size);
         frames.insert(p.view, frame);
         if (apply)
-            p.view->setGeometry(frame);
+            p.view->setGeometry(placedFrame(this, frame));
     }
     if (!m_lastView)
         return 2 * kMargin;
@@ -298,6 +300,13 @@ void WordResultView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutRows(width(), true);
+}
+
+void WordResultView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        layoutRows(width(), true);
 }
 
 void WordResultView::paintEvent(QPaintEvent *)

@@ -14,6 +14,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "support/HomePageRig.h"
+#include "support/TextFit.h"
 #include "voice/overlay/XVMagnifierInstructionsWindow.h"
 #include "voice/overlay/XVPartialZoomViewShow.h"
 
@@ -22,13 +23,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -63,11 +63,6 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-QString describe(const QWidget *w, const QString &text)
-{
-    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text);
-}
-
 // Picks entry `index` of a pop-up as the user does from the keyboard: F4 opens its list, the arrow
 // keys walk to the entry and Return takes it.
 bool pickWithKeys(QComboBox *box, int index)
@@ -80,81 +75,6 @@ bool pickWithKeys(QComboBox *box, int index)
         QTest::keyClick(list, list->currentIndex().row() < index ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     return !list->isVisible() && box->currentIndex() == index;
-}
-
-// Picks a page as the user does, with a click on its row.
-void clickSideRow(QTableWidget *list, int row)
-{
-    const QRect cell = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-// What of `page` does not fit: each entry names the widget, its text and the widths.
-QStringList overflowsOf(QWidget *page)
-{
-    QStringList found;
-    const QSize needed = page->minimumSizeHint();
-    if (needed.width() > page->width() || needed.height() > page->height())
-        found << QStringLiteral("%1 needs %2x%3, has %4x%5")
-                     .arg(page->objectName())
-                     .arg(needed.width())
-                     .arg(needed.height())
-                     .arg(page->width())
-                     .arg(page->height());
-    for (QWidget *w : page->findChildren<QWidget *>()) {
-        // Only the page's own widgets: Qt's parts of a widget (a combo box's line edit, a scroll
-        // area's viewport) come with their owner.
-        if (!w->isVisibleTo(page) || w->objectName().isEmpty() ||
-            w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const auto tooNarrow = [&](const QString &text, int needs, int has) {
-            if (needs > has)
-                found << QStringLiteral("%1 needs %2, has %3")
-                             .arg(describe(w, text))
-                             .arg(needs)
-                             .arg(has);
-        };
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            if (label->text().isEmpty())
-                continue;
-            if (label->wordWrap()) {
-                // A wrapping text gets the lines it needs at its width.
-                const int needs = label->heightForWidth(label->width());
-                if (needs > label->height())
-                    found << QStringLiteral("%1 needs %2 high, has %3")
-                                 .arg(describe(w, label->text()))
-                                 .arg(needs)
-                                 .arg(label->height());
-            } else {
-                tooNarrow(label->text(), label->sizeHint().width(), label->width());
-            }
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            if (!button->text().isEmpty())
-                tooNarrow(button->text(), button->sizeHint().width(), button->width());
-        } else if (auto *box = qobject_cast<QComboBox *>(w)) {
-            tooNarrow(box->currentText(), box->sizeHint().width(), box->width());
-        } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
-            // The placeholder is drawn in the text's room, inside the frame and its margins.
-            const int room =
-                edit->width() - (edit->sizeHint().width() -
-                                 edit->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 17);
-            tooNarrow(edit->placeholderText(),
-                      edit->fontMetrics().horizontalAdvance(edit->placeholderText()), room);
-        }
-        if (auto *area = qobject_cast<QAbstractScrollArea *>(w)) {
-            if (area->horizontalScrollBar()->isVisible())
-                found << QStringLiteral("%1 scrolls sideways").arg(w->objectName());
-        }
-        if (auto *table = qobject_cast<QTableWidget *>(w)) {
-            QHeaderView *header = table->horizontalHeader();
-            for (int c = 0; c < table->columnCount(); ++c) {
-                if (!header->isSectionHidden(c) && header->isVisible())
-                    tooNarrow(table->horizontalHeaderItem(c)->text(), header->sectionSizeHint(c),
-                              header->sectionSize(c));
-            }
-        }
-    }
-    return found;
 }
 
 // Each side-list title, as its row draws it, fits the row: it is no wider and no higher than the
@@ -262,6 +182,25 @@ QStringList sideListLookProblems(QTableWidget *list, int selected, int *lead)
     return found;
 }
 
+// Where the controls of `page` start: for each grid of a label and a control on show, the side
+// its controls start from (the left edge, or the right one right to left), in page coordinates.
+QMap<int, QStringList> controlStarts(QWidget *page)
+{
+    QMap<int, QStringList> starts;
+    for (QGridLayout *grid : page->findChildren<QGridLayout *>()) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            QWidget *control = grid->itemAt(i)->widget();
+            if (column != 1 || !control || !control->isVisibleTo(page))
+                continue;
+            const QRect place(control->mapTo(page, QPoint(0, 0)), control->size());
+            starts[page->isRightToLeft() ? place.right() : place.left()] << control->objectName();
+        }
+    }
+    return starts;
+}
+
 } // namespace
 
 class tst_XVNewHomeViewControllerLanguages : public QObject
@@ -270,6 +209,8 @@ class tst_XVNewHomeViewControllerLanguages : public QObject
 private Q_SLOTS:
     void everyPageFitsEveryLanguage_data();
     void everyPageFitsEveryLanguage();
+    void controlsOfAPageLineUp_data();
+    void controlsOfAPageLineUp();
     void rightToLeftLanguagesMirrorTheWindow();
     void aSwitchRenamesEveryChoiceAndKeepsIt();
     void openWindowsFollowASwitch();
@@ -326,15 +267,55 @@ void tst_XVNewHomeViewControllerLanguages::everyPageFitsEveryLanguage()
     for (const auto &[state, apply] : states) {
         apply();
         for (int row = 0; row < XVNewHomeViewController::PageCount; ++row) {
-            clickSideRow(ui->leftMenuTableView, row);
+            rig.clickSideRow(row);
             settle();
             QCOMPARE(rig.vc->selectedPage(), row);
-            for (const QString &p : overflowsOf(rig.vc->pageViews().at(row)))
+            for (const QString &p : TextFit::problemsOf(rig.vc->pageViews().at(row)))
                 problems << state + QStringLiteral(": ") + p;
         }
     }
     problems << sideListOverflows(ui->leftMenuTableView);
     problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
+}
+
+void tst_XVNewHomeViewControllerLanguages::controlsOfAPageLineUp_data()
+{
+    everyPageFitsEveryLanguage_data();
+}
+
+void tst_XVNewHomeViewControllerLanguages::controlsOfAPageLineUp()
+{
+    QFETCH(uint, index);
+    HomePageRig rig;
+    XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(index);
+    rig.load();
+    QWidget *view = rig.vc->view();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QStringList problems;
+    // A mouse, then a laser pen, whose blocks of settings show on two pages.
+    for (const QString &state : {QStringLiteral("mouse"), QStringLiteral("laser pen")}) {
+        if (state == QLatin1String("laser pen")) {
+            mouse()->setDevieType(2);
+            post(XVNotifications::HadUSBVidInfoNotification);
+        }
+        for (int row = 0; row < XVNewHomeViewController::PageCount; ++row) {
+            rig.clickSideRow(row);
+            settle();
+            QWidget *page = rig.vc->pageViews().at(row);
+            const QMap<int, QStringList> starts = controlStarts(page);
+            if (starts.size() <= 1)
+                continue;
+            QStringList where;
+            for (auto it = starts.cbegin(); it != starts.cend(); ++it)
+                where << QStringLiteral("%1 at %2")
+                             .arg(it.value().join(QLatin1String(", ")))
+                             .arg(it.key());
+            problems << QStringLiteral("%1, %2: %3")
+                            .arg(state, page->objectName(), where.join(QLatin1String("; ")));
+        }
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(QLatin1Char('\n') + problems.join(QLatin1Char('\n'))));
 }
 
@@ -346,7 +327,7 @@ void tst_XVNewHomeViewControllerLanguages::rightToLeftLanguagesMirrorTheWindow()
     QWidget *view = rig.vc->view();
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view));
-    clickSideRow(ui->leftMenuTableView, 3);
+    rig.clickSideRow(3);
     QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
     const QRect sideList = ui->leftMenuTableView->geometry();
     const QRect page = ui->settingView->geometry();
@@ -433,7 +414,7 @@ void tst_XVNewHomeViewControllerLanguages::aSwitchRenamesEveryChoiceAndKeepsIt()
         {XVNewHomeViewController::Setting, ui->baseSetUILanguageBtn, 5},
     };
     for (const auto &[page, box, index] : choices) {
-        clickSideRow(ui->leftMenuTableView, page);
+        rig.clickSideRow(page);
         QVERIFY2(pickWithKeys(box, index), qPrintable(box->objectName()));
     }
     QCOMPARE(XVLanguageManager::sharedXVLanguageManager()->readUILanguageCode(),
@@ -476,7 +457,7 @@ void tst_XVNewHomeViewControllerLanguages::openWindowsFollowASwitch()
     QVERIFY(QTest::qWaitForWindowExposed(view));
 
     // An update offer and the zoom instructions are open in English beside the main window.
-    clickSideRow(ui->leftMenuTableView, XVNewHomeViewController::Setting);
+    rig.clickSideRow(XVNewHomeViewController::Setting);
     QVERIFY(pickWithKeys(ui->baseSetUILanguageBtn, 2));
     XVUserInfoData::sharedXVUserInfoData()->setNoRemindVersion(QString());
     rig.peer.setReply(QStringLiteral("/macOS/Lumora/update_release.xml"),

@@ -6,6 +6,8 @@
 #include "support/FakePreferredLanguages.h"
 #include "support/TestEnvironment.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_XVLanguageManager : public QObject
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void storedIndexesSurviveARestart();
     void storedIndexOutsideItsTableReadsAsFirstRow();
     void namesFollowTheInterfaceLanguage();
+    void applicationReadsTheWayTheInterfaceLanguageDoes_data();
+    void applicationReadsTheWayTheInterfaceLanguageDoes();
 };
 
 void tst_XVLanguageManager::recognitionCodeByEngine_data()
@@ -204,5 +208,32 @@ void tst_XVLanguageManager::namesFollowTheInterfaceLanguage()
     QCOMPARE(m.deviceTypeArray(), (QStringList{"Мышь", "Лазерная указка"}));
 }
 
-QTEST_GUILESS_MAIN(tst_XVLanguageManager)
+void tst_XVLanguageManager::applicationReadsTheWayTheInterfaceLanguageDoes_data()
+{
+    QTest::addColumn<uint>("index");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("zh-Hans") << 0u << Qt::LeftToRight;
+    QTest::newRow("ar") << 5u << Qt::RightToLeft;
+    QTest::newRow("fa") << 10u << Qt::RightToLeft;
+    QTest::newRow("ru") << 13u << Qt::LeftToRight;
+}
+
+void tst_XVLanguageManager::applicationReadsTheWayTheInterfaceLanguageDoes()
+{
+    QFETCH(uint, index);
+    QFETCH(Qt::LayoutDirection, direction);
+    TestEnvironment env;
+    XVLanguageManager *shared = XVLanguageManager::sharedXVLanguageManager();
+    const auto restore = qScopeGuard([shared] { shared->setUiLanguageIndex(0); });
+    shared->setUiLanguageIndex(index == 0 ? 5 : 0);
+    shared->setUiLanguageIndex(index);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    // A manager of its own keeps its language to itself.
+    XVLanguageManager own(env.defaults());
+    own.setUiLanguageIndex(direction == Qt::RightToLeft ? 0u : 5u);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+}
+
+// The interface language lays out the application's windows.
+QTEST_MAIN(tst_XVLanguageManager)
 #include "tst_XVLanguageManager.moc"

@@ -1,5 +1,6 @@
 #include "support/HomePageRig.h"
 
+#include "app/XVNewHomeViewControllerUi.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVUserInfoData.h"
@@ -7,6 +8,7 @@
 #include "platform/UserDefaults.h"
 #include "support/AlertProbe.h"
 
+#include <QTableWidget>
 #include <QTest>
 
 HomePageRig::HomePageRig()
@@ -54,6 +56,13 @@ void HomePageRig::load()
     parts.applicationFolders = {apps.path()};
     vc->setPageParts(parts);
     vc->view();
+}
+
+void HomePageRig::clickSideRow(int row)
+{
+    QTableWidget *list = ui()->leftMenuTableView;
+    const QRect cell = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 bool HomePageRig::connectBluetooth(const QString &name)

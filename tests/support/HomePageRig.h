@@ -63,6 +63,8 @@ struct HomePageRig
 
     void load();
     Ui::XVNewHomeViewController *ui() const { return vc->ui(); }
+    // Shows page `row` as the user does, with a click on its side-list row.
+    void clickSideRow(int row);
     // Connects the Bluetooth mouse "Lumora M1" and waits for the link.
     bool connectBluetooth(const QString &name = QStringLiteral("Lumora M1"));
     static constexpr char kMouse[] = "mouse-1";

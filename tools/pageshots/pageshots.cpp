@@ -2,25 +2,44 @@
 // the simulated devices and local servers of the tests, and saves each window as PNG:
 //   device-usb.png, device-bluetooth.png, device-both.png, update-offered.png, feedback-filled.png,
 //   settings-switched.png (the settings page after a switch from Simplified Chinese, made while
-//   the window was shown)
+//   the window was shown), language-list.png (the interface-language list opened on it),
+//   zoom-instructions.png, zoom-instructions-switched.png (opened in Simplified Chinese, then
+//   switched), prompts.png (every text of the speech prompt, one under the other), alert.png,
+//   translation-panel.png
 // Usage: pageshots OUTPUT_FOLDER [LANGUAGE_INDEX] (run on an X server or the offscreen platform);
 // the index is the interface language's position in the app's list (0, Simplified Chinese, when
 // left out).
 #include "app/CheckUpdateInfo.h"
 #include "app/XVCheckUpdateWindow.h"
 #include "app/XVNewHomeViewControllerUi.h"
+#include "foundation/HLMLocalizedString.h"
 #include "foundation/XVLanguageManager.h"
 #include "foundation/XVMouseInfoItem.h"
 #include "foundation/XVNotifications.h"
 #include "foundation/XVUserInfoData.h"
+#include "foundation/ui/XVAccessibilityAuthorizeManager.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "support/AlertProbe.h"
+#include "support/FakePermissionBackend.h"
+#include "support/FakeTranslateEngine.h"
 #include "support/HomePageRig.h"
+#include "support/TestEnvironment.h"
+#include "support/TranslatePanelRig.h"
+#include "translate/TranslateViewController.h"
+#include "translate/TranslateWindow.h"
+#include "translate/TranslateWindowController.h"
+#include "voice/overlay/XVMagnifierInstructionsWindow.h"
+#include "voice/overlay/XVPartialZoomViewShow.h"
+#include "voice/overlay/XVSpeechViewShow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QMessageBox>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +67,32 @@ void showPage(HomePageRig &rig, int row)
     list->selectionModel()->setCurrentIndex(list->model()->index(row, 0),
                                             QItemSelectionModel::ClearAndSelect |
                                                 QItemSelectionModel::Rows);
+}
+
+// Saves the windows' pictures one under the other.
+bool saveStacked(const QList<QPixmap> &shots, const QString &folder, const QString &name)
+{
+    int width = 0, height = 0;
+    for (const QPixmap &shot : shots) {
+        width = qMax(width, shot.width());
+        height += shot.height() + 4;
+    }
+    QPixmap sheet(width, height);
+    sheet.fill(Qt::darkGray);
+    QPainter painter(&sheet);
+    int y = 0;
+    for (const QPixmap &shot : shots) {
+        painter.drawPixmap(width - shot.width(), y, shot);
+        y += shot.height() + 4;
+    }
+    painter.end();
+    const QString path = QDir(folder).filePath(name);
+    if (!sheet.save(path)) {
+        std::fprintf(stderr, "pageshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("screenshots: %s\n", qPrintable(path));
+    return true;
 }
 
 void showDevice(HomePageRig &rig, int mode)
@@ -170,6 +215,64 @@ int main(int argc, char *argv[])
         box->setCurrentIndex(int(language));
         Q_EMIT box->activated(int(language));
         ok = save(view, out, QStringLiteral("settings-switched.png")) && ok;
+        box->showPopup();
+        ok = save(box->view()->window(), out, QStringLiteral("language-list.png")) && ok;
+        box->hidePopup();
+    }
+
+    // The windows beside the main window.
+    {
+        TestEnvironment env;
+        inLanguage();
+        XVPartialZoomViewShow zoom;
+        zoom.showMagnifierInstructionsWindow();
+        ok = save(zoom.modeWindow(), out, QStringLiteral("zoom-instructions.png")) && ok;
+    }
+    {
+        TestEnvironment env;
+        XVLanguageManager::sharedXVLanguageManager()->setUiLanguageIndex(0);
+        XVPartialZoomViewShow zoom;
+        zoom.showMagnifierInstructionsWindow();
+        inLanguage();
+        // What the settings page tells the open windows after a switch.
+        NotificationCenter::defaultCenter()->postNotification(
+            QString::fromLatin1(XVNotifications::HadUILanguageChangeNotifation));
+        ok = save(zoom.modeWindow(), out, QStringLiteral("zoom-instructions-switched.png")) && ok;
+    }
+    {
+        TestEnvironment env;
+        inLanguage();
+        XVSpeechViewShow prompt;
+        QList<QPixmap> shots;
+        for (const char *text : {"请说话······", "处理中...", "点击太快了", "切换到打字模式",
+                                 "切换到翻译模式", "打开失败"}) {
+            prompt.showSpeechView(
+                HLMLocalizedString::hlmAppLocalizedString(QString::fromUtf8(text)), 33, 0);
+            QTest::qWait(100); // let it paint
+            shots << prompt.speechWindow()->grab();
+        }
+        ok = saveStacked(shots, out, QStringLiteral("prompts.png")) && ok;
+    }
+    {
+        TestEnvironment env;
+        inLanguage();
+        FakePermissionBackend denied;
+        denied.trusted = false;
+        XVAccessibilityAuthorizeManager accessibility(&denied);
+        accessibility.showAccessibilityStateCloseTips();
+        if (QMessageBox *alert = AlertProbe::waitForAlert())
+            ok = save(alert, out, QStringLiteral("alert.png")) && ok;
+        else
+            ok = false;
+        AlertProbe::dismissAll();
+    }
+    {
+        TranslatePanelRig panel;
+        inLanguage();
+        panel.controller()->inputTranslate();
+        panel.viewController()->translateText(QStringLiteral("hello world"));
+        panel.engine->succeed(0, {QStringLiteral("你好，世界")});
+        ok = save(panel.window(), out, QStringLiteral("translation-panel.png")) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -1,7 +1,5 @@
 #include "foundation/ui/XVAlertViewManager.h"
 
-#include "foundation/XVLanguageManager.h"
-
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -33,8 +31,6 @@ void showAlert(const QString &title, const QString &msg, const QString &first,
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Information);
     box->setTextFormat(Qt::PlainText);
-    // A sheet reads the way the window does: right to left in Arabic and Persian.
-    box->setLayoutDirection(XVLanguageManager::sharedXVLanguageManager()->readUILayoutDirection());
     box->setText(title);
     box->setInformativeText(msg);
     if (second.isEmpty())

@@ -13,8 +13,14 @@
 
 namespace {
 
-constexpr int kBandHeight = 160;
-constexpr int kBandBottom = 80; // above the bottom edge of the main screen
+constexpr int kBandHeight = 160; // the least: longer texts grow the band upwards
+constexpr int kBandBottom = 80;  // above the bottom edge of the main screen
+// The fields' frames, measured from the band's bottom edge: the translation at 10 and 70 high,
+// the spoken text at 63 and 80 high (two lines of their fonts in most scripts).
+constexpr int kTranslationBottom = 10;
+constexpr int kTranslationHeight = 70;
+constexpr int kSpeechBottom = 63;
+constexpr int kSpeechHeight = 80;
 
 // The band can be dragged anywhere by its background.
 class CaptionWindow : public QWidget
@@ -54,7 +60,7 @@ QLabel *makeLine(QWidget *parent, int pixelSize)
     label->setFont(font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    label->setWordWrap(true); // two lines fit the height of each field
+    label->setWordWrap(true);
     label->setAttribute(Qt::WA_TranslucentBackground);
     return label;
 }
@@ -97,13 +103,11 @@ QWidget *XVCaptionViewShow::speechWindow()
     if (!m_speechWindow) {
         m_speechWindow = new CaptionWindow();
         placeWindow();
-        const int width = m_speechWindow->width();
-        // Frames of the fields, measured from the band's bottom edge: (0, 63) 80 high and
-        // (0, 10) 70 high.
         m_tipTextView = makeLine(m_speechWindow, 26);
-        m_tipTextView->setGeometry(0, kBandHeight - 63 - 80, width, 80);
+        m_tipTextView->setObjectName(QStringLiteral("tipTextView"));
         m_tipTanslateView = makeLine(m_speechWindow, 24);
-        m_tipTanslateView->setGeometry(0, kBandHeight - 10 - 70, width, 70);
+        m_tipTanslateView->setObjectName(QStringLiteral("tipTanslateView"));
+        layoutFields();
         setTextColor(m_tipTextView, XVUserInfoData::sharedXVUserInfoData()->captionWordColor());
         setTextColor(m_tipTanslateView, Qt::white);
     }
@@ -128,6 +132,27 @@ void XVCaptionViewShow::placeWindow()
     const QRectF band =
         ScreenGeometry::rectFromBottomLeft(QRectF(0, kBandBottom, screen.width(), kBandHeight));
     m_speechWindow->setGeometry(band.toRect());
+}
+
+void XVCaptionViewShow::layoutFields()
+{
+    // Each text gets the lines it needs at the band's width (a script with tall glyphs, a long
+    // sentence): its field grows, and the band with it, upwards from where its bottom edge is.
+    QWidget *band = m_speechWindow;
+    const int width = band->width();
+    const auto needs = [width](QLabel *field, int least) {
+        return field->text().isEmpty() ? least : qMax(least, field->heightForWidth(width));
+    };
+    const int translation = needs(m_tipTanslateView, kTranslationHeight);
+    const int speech = needs(m_tipTextView, kSpeechHeight);
+    const int grown = (translation - kTranslationHeight) + (speech - kSpeechHeight);
+    const int height = kBandHeight + grown;
+    if (height != band->height())
+        band->setGeometry(band->x(), band->geometry().bottom() + 1 - height, width, height);
+    m_tipTanslateView->setGeometry(0, height - kTranslationBottom - translation, width,
+                                   translation);
+    const int speechBottom = kSpeechBottom + translation - kTranslationHeight;
+    m_tipTextView->setGeometry(0, height - speechBottom - speech, width, speech);
 }
 
 QTimer *XVCaptionViewShow::dismissTimer() const
@@ -166,6 +191,7 @@ void XVCaptionViewShow::showSpeechView(const QString &speech, const QString &tra
             m_dismissTimer->stop();
         m_tipTextView->setText(speech);
         m_tipTanslateView->setText(translate);
+        layoutFields();
         setTextColor(m_tipTextView, XVUserInfoData::sharedXVUserInfoData()->captionWordColor());
         window->show();
         window->raise();
@@ -178,6 +204,7 @@ void XVCaptionViewShow::showSpeechView(const QString &speech, const QString &tra
                 qInfo().noquote() << "caption band: texts cleared";
                 m_tipTextView->setText(QString());
                 m_tipTanslateView->setText(QString());
+                layoutFields();
                 if (m_clearWordTimer == timer) {
                     m_clearWordTimer = nullptr;
                     timer->deleteLater();

@@ -10,7 +10,8 @@ class QTimer;
 class QWidget;
 
 // The caption band: a grey strip across the bottom of the main screen with a spoken text (in the
-// caption colour of the settings) and its translation below it, two centred lines each. A text
+// caption colour of the settings) and its translation below it, centred, two lines each (more,
+// and a taller band, for texts that need them). A text
 // with a translation is cleared 6 seconds later; the band itself stays until dismiss(). Nothing
 // in the application shows it yet.
 //
@@ -52,6 +53,8 @@ public:
 private:
     void onMain(std::function<void()> body);
     void placeWindow();
+    // Sizes the fields to their texts' lines and the band to the fields.
+    void layoutFields();
 
     QPointer<QWidget> m_speechWindow;
     QLabel *m_tipTextView = nullptr;

@@ -18,7 +18,8 @@ public:
     QPushButton *okButton() const { return m_okButton; }
     QCheckBox *noMoreBtn() const { return m_noMoreBtn; }
 
-    // Fills the three texts in the chosen interface language.
+    // Fills the three texts in the chosen interface language and fits the window to them: the
+    // sentence shows whole, on two lines where a window of reasonable width has room for them.
     void setTexts();
     // Closes (hides) the window.
     void closeWindowAction();
@@ -27,6 +28,10 @@ public:
     void setSwitch();
 
 private:
+    // The width at which the sentence takes two lines, within the window's bounds.
+    int titleWidth() const;
+    void fitToTexts();
+
     QLabel *m_titleLabel;
     QPushButton *m_okButton;
     QCheckBox *m_noMoreBtn;

@@ -164,8 +164,8 @@ void XVPartialZoomViewShow::dismissView()
 XVMagnifierInstructionsWindow *XVPartialZoomViewShow::modeWindow()
 {
     if (!m_modeWindow) {
+        // It takes the size of its texts itself.
         auto *window = new XVMagnifierInstructionsWindow;
-        window->adjustSize();
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             QRect frame = window->frameGeometry();
             frame.moveCenter(screen->availableGeometry().center());

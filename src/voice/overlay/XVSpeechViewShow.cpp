@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDebug>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
+#include <QStyle>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -17,8 +19,13 @@
 namespace {
 namespace Usb = XVKeyEventCode::Usb;
 namespace Ble = XVKeyEventCode::Ble;
-const int kWindowWidth = 190;
+const int kWindowWidth = 190; // the least: a longer text widens the window to the left
 const int kWindowHeight = 40;
+// The text field: 55 points in, 150 wide, 18 high and 9 above the bottom edge (Qt counts from the
+// top); a text that needs more gets it, and the window grows to keep it on show.
+const QRect kTextField(55, kWindowHeight - 9 - 18, 150, 18);
+const int kTextEndInset = 10;
+const int kRightInset = 10; // from the main screen's right edge
 
 QPixmap voiceImage(const QString &name)
 {
@@ -59,19 +66,15 @@ void XVSpeechViewShow::buildWindow()
                                  Qt::WindowDoesNotAcceptFocus);
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setObjectName(QStringLiteral("speechWindow"));
-    window->setFixedSize(kWindowWidth, kWindowHeight);
     window->setAutoFillBackground(true);
     QPalette pal = window->palette();
     pal.setColor(QPalette::Window, Qt::white);
     window->setPalette(pal);
 
     m_tipImageView = new QLabel(window);
-    m_tipImageView->setGeometry(0, 0, 40, 40);
     m_volumeView = new QLabel(window);
-    m_volumeView->setGeometry(40, 0, 12, 40);
     m_tipTextView = new QLabel(window);
-    // The text field sits 9 points above the bottom edge; Qt counts from the top.
-    m_tipTextView->setGeometry(55, kWindowHeight - 9 - 18, 150, 18);
+    m_tipTextView->setObjectName(QStringLiteral("tipTextView"));
     m_tipTextView->setTextFormat(Qt::PlainText);
     m_tipTextView->setFont(mm_fontOfSize(16, QApplication::font()));
     QPalette textPal = m_tipTextView->palette();
@@ -81,6 +84,41 @@ void XVSpeechViewShow::buildWindow()
     m_speechWindow = window;
     setTipImage(QStringLiteral("SpeechLeft"));
     setVolumeImage(QStringLiteral("level_0"));
+    layoutWindow();
+    // Arabic and Persian read from the right: the prompt turns with the application.
+    window->installEventFilter(this);
+}
+
+bool XVSpeechViewShow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_speechWindow && event->type() == QEvent::LayoutDirectionChange)
+        layoutWindow();
+    return QObject::eventFilter(watched, event);
+}
+
+void XVSpeechViewShow::layoutWindow()
+{
+    QWidget *window = m_speechWindow;
+    const QSize text = m_tipTextView->text().isEmpty() ? QSize() : m_tipTextView->sizeHint();
+    const int width = qMax(kWindowWidth, kTextField.x() + text.width() + kTextEndInset);
+    window->setFixedSize(width, kWindowHeight);
+    // The text's line keeps its middle where the field has it, inside the window.
+    const int height = qMax(kTextField.height(), text.height());
+    const int top = qBound(0, kTextField.center().y() - height / 2, kWindowHeight - height);
+    const QRect field(kTextField.x(), top, qMax(kTextField.width(), text.width()), height);
+    const QRect frame = window->rect();
+    const Qt::LayoutDirection direction = window->layoutDirection();
+    m_tipImageView->setGeometry(QStyle::visualRect(direction, frame, QRect(0, 0, 40, 40)));
+    m_volumeView->setGeometry(QStyle::visualRect(direction, frame, QRect(40, 0, 12, 40)));
+    m_tipTextView->setGeometry(QStyle::visualRect(direction, frame, field));
+}
+
+void XVSpeechViewShow::setTipText(const QString &text)
+{
+    speechWindow();
+    m_tipTextView->setText(text);
+    layoutWindow();
+    placeWindow();
 }
 
 QWidget *XVSpeechViewShow::speechWindow()
@@ -118,9 +156,11 @@ void XVSpeechViewShow::placeWindow()
     const QRectF screen = ScreenGeometry::primaryScreenRect();
     if (screen.isEmpty())
         return;
-    // 200 points in from the right edge and 80 up from the bottom edge of the main screen.
+    // 200 points in from the right edge and 80 up from the bottom edge of the main screen; a
+    // wider window keeps its right edge there.
+    const int width = speechWindow()->width();
     const QRectF frame = ScreenGeometry::rectFromBottomLeft(
-        QRectF(screen.width() - 200, 80, kWindowWidth, kWindowHeight));
+        QRectF(screen.width() - kRightInset - width, 80, width, kWindowHeight));
     speechWindow()->move(frame.topLeft().toPoint());
 }
 
@@ -156,8 +196,7 @@ void XVSpeechViewShow::showSpeechView(const QString &text, qint64 type, qint32 b
                    bleEvent == Ble::TranslationDown) {
             setTipImage(QStringLiteral("SpeechLeft2"));
         }
-        m_tipTextView->setText(text);
-        placeWindow();
+        setTipText(text);
         m_speechWindow->show();
         m_speechWindow->raise();
     });
@@ -178,7 +217,7 @@ void XVSpeechViewShow::changePromptImgByType(qint64 type)
 
 void XVSpeechViewShow::changePromptString(const QString &text)
 {
-    onMain([this, text] { tipTextView()->setText(text); });
+    onMain([this, text] { setTipText(text); });
 }
 
 QString XVSpeechViewShow::volumeImageNameForLevel(qint32 level)
@@ -209,7 +248,7 @@ void XVSpeechViewShow::dismissWithFinishString(const QString &text, double delay
             dismiss();
             return;
         }
-        tipTextView()->setText(text);
+        setTipText(text);
         scheduleDismiss(delayTime);
     });
 }

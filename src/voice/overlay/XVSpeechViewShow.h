@@ -60,9 +60,15 @@ public:
     // The image shown for a level (below 51 the lowest; digits 5 to 8 above).
     static QString volumeImageNameForLevel(qint32 level);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void onMain(std::function<void()> body);
     void buildWindow();
+    // Sizes the window to its text and places its views, mirrored right to left.
+    void layoutWindow();
+    void setTipText(const QString &text);
     void placeWindow();
     void setTipImage(const QString &name);
     void setVolumeImage(const QString &name);

@@ -1,6 +1,7 @@
 #include "foundation/XVUserInfoData.h"
 #include "platform/ScreenGeometry.h"
 #include "support/TestEnvironment.h"
+#include "support/TextFit.h"
 #include "voice/overlay/XVCaptionViewShow.h"
 
 #include <QLabel>
@@ -26,6 +27,8 @@ class tst_XVCaptionViewShow : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void bandSpansTheMainScreenQuietly();
+    void textsShowWholeInAnyScript_data();
+    void textsShowWholeInAnyScript();
     void translatedTextIsClearedButTheBandStays();
     void untranslatedTextStaysUntilTheNextShow();
     void aSecondShowReplacesTheClearing();
@@ -52,6 +55,42 @@ void tst_XVCaptionViewShow::bandSpansTheMainScreenQuietly()
     QVERIFY(band.tipTextView()->geometry().bottom() < band.tipTanslateView()->geometry().bottom());
     QCOMPARE(band.tipTextView()->width(), window->width());
     QCOMPARE(band.tipTextView()->textFormat(), Qt::PlainText);
+}
+
+void tst_XVCaptionViewShow::textsShowWholeInAnyScript_data()
+{
+    QTest::addColumn<QString>("speech");
+    QTest::addColumn<QString>("translation");
+    const QString thai = QStringLiteral("การแปลภาษาแบบทันทีช่วยให้ทุกคนเข้าใจกันได้ง่ายขึ้น ");
+    const QString russian =
+        QStringLiteral("Синхронный перевод помогает людям понимать друг друга. ");
+    QTest::newRow("Chinese, a line each")
+        << QStringLiteral("今天天气很好") << QStringLiteral("天气");
+    // Thai's marks above and below the line make its lines taller than a Latin font's.
+    QTest::newRow("Thai, two lines each") << thai.repeated(2) << thai.repeated(2);
+    QTest::newRow("Russian, a long speech") << russian.repeated(6) << russian;
+    QTest::newRow("Arabic, a long translation")
+        << QStringLiteral("مرحبا")
+        << QStringLiteral("الترجمة الفورية تساعد الناس على الفهم. ").repeated(8);
+}
+
+void tst_XVCaptionViewShow::textsShowWholeInAnyScript()
+{
+    QFETCH(QString, speech);
+    QFETCH(QString, translation);
+    TestEnvironment env;
+    XVCaptionViewShow band;
+    const QRect empty = band.speechWindow()->geometry();
+    band.showSpeechView(speech, translation);
+    const QStringList problems = TextFit::problemsOf(band.speechWindow());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The band grows upwards only, from the same bottom edge, across the same width.
+    const QRect shown = band.speechWindow()->geometry();
+    QCOMPARE(shown.bottom(), empty.bottom());
+    QCOMPARE(shown.left(), empty.left());
+    QCOMPARE(shown.width(), empty.width());
+    QVERIFY(shown.height() >= empty.height());
+    QVERIFY(band.tipTextView()->geometry().bottom() <= band.tipTanslateView()->geometry().bottom());
 }
 
 void tst_XVCaptionViewShow::translatedTextIsClearedButTheBandStays()
