@@ -1,10 +1,10 @@
 #include "support/ProgramRun.h"
 
+#include "platform/ChildSignals.h"
 #include "platform/CloseOnExec.h"
 
 #include <QDeadlineTimer>
 #include <cerrno>
-#include <csignal>
 #include <poll.h>
 #include <unistd.h>
 
@@ -40,14 +40,7 @@ bool ProgramRun::start()
     m_process.setChildProcessModifier([outputFd, errorFd] {
         ::dup2(outputFd, STDOUT_FILENO);
         ::dup2(errorFd, STDERR_FILENO);
-        struct sigaction byDefault = {};
-        byDefault.sa_handler = SIG_DFL;
-        sigemptyset(&byDefault.sa_mask);
-        for (int s = 1; s < NSIG; ++s)
-            ::sigaction(s, &byDefault, nullptr);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        resetSignalsForChild();
     });
     m_process.start(m_program, m_arguments);
     const bool started = m_process.waitForStarted(30000);

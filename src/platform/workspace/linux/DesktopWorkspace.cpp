@@ -1,5 +1,6 @@
 #include "platform/workspace/Workspace.h"
 
+#include "platform/ChildSignals.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/StartupEnvironment.h"
 
@@ -8,7 +9,6 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <csignal>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -20,18 +20,7 @@ namespace {
 // signal handling, and holds none of the app's descriptors.
 void startsClean()
 {
-    struct sigaction byDefault
-    {
-    };
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    for (int signal = 1; signal < NSIG; ++signal) {
-        if (signal != SIGKILL && signal != SIGSTOP)
-            sigaction(signal, &byDefault, nullptr); // glibc refuses the two it keeps
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
+    resetSignalsForChild();
     // Beyond the standard three, every descriptor closes at exec (not before: QProcess reports a
     // failed exec through one of them).
     if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
