@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QThread>
 
+#include <atomic>
+
 namespace {
 const char kUiLanguageIndex[] = "uiLanguageIndexKey";
 const char kAudioLanguageIndex[] = "audioLanguageIndexKey";
