@@ -90,6 +90,8 @@ private Q_SLOTS:
     void signalBecomesQuitRequest_data();
     void signalBecomesQuitRequest();
     void hangUpsStayRequests();
+    void hangUpLeavesTheNextSignalARequest_data();
+    void hangUpLeavesTheNextSignalARequest();
     void ignoredSignalStaysIgnored();
     void secondSignalEndsTheProcess_data();
     void secondSignalEndsTheProcess();
@@ -144,6 +146,31 @@ void tst_SignalQuitRequests::hangUpsStayRequests()
     QCOMPARE(child.out, QByteArray("ready\nSIGHUP received\nSIGHUP received\n"));
 }
 
+void tst_SignalQuitRequests::hangUpLeavesTheNextSignalARequest_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("SIGTERM") << SIGTERM << QByteArray("SIGTERM");
+    QTest::newRow("SIGINT") << SIGINT << QByteArray("SIGINT");
+}
+
+// A logout sends SIGHUP and then SIGTERM: the quit the hang-up started runs on, and the SIGTERM is
+// a request like any first one, not the second signal that cuts a teardown short.
+void tst_SignalQuitRequests::hangUpLeavesTheNextSignalARequest()
+{
+    QFETCH(int, signal);
+    QFETCH(QByteArray, name);
+    ProgramRun child(QCoreApplication::applicationFilePath(), {"--quit-child", "count"});
+    QVERIFY(child.start());
+    QVERIFY(child.waitForOutput("ready\n"));
+    QCOMPARE(::kill(pid_t(child.pid()), SIGHUP), 0);
+    QVERIFY(child.waitForOutput("SIGHUP received\n"));
+    QCOMPARE(::kill(pid_t(child.pid()), signal), 0);
+    QVERIFY(child.finish());
+    QVERIFY2(!child.crashed() && child.exitCode() == 0, child.err.constData());
+    QCOMPARE(child.out, "ready\nSIGHUP received\n" + name + " received\n");
+}
+
 void tst_SignalQuitRequests::ignoredSignalStaysIgnored()
 {
     // Started under nohup: the terminal's hang-up is not a quit.
@@ -164,7 +191,7 @@ void tst_SignalQuitRequests::secondSignalEndsTheProcess_data()
     QTest::addColumn<int>("second");
     QTest::newRow("SIGTERM twice") << QByteArray("hang") << SIGTERM << SIGTERM;
     QTest::newRow("Ctrl+C twice") << QByteArray("hang") << SIGINT << SIGINT;
-    QTest::newRow("SIGINT after a hang-up") << QByteArray("hang") << SIGHUP << SIGINT;
+    QTest::newRow("Ctrl+C after SIGTERM") << QByteArray("hang") << SIGTERM << SIGINT;
     QTest::newRow("SIGTERM after the quit item") << QByteArray("item") << 0 << SIGTERM;
 }
 
