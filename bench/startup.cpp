@@ -6,7 +6,8 @@
 // Each run starts the program with an empty settings folder of its own; lumora's server addresses
 // point at a local HTTP peer of this process. The time is taken from the start of the process to
 // the mapping of its first main-window-sized top-level window (an alert that pops up first does
-// not count); the resident memory is read 5 s after the start.
+// not count; under a window manager, the frame that holds it); the resident memory is read 5 s
+// after the start.
 //
 // lumora writes the time stamps of its launch steps (LUMORA_STARTUP_TRACE, app/StartupTrace.h):
 // the bench prints each step's median time since the start and its median length, and the
@@ -75,11 +76,24 @@ long windowPid(Display *dpy, Window w)
 }
 
 // A window of `pid` the size of a main window (alerts and prompts that may come first are not).
-bool isMainWindow(Display *dpy, Window w, long pid)
+// Under a window manager the window mapped on the root is the manager's frame: the program's window
+// is found among its descendants.
+bool isMainWindow(Display *dpy, Window w, long pid, int depth = 0)
 {
     XWindowAttributes attrs;
-    return windowPid(dpy, w) == pid && XGetWindowAttributes(dpy, w, &attrs) && attrs.width >= 400 &&
-           attrs.height >= 300;
+    if (windowPid(dpy, w) == pid)
+        return XGetWindowAttributes(dpy, w, &attrs) && attrs.width >= 400 && attrs.height >= 300;
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned count = 0;
+    if (depth >= 3 || !XQueryTree(dpy, w, &root, &parent, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = isMainWindow(dpy, children[i], pid, depth + 1);
+    if (children)
+        XFree(children);
+    return found;
 }
 
 double residentMb(qint64 pid)
