@@ -10,7 +10,8 @@
 // after the start.
 //
 // lumora writes the time stamps of its launch steps (LUMORA_STARTUP_TRACE, app/StartupTrace.h):
-// the bench prints each step's median time since the start and its median length, and the
+// the bench prints each step's median time since the start and its median length (the bare window
+// marks its own steps too), the libraries each program has loaded before its main runs, and the
 // mappings that hold lumora's memory at 5 s beside the bare window's.
 #include "support/HttpTestPeer.h"
 
@@ -271,6 +272,42 @@ void printSteps(QTextStream &out, const QString &program, const QList<Sample> &r
     }
 }
 
+// The shared libraries the loader maps before `program`'s main runs (what "main entered" waits
+// for), as the loader lists them without running the program.
+QStringList librariesBeforeMain(const QString &program)
+{
+    QProcess loader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    loader.setProcessEnvironment(env);
+    loader.start(program, {});
+    QStringList names;
+    if (!loader.waitForFinished(10000))
+        return names;
+    for (const QByteArray &line : loader.readAllStandardOutput().split('\n')) {
+        const QString name = QString::fromLocal8Bit(line.trimmed().split(' ').value(0));
+        if (name.contains(QStringLiteral(".so")) && !name.startsWith(QStringLiteral("linux-vdso")))
+            names << name;
+    }
+    return names;
+}
+
+void printLibraries(QTextStream &out, const QString &lumora, const QString &bare)
+{
+    const QStringList mine = librariesBeforeMain(lumora);
+    const QStringList base = librariesBeforeMain(bare);
+    QStringList more;
+    for (const QString &name : mine) {
+        if (!base.contains(name))
+            more << name;
+    }
+    out << QStringLiteral(
+               "libraries loaded before main: lumora %1, bare window %2; lumora's own:\n")
+               .arg(mine.size())
+               .arg(base.size());
+    out << "  " << more.join(QLatin1Char(' ')) << "\n";
+}
+
 // The mappings that hold most of lumora's resident memory at 5 s more than the bare window's.
 void printResidentMappings(QTextStream &out, const QList<Sample> &lumora, const QList<Sample> &bare)
 {
@@ -357,6 +394,7 @@ int main(int argc, char *argv[])
 
     printSteps(out, QStringLiteral("lumora"), lumoraRuns);
     printSteps(out, QStringLiteral("bare window"), bareRuns);
+    printLibraries(out, lumora, bare);
     printResidentMappings(out, lumoraRuns, bareRuns);
 
     const double lw = median(lumoraMs), bw = median(bareMs);
