@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -366,6 +368,30 @@ private:
     std::thread m_thread;
 };
 
+// Dictionaries for the small turtle model (SpeechTestData::linkTurtleModel()) whose words are
+// well-formed, and none of them in its language model. (The library adds every word of the
+// dictionary to what its search takes for the language model's words.)
+QList<std::pair<const char *, QByteArray>> dictionariesWithoutWordsOfTheModel()
+{
+    // Bytes of no text, and no line breaks, around one well-formed line.
+    QRandomGenerator random(20240607);
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    for (char &byte : noise) {
+        if (byte == '\n' || byte == '\0')
+            byte = ' ';
+    }
+    return {
+        {"words the language model lacks", "piano P IY AE N OW\nviolin V AY AH L IH N\n"},
+        {"binary file with one well-formed line",
+         noise.left(noise.size() / 2) + "\npiano P IY AE N OW\n" + noise.mid(noise.size() / 2)},
+    };
+}
+
+// What the recogniser says of a dictionary that gives it no word to recognise, after its path.
+const QString kNoWords = QStringLiteral(": none of the language model's words has a pronunciation "
+                                        "there in phones of the acoustic model");
+
 // Whether `text` holds a control character (the terminal's escape sequences start with one).
 bool hasControls(const QString &text)
 {
@@ -387,6 +413,8 @@ private Q_SLOTS:
     void missingModelFailsLater();
     void brokenModelFailsWithAnError_data();
     void brokenModelFailsWithAnError();
+    void recognizeToolFailsOnADictionaryWithoutWords_data();
+    void recognizeToolFailsOnADictionaryWithoutWords();
     void modelFileThatNeverEnds_data();
     void modelFileThatNeverEnds();
     void decoderThatNeverAnswersIsEnded_data();
@@ -583,9 +611,7 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
         << "feat.params: -svspec 0-2000000000";
     // The library loads a model whose dictionary gives it no word to recognise (it drops each
     // line it cannot use, with a complaint), and would hear nothing in any utterance.
-    const QString noWords =
-        QStringLiteral("dictionary.dict: none of the language model's words has a "
-                       "pronunciation there in phones of the acoustic model");
+    const QString noWords = QStringLiteral("dictionary.dict") + kNoWords;
     QTest::newRow("empty dictionary") << "dictionary.dict" << QByteArray() << noWords;
     QTest::newRow("binary dictionary") << "dictionary.dict"
                                        << QByteArray::fromHex("7f454c46020101000000000000000000"
@@ -594,6 +620,8 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
                                        << noWords;
     QTest::newRow("phones the acoustic model lacks")
         << "dictionary.dict" << QByteArray("go G OW1\nforward F AO R W ER D X\n") << noWords;
+    for (const auto &[name, dictionary] : dictionariesWithoutWordsOfTheModel())
+        QTest::newRow(name) << "dictionary.dict" << dictionary << noWords;
     QTest::newRow("a billion words declared")
         << "language-model.lm.bin"
         << QByteArray("\\data\\\nngram 1=999999999\n\n\\1-grams:\n-1.0 <s> 0\n-1.0 </s> 0\n"
@@ -656,6 +684,42 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
     QVERIFY(lines.contains(QStringLiteral("Speech recognition failed: ")));
     for (const QString &line : log.messages())
         QVERIFY2(!hasControls(line), qPrintable(line));
+}
+
+void tst_OfflineSpeechRecognizer::recognizeToolFailsOnADictionaryWithoutWords_data()
+{
+    QTest::addColumn<QByteArray>("dictionary");
+    for (const auto &[name, dictionary] : dictionariesWithoutWordsOfTheModel())
+        QTest::newRow(name) << dictionary;
+}
+
+void tst_OfflineSpeechRecognizer::recognizeToolFailsOnADictionaryWithoutWords()
+{
+    // The user's check of a model: it fails and says why, rather than giving an empty text.
+    QFETCH(QByteArray, dictionary);
+    QTemporaryDir data; // the tool's data folder
+    const QString folder = data.filePath(QStringLiteral("Lumora/speech-models/fr"));
+    QVERIFY(SpeechTestData::linkTurtleModel(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("dictionary.dict"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(writeFile(path, dictionary));
+
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    tool.setProcessEnvironment(environment);
+    tool.start(
+        QStringLiteral(LUMORA_MODULE_DIR "/lumora-recognize"),
+        {SpeechTestData::kTestData + QStringLiteral("/goforward.raw"), QStringLiteral("fr-FR")});
+    QVERIFY2(tool.waitForFinished(kFinalTimeoutMs), qPrintable(tool.errorString()));
+    const QString out = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(tool.readAllStandardError());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(tool.exitCode() == 1 && !out.contains(QLatin1String("final:")),
+             qPrintable(out + errors));
+    QVERIFY2(errors.contains(QStringLiteral("Recognition failed: ")) &&
+                 errors.contains(path + kNoWords),
+             qPrintable(errors));
 }
 
 void tst_OfflineSpeechRecognizer::modelFileThatNeverEnds_data()
