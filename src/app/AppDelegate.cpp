@@ -225,15 +225,20 @@ void AppDelegate::openApp()
 
 void AppDelegate::exitApp()
 {
-    // Quitting closes every window first, and a refused close would call the quit off.
-    m_quitting = true;
-    // A teardown that hangs can then be ended by a quit signal.
+    // The user asked: a teardown that hangs can then be ended by a quit signal.
     if (m_quitRequests)
         m_quitRequests->quitStarted();
+    quit();
+}
+
+void AppDelegate::quit()
+{
+    // Quitting closes every window first, and a refused close would call the quit off.
+    m_quitting = true;
     // Before the event loop runs, a quit is dropped: a quit request that arrives during the launch
     // is answered while the window is put on screen. It is asked again from the loop.
     if (QThread::currentThread()->loopLevel() == 0) {
-        QMetaObject::invokeMethod(this, &AppDelegate::exitApp, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &AppDelegate::quit, Qt::QueuedConnection);
         return;
     }
     QCoreApplication::quit();
@@ -244,7 +249,9 @@ void AppDelegate::answerQuitRequests(SystemQuitRequests *requests)
     m_quitRequests = requests;
     requests->setQuitHandler([this](const QString &request) {
         qInfo().noquote() << request << "received: quitting";
-        exitApp();
+        // Not as the user's own quit: whether a later signal may end a teardown that hangs is
+        // the requests' own business (a hang-up never lets it).
+        quit();
     });
 }
 

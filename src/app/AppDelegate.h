@@ -43,7 +43,7 @@ public:
     // interface language).
     void addStatusItem();
     void openApp();
-    // Quits, as the quit item, Ctrl+Q and the system's quit requests do.
+    // Quits as the user asked, by the quit item or Ctrl+Q.
     void exitApp();
     // The application is about to quit: what is still to be saved is saved.
     void applicationWillTerminate();
@@ -90,6 +90,9 @@ private:
     XVNewHomeViewController *m_homeVC = nullptr;
     std::unique_ptr<StatusItem> m_statusItem;
     bool m_noTrayReported = false;
+    // Quits: the teardown runs once the event loop ends.
+    void quit();
+
     bool m_quitting = false;
     bool m_painted = false;
     qint64 m_logFileLimit = LogFile::kFileLimit;

@@ -766,8 +766,9 @@ void tst_AppDelegate::quitRequestSavesTheSettings()
     guard.start(30000);
     QTest::ignoreMessage(QtInfoMsg, qPrintable(name + " received: quitting"));
     QCOMPARE(QCoreApplication::exec(), 0);
-    // The system's requests now end a teardown that hangs.
-    QCOMPARE(requests.quitsStarted, 1);
+    // Only the user's own quit is told: the signals count their own (a hang-up must not let a
+    // later SIGTERM cut the teardown short).
+    QCOMPARE(requests.quitsStarted, 0);
 
     QCOMPARE(changes, 4);
     QCOMPARE(env.reopenDefaults()->integerValue("changes"), std::optional<qint64>(4));

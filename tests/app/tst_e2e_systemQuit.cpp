@@ -39,15 +39,22 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes_data()
     QTest::addColumn<QString>("name");
     // The launch step after which the signal is sent.
     QTest::addColumn<QByteArray>("step");
+    // A signal sent right after the first (0: none).
+    QTest::addColumn<int>("then");
     // The first step main marks, before the application object exists.
-    QTest::newRow("SIGTERM at the first instant") << SIGTERM << "SIGTERM" << QByteArray("main");
-    QTest::newRow("SIGINT at the first instant") << SIGINT << "SIGINT" << QByteArray("main");
-    QTest::newRow("SIGHUP at the first instant") << SIGHUP << "SIGHUP" << QByteArray("main");
-    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM" << QByteArray("launch sequence");
-    QTest::newRow("SIGINT") << SIGINT << "SIGINT" << QByteArray("launch sequence");
-    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP" << QByteArray("launch sequence");
+    QTest::newRow("SIGTERM at the first instant")
+        << SIGTERM << "SIGTERM" << QByteArray("main") << 0;
+    QTest::newRow("SIGINT at the first instant") << SIGINT << "SIGINT" << QByteArray("main") << 0;
+    QTest::newRow("SIGHUP at the first instant") << SIGHUP << "SIGHUP" << QByteArray("main") << 0;
+    QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM" << QByteArray("launch sequence") << 0;
+    QTest::newRow("SIGINT") << SIGINT << "SIGINT" << QByteArray("launch sequence") << 0;
+    QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP" << QByteArray("launch sequence") << 0;
     // A logout while the app starts: the launch ends first, then the app quits.
-    QTest::newRow("SIGTERM during the launch") << SIGTERM << "SIGTERM" << QByteArray("delegate");
+    QTest::newRow("SIGTERM during the launch")
+        << SIGTERM << "SIGTERM" << QByteArray("delegate") << 0;
+    // A logout: SIGHUP and then SIGTERM. The teardown the hang-up started runs to its end.
+    QTest::newRow("SIGTERM after a hang-up")
+        << SIGHUP << "SIGHUP" << QByteArray("launch sequence") << SIGTERM;
 }
 
 void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
@@ -55,6 +62,7 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
     QFETCH(int, signal);
     QFETCH(QString, name);
     QFETCH(QByteArray, step);
+    QFETCH(int, then);
 
     HttpTestPeer peer;
     peer.setReply({200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"});
@@ -97,16 +105,22 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
     QVERIFY(app.start());
     QTRY_VERIFY_WITH_TIMEOUT(readAll(trace).contains(" " + step + "\n"), 60000);
     QCOMPARE(::kill(pid_t(app.pid()), signal), 0);
+    const QString logFolder = data + QStringLiteral("/Log");
+    const auto log = [&logFolder] {
+        const QStringList logs = QDir(logFolder).entryList({"*.log"}, QDir::Files);
+        return logs.size() == 1 ? readAll(logFolder + QLatin1Char('/') + logs.first())
+                                : QByteArray();
+    };
+    const QByteArray quitLine = (name + QStringLiteral(" received: quitting\n")).toUtf8();
+    if (then != 0)
+        QCOMPARE(::kill(pid_t(app.pid()), then), 0);
     // Until the app and its log writer are done.
     QVERIFY(app.finish());
     QVERIFY2(!app.crashed() && app.exitCode() == 0, (app.out + app.err).constData());
 
     // The quit went the app's own way, into this launch's log file.
-    const QStringList logs = QDir(data + QStringLiteral("/Log")).entryList({"*.log"}, QDir::Files);
-    QCOMPARE(logs.size(), 1);
-    const QByteArray log = readAll(data + QStringLiteral("/Log/") + logs.first());
-    QVERIFY2(log.contains((name + QStringLiteral(" received: quitting\n")).toUtf8()),
-             log.constData());
+    QVERIFY2(log().contains(quitLine), log().constData());
+    QVERIFY2(!log().contains("ending at once"), log().constData());
     // Qt's lock file of the settings is gone.
     QCOMPARE(QDir(config).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList());
 }

@@ -1,6 +1,6 @@
 #include "support/ProgramRun.h"
 
-#include "platform/ChildSignals.h"
+#include "platform/ChildProcess.h"
 #include "platform/CloseOnExec.h"
 
 #include <QDeadlineTimer>
@@ -40,7 +40,7 @@ bool ProgramRun::start()
     m_process.setChildProcessModifier([outputFd, errorFd] {
         ::dup2(outputFd, STDOUT_FILENO);
         ::dup2(errorFd, STDERR_FILENO);
-        resetSignalsForChild();
+        ChildProcess::prepareInChild();
     });
     m_process.start(m_program, m_arguments);
     const bool started = m_process.waitForStarted(30000);

@@ -9,9 +9,12 @@
 //
 // The requests are watched from the moment the backend is made (main makes it before anything
 // else); one that arrives before a handler is set waits for it. The handler runs on the main
-// thread, from the event loop, once per request. Once the quit has begun (a first request, or
-// quitStarted()), a further request to terminate or interrupt ends the process at once: a teardown
-// that hangs can still be ended the usual way. A hang-up never does.
+// thread, from the event loop, once per request. Once the user has asked to quit (a request to
+// terminate or interrupt, which the backend counts itself, or quitStarted() for the app's own quit
+// item), a further request to terminate or interrupt ends the process at once: a teardown that
+// hangs can still be ended the usual way. A hang-up (a closed terminal, or sent along with a
+// logout's SIGTERM) is a request to quit, but it neither ends the process nor lets a later request
+// end it: the teardown it starts runs to its end.
 class SystemQuitRequests
 {
 public:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Descriptors.h"
+
 #include <QByteArray>
 #include <QtEndian>
 #include <cerrno>
@@ -16,7 +18,7 @@
 //   End         end the utterance
 //   Hypothesis  reply Ok with the best text so far, UTF-8 (Failed when the decoder failed)
 //
-// Header only: the decoder process includes nothing else of the app.
+// Header only: the decoder process takes nothing else of the app but the plain descriptor calls.
 namespace SpeechDecoderProtocol {
 
 enum Kind : char {
@@ -63,15 +65,8 @@ inline Take takeFrame(QByteArray &buffer, char *kind, QByteArray *payload)
 // Writes all of `bytes`; false when the other end is gone (with SIGPIPE ignored, an error).
 inline bool writeAll(int fd, const QByteArray &bytes)
 {
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        at += n;
-    }
-    return true;
+    return Descriptors::writeAll(fd, bytes.constData(), size_t(bytes.size())) ==
+           size_t(bytes.size());
 }
 
 // The decoder process's side: answers each request that comes over `fd` with the frame

@@ -21,7 +21,8 @@ std::atomic<int> g_readEnd{-1};
 std::atomic<int> g_writeEnd{-1};
 // An instance owns the signals.
 std::atomic<bool> g_owned{false};
-// The quit has begun: a further SIGTERM or SIGINT ends the process.
+// The user asked to quit (SIGTERM, SIGINT, the quit item): a further SIGTERM or SIGINT ends the
+// process. A hang-up does not count.
 std::atomic<bool> g_quitting{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
@@ -44,8 +45,7 @@ void endAtOnce(int signal)
 void onSignal(int signal)
 {
     const int saved = errno;
-    const bool again = g_quitting.exchange(true);
-    if (again && signal != SIGHUP) {
+    if (signal != SIGHUP && g_quitting.exchange(true)) {
         endAtOnce(signal);
     } else {
         const auto byte = static_cast<unsigned char>(signal);

@@ -10,9 +10,9 @@ class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP as quit requests (POSIX: the same on macOS). The signal handler only
 // writes the signal's number into a socket pair; a socket notifier on the main thread reads it and
-// calls the quit handler, so no Qt or allocating call ever runs in the handler. Once the quit has
-// begun, the handler itself ends the process on a SIGTERM or SIGINT (their default action, with a
-// line on standard error).
+// calls the quit handler, so no Qt or allocating call ever runs in the handler. Once a SIGTERM or
+// SIGINT has come (or quitStarted()), the handler itself ends the process on the next one (their
+// default action, with a line on standard error); a SIGHUP never counts.
 //
 // One instance at a time owns the three signals; its end gives them back their former
 // disposition. It may be made before the application object (main does so first thing): the

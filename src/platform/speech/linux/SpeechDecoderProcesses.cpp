@@ -1,5 +1,7 @@
 #include "platform/speech/linux/SpeechDecoderProcesses.h"
 
+#include "platform/ChildProcess.h"
+#include "platform/CloseOnExec.h"
 #include "platform/PrintableText.h"
 #include "platform/ThreadStart.h"
 #include "platform/speech/SpeechDecoderProtocol.h"
@@ -16,7 +18,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -24,8 +25,6 @@
 #include <time.h>
 #include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace Protocol = SpeechDecoderProtocol;
 using std::chrono::milliseconds;
@@ -39,17 +38,6 @@ constexpr qsizetype kMaxLineBytes = 1024;
 // How long a decoder waits for its killed process to be waited for, to tell how it ended: a killed
 // process is gone within milliseconds, unless it is stuck in the kernel.
 constexpr milliseconds kEndWait{5000};
-
-// A descriptor for the child above the ones it is given (0 to 3), so that none of them is
-// overwritten before it is handed on.
-int movedAboveChildFds(int fd)
-{
-    if (fd < 0 || fd > Protocol::kSocketFd)
-        return fd;
-    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, Protocol::kSocketFd + 1);
-    close(fd);
-    return moved;
-}
 
 QString endText(int status)
 {
@@ -453,22 +441,20 @@ std::unique_ptr<SpeechDecoder> SpeechDecoderProcesses::loadModel(const SpeechMod
     }
 
     int sockets[2] = {-1, -1}, errors[2] = {-1, -1};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) {
+    if (!CloseOnExec::makeSocketPair(sockets)) {
         *error = errnoText("socketpair");
         return nullptr;
     }
-    if (pipe2(errors, O_CLOEXEC) != 0) {
+    if (!CloseOnExec::makePipe(errors)) {
         *error = errnoText("pipe");
         close(sockets[0]);
         close(sockets[1]);
         return nullptr;
     }
-    const int childSocket = movedAboveChildFds(sockets[1]);
-    const int childErrors = movedAboveChildFds(errors[1]);
-    const quint64 child = spawn({QFile::encodeName(program), QFile::encodeName(module)},
-                                childSocket, childErrors, error);
-    close(childSocket);
-    close(childErrors);
+    const quint64 child = spawn({QFile::encodeName(program), QFile::encodeName(module)}, sockets[1],
+                                errors[1], error);
+    close(sockets[1]);
+    close(errors[1]);
     if (!child) {
         close(sockets[0]);
         close(errors[0]);
@@ -504,32 +490,17 @@ quint64 SpeechDecoderProcesses::spawn(const QList<QByteArray> &argv, int socket,
             return 0;
         }
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errors, 1);
-    posix_spawn_file_actions_adddup2(&actions, errors, 2);
-    posix_spawn_file_actions_adddup2(&actions, socket, Protocol::kSocketFd);
-    posix_spawn_file_actions_addclosefrom_np(&actions, Protocol::kSocketFd + 1);
-    // Nothing blocked or ignored that the app had blocked or ignored.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t masked;
-    sigemptyset(&masked);
-    posix_spawnattr_setsigmask(&attributes, &masked);
-    sigaddset(&masked, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &masked);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     std::vector<char *> args;
     for (const QByteArray &arg : argv)
         args.push_back(const_cast<char *>(arg.constData()));
     args.push_back(nullptr);
     // Not under the lock: it returns once the program runs, which a program on a hung mount
     // never does.
-    pid_t pid = 0;
-    const int result = posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    posix_spawn_file_actions_destroy(&actions);
+    int result = 0;
+    const pid_t pid = ChildProcess::spawn(
+        args[0], args.data(),
+        {{errors, STDOUT_FILENO}, {errors, STDERR_FILENO}, {socket, Protocol::kSocketFd}}, nullptr,
+        &result);
     if (result != 0) {
         *error = QStringLiteral("%1 could not be started: %2")
                      .arg(QFile::decodeName(argv[0]), QString::fromLocal8Bit(strerror(result)));

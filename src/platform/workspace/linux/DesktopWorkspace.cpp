@@ -1,6 +1,6 @@
 #include "platform/workspace/Workspace.h"
 
-#include "platform/ChildSignals.h"
+#include "platform/ChildProcess.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/StartupEnvironment.h"
 
@@ -9,29 +9,7 @@
 #include <QProcess>
 #include <QUrl>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace {
-
-// Runs in the launcher's process between fork and exec, so only async-signal-safe calls. What the
-// launcher starts for the user lives on after it and after the app: it owes nothing to the app's
-// signal handling, and holds none of the app's descriptors.
-void startsClean()
-{
-    resetSignalsForChild();
-    // Beyond the standard three, every descriptor closes at exec (not before: QProcess reports a
-    // failed exec through one of them).
-    if (close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-        rlimit limit{};
-        const rlim_t last = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
-                                ? limit.rlim_cur
-                                : 65536;
-        for (rlim_t fd = 3; fd < last; ++fd)
-            fcntl(int(fd), F_SETFD, FD_CLOEXEC);
-    }
-}
 
 // Opens through GIO's launcher, which uses the desktop's own associations (mimeapps.list, the
 // desktop entries) and exits once the application is started, so its exit status tells whether
@@ -84,7 +62,9 @@ private:
         // on its next write.
         launcher->setProcessChannelMode(QProcess::ForwardedChannels);
         launcher->setStandardInputFile(QProcess::nullDevice());
-        launcher->setChildProcessModifier(startsClean);
+        // What the launcher starts for the user lives on after it and after the app: it owes
+        // nothing to the app's signal handling and holds none of its descriptors.
+        launcher->setChildProcessModifier(ChildProcess::prepareInChild);
         // What is opened runs with the environment the app was started with, not with what the
         // app set for itself.
         launcher->setProcessEnvironment(startupEnvironment());

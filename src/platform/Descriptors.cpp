@@ -1,0 +1,83 @@
+#include "platform/Descriptors.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <linux/close_range.h>
+#include <sys/syscall.h>
+#endif
+
+namespace {
+
+// One past the highest descriptor number a process may have.
+int descriptorEnd()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        limit.rlim_cur < 1024 * 1024)
+        return int(limit.rlim_cur);
+    return 1024 * 1024;
+}
+
+#if defined(__linux__) && defined(SYS_close_range)
+bool closeRange(int lowest, unsigned flags)
+{
+    return syscall(SYS_close_range, unsigned(lowest), ~0U, flags) == 0;
+}
+#else
+bool closeRange(int, unsigned)
+{
+    return false;
+}
+#endif
+
+} // namespace
+
+std::size_t Descriptors::writeAll(int fd, const void *data, std::size_t size)
+{
+    const auto *bytes = static_cast<const char *>(data);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += std::size_t(n);
+    }
+    return done;
+}
+
+void Descriptors::openStandardDescriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free number, and every lower one is open: it lands on `fd`.
+        const int null = open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd) {
+            dup2(null, fd);
+            close(null);
+        }
+    }
+}
+
+void Descriptors::closeFrom(int lowest)
+{
+    if (closeRange(lowest, 0))
+        return;
+    for (int fd = lowest, end = descriptorEnd(); fd < end; ++fd)
+        close(fd);
+}
+
+void Descriptors::closeOnExecFrom(int lowest)
+{
+#if defined(CLOSE_RANGE_CLOEXEC)
+    if (closeRange(lowest, CLOSE_RANGE_CLOEXEC))
+        return;
+#endif
+    for (int fd = lowest, end = descriptorEnd(); fd < end; ++fd)
+        fcntl(fd, F_SETFD, FD_CLOEXEC);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+// Plain calls on file descriptors, shared by the app and the small programs it starts (no Qt).
+namespace Descriptors {
+
+// Writes all `size` bytes unless the descriptor fails (an interrupted write goes on); the number
+// of bytes written.
+std::size_t writeAll(int fd, const void *data, std::size_t size);
+
+// Standard input, output and error are open afterwards: each one that was closed is opened on
+// /dev/null. First thing in a program, before anything else makes a descriptor: one made while
+// 1 or 2 is free takes that number and receives whatever is meant for standard output or error.
+void openStandardDescriptors();
+
+// Closes every descriptor from `lowest` on. Async-signal-safe.
+void closeFrom(int lowest);
+// Makes every descriptor from `lowest` on close-on-exec. Async-signal-safe.
+void closeOnExecFrom(int lowest);
+
+} // namespace Descriptors
