@@ -98,24 +98,34 @@ bool speaks(const char *phones)
     return false;
 }
 
-// Whether the decoder can recognise any word: one of its language model's words has a
-// pronunciation in the dictionary, in phones of the acoustic model. The library loads a model
-// without one (it drops each word it cannot use, with a complaint), and then hears nothing.
+// Whether the decoder can recognise any word: one of the words of its language model's own file
+// has a pronunciation in the dictionary, in phones of the acoustic model. The library loads a
+// model without one (it drops each dictionary line it cannot use, with a complaint), and then
+// hears nothing. The words the search sees are no proof: it puts its language model in a set whose
+// vocabulary is the dictionary's, so a single well-formed dictionary line would pass; the models
+// in the set keep the words of the file they were read from.
 bool hasWords(ps_decoder_t *decoder)
 {
-    ngram_model_t *lm = ps_get_lm(decoder, ps_get_search(decoder));
-    if (!lm)
+    ngram_model_t *set = ps_get_lm(decoder, ps_get_search(decoder));
+    if (!set)
         return true; // not a language-model search: not ours to judge
-    const uint32 words = ngram_model_get_counts(lm)[0];
-    for (uint32 id = 0; id < words; ++id) {
-        const char *word = ngram_word(lm, int32(id)); // null: not in the dictionary
-        char *phones = word ? ps_lookup_word(decoder, word) : nullptr;
-        const bool found = phones && speaks(phones);
-        ckd_free(phones);
-        if (found)
-            return true;
+    bool found = false;
+    ngram_model_set_iter_t *it = ngram_model_set_iter(set);
+    while (it && !found) {
+        const char *name = nullptr;
+        ngram_model_t *lm = ngram_model_set_iter_model(it, &name);
+        const uint32 words = ngram_model_get_counts(lm)[0];
+        for (uint32 id = 0; id < words && !found; ++id) {
+            const char *word = ngram_word(lm, int32(id));
+            char *phones = word ? ps_lookup_word(decoder, word) : nullptr; // null: not there
+            found = phones && speaks(phones);
+            ckd_free(phones);
+        }
+        if (!found)
+            it = ngram_model_set_iter_next(it); // null after the last, which it frees
     }
-    return false;
+    ngram_model_set_iter_free(it);
+    return found;
 }
 
 struct DecodeCall

@@ -51,8 +51,8 @@ OfflineSpeechRecognizer::~OfflineSpeechRecognizer()
         m_stopping = true;
     }
     m_wake.notify_all();
-    // A load or decoding under way fails at once; reports posted until then die with this
-    // object.
+    // A load or decoding under way fails at once, even when its process does not go; reports
+    // posted until then die with this object.
     m_processes->stopAll();
     m_thread.join();
 }

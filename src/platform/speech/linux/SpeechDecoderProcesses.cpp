@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -34,10 +35,9 @@ namespace {
 
 // A line of the process's longer than this is cut (the library's own lines are shorter).
 constexpr qsizetype kMaxLineBytes = 1024;
-// How long a decoder waits for its killed process to be waited for, and the destructor for all of
-// them: a killed process is gone within milliseconds, unless it is stuck in the kernel.
+// How long a decoder waits for its killed process to be waited for, to tell how it ended: a killed
+// process is gone within milliseconds, unless it is stuck in the kernel.
 constexpr milliseconds kEndWait{5000};
-constexpr milliseconds kQuitWait{2000};
 
 QString endText(int status)
 {
@@ -71,7 +71,59 @@ QString withoutControls(const QString &text)
     return kept;
 }
 
+QString stoppingText()
+{
+    return QStringLiteral("the recogniser is stopping");
+}
+
 } // namespace
+
+struct SpeechDecoderProcesses::Shared
+{
+    explicit Shared(const Deadlines &limits)
+        : deadlines(limits)
+        , wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+        , stop(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    {}
+    ~Shared()
+    {
+        for (const auto &[id, child] : children) {
+            if (child.pidfd >= 0)
+                close(child.pidfd);
+        }
+        for (const int fd : {wake, stop}) {
+            if (fd >= 0)
+                close(fd);
+        }
+    }
+    Shared(const Shared &) = delete;
+    Shared &operator=(const Shared &) = delete;
+
+    // Ends child `id` and gives it up; its wait status once the watcher has waited for it, for a
+    // short while and not after stopAll() (a process that takes longer is waited for later).
+    std::optional<int> release(quint64 id);
+    // Whether child `id` ended (and was waited for).
+    bool hasEnded(quint64 id);
+    // The CPU time child `id` has used; nothing once it has ended.
+    std::optional<nanoseconds> cpuTime(quint64 id);
+    void stopAll();
+    // Waits for each child as it ends (its pidfd becomes readable); returns once the owner is
+    // gone and every child has been waited for.
+    void watch();
+    // Waits for the children that have ended (under mutex).
+    void reapEnded(const std::vector<quint64> &ready);
+    void wakeWatcher();
+
+    const Deadlines deadlines;
+    std::mutex mutex; // never held across a wait
+    std::condition_variable reaped;
+    std::map<quint64, Child> children; // under mutex: started and not yet released and reaped
+    quint64 lastChild = 0;             // under mutex
+    bool stopped = false;              // under mutex
+    bool ownerGone = false;            // under mutex
+    const int wake;                    // eventfd: a child was added, or the owner went
+    const int stop; // eventfd, readable from stopAll() on: wakes every request under way
+};
 
 // One decoder process with one model loaded.
 class ProcessDecoder final : public SpeechDecoder
@@ -83,8 +135,9 @@ public:
         QByteArray payload; // the text of a hypothesis, the reason of a failure
     };
 
-    ProcessDecoder(SpeechDecoderProcesses *owner, quint64 child, int socket, int errors)
-        : m_owner(owner)
+    ProcessDecoder(std::shared_ptr<SpeechDecoderProcesses::Shared> shared, quint64 child,
+                   int socket, int errors)
+        : m_shared(std::move(shared))
         , m_child(child)
         , m_socket(socket)
         , m_errors(errors)
@@ -107,14 +160,15 @@ public:
     QString failure() const override { return m_failure; }
     bool ended() override
     {
-        if (m_child && m_owner->hasEnded(m_child))
+        if (m_child && m_shared->hasEnded(m_child))
             end(); // its last words go to the log, its status into failure()
         return !m_child;
     }
 
     // Sends a request and waits for its reply while the process works on it: up to `cpuTime` of
     // its CPU time (the request deadline when not given), and never `stalled` without using any;
-    // nothing when the process ended or was ended (failure() says how).
+    // nothing when the process ended or was ended, or the processes are stopped (failure() says
+    // how).
     std::optional<Reply> request(char kind, const QByteArray &payload = QByteArray(),
                                  std::optional<milliseconds> cpuTime = std::nullopt);
 
@@ -134,7 +188,7 @@ private:
     // A load or an utterance starts: the lines left out of the last one are counted in the log.
     void newLogBudget();
 
-    SpeechDecoderProcesses *m_owner;
+    std::shared_ptr<SpeechDecoderProcesses::Shared> m_shared;
     quint64 m_child;
     int m_socket;
     int m_errors; // its standard output and error
@@ -151,12 +205,12 @@ std::optional<ProcessDecoder::Reply> ProcessDecoder::request(char kind, const QB
         return std::nullopt;
     if (kind == Protocol::Load || kind == Protocol::Start)
         newLogBudget();
-    const SpeechDecoderProcesses::Deadlines &deadlines = m_owner->m_deadlines;
+    const SpeechDecoderProcesses::Deadlines &deadlines = m_shared->deadlines;
     const milliseconds allowed = cpuTime.value_or(deadlines.request);
     // Its CPU time is looked at a few times within `stalled`, and at least once a second.
     const milliseconds every =
         std::clamp(deadlines.stalled / 4, milliseconds(10), milliseconds(1000));
-    const std::optional<nanoseconds> cpuAtStart = m_owner->cpuTime(m_child);
+    const std::optional<nanoseconds> cpuAtStart = m_shared->cpuTime(m_child);
     nanoseconds cpuSeen = cpuAtStart.value_or(nanoseconds(0));
     auto progressAt = steady_clock::now();
     auto nextLook = progressAt + every;
@@ -167,7 +221,7 @@ std::optional<ProcessDecoder::Reply> ProcessDecoder::request(char kind, const QB
         const auto now = steady_clock::now();
         if (now >= nextLook) {
             nextLook = now + every;
-            const std::optional<nanoseconds> cpu = m_owner->cpuTime(m_child);
+            const std::optional<nanoseconds> cpu = m_shared->cpuTime(m_child);
             if (cpu && *cpu > cpuSeen) {
                 cpuSeen = *cpu;
                 progressAt = now;
@@ -181,16 +235,19 @@ std::optional<ProcessDecoder::Reply> ProcessDecoder::request(char kind, const QB
                                            "for %1 s, and was ended")
                                 .arg(seconds(deadlines.stalled)));
         }
-        // Its messages are read while waiting, so that it never blocks on a full pipe.
-        pollfd fds[2] = {{m_socket, short(sent < out.size() ? POLLOUT : POLLIN), 0},
-                         {m_errors, POLLIN, 0}};
+        // Its messages are read while waiting, so that it never blocks on a full pipe. A stop
+        // ends the wait: the process may never answer nor go (stuck in the kernel).
+        pollfd fds[3] = {{m_socket, short(sent < out.size() ? POLLOUT : POLLIN), 0},
+                         {m_errors, POLLIN, 0}, // ignored once closed (-1)
+                         {m_shared->stop, POLLIN, 0}};
         const auto left = std::chrono::ceil<milliseconds>(nextLook - steady_clock::now());
-        if (poll(fds, m_errors >= 0 ? 2 : 1, int(std::max<milliseconds::rep>(left.count(), 0))) <
-            0) {
+        if (poll(fds, 3, int(std::max<milliseconds::rep>(left.count(), 0))) < 0) {
             if (errno == EINTR)
                 continue;
             return gone(errnoText("poll"));
         }
+        if (fds[2].revents)
+            return gone(stoppingText());
         if (m_errors >= 0 && fds[1].revents)
             readErrors();
         if (!fds[0].revents)
@@ -238,7 +295,7 @@ void ProcessDecoder::end()
     if (m_child) {
         // Ended before its socket closes, so that it never ends on its own meanwhile, which
         // the log would tell as news.
-        const std::optional<int> status = m_owner->release(m_child);
+        const std::optional<int> status = m_shared->release(m_child);
         m_failure = status ? endText(*status)
                            : QStringLiteral("the decoder process was killed and has not ended yet");
         m_child = 0;
@@ -328,39 +385,26 @@ SpeechDecoderProcesses::SpeechDecoderProcesses(QStringList dirs, QString program
                                                Deadlines deadlines)
     : m_dirs(std::move(dirs))
     , m_program(std::move(program))
-    , m_deadlines(deadlines)
-    , m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    , m_shared(std::make_shared<Shared>(deadlines))
+    , m_mutex(m_shared->mutex)
+    , m_children(m_shared->children)
+    , m_lastChild(m_shared->lastChild)
+    , m_stopped(m_shared->stopped)
 {}
 
 SpeechDecoderProcesses::~SpeechDecoderProcesses()
 {
     stopAll();
-    std::unique_lock lock(m_mutex);
-    // Killed processes are gone within milliseconds; one stuck in the kernel is left to the
-    // system rather than holding up the quit.
-    if (m_watcher.joinable())
-        m_reaped.wait_for(lock, kQuitWait, [this] {
-            return std::all_of(m_children.begin(), m_children.end(),
-                               [](const auto &entry) { return entry.second.ended; });
-        });
-    m_finishing = true;
-    lock.unlock();
+    // Killed processes are gone within milliseconds, but one stuck in the kernel may never go:
+    // the watcher waits for them on its own, and ends once it has waited for them all.
+    {
+        std::lock_guard lock(m_mutex);
+        m_shared->ownerGone = true;
+    }
     if (m_watcher.joinable()) {
-        wakeWatcher();
-        m_watcher.join();
+        m_shared->wakeWatcher();
+        m_watcher.detach();
     }
-    lock.lock();
-    // The decoders outlive this only in a test.
-    for (const auto &[id, child] : m_children) {
-        if (!child.ended)
-            qWarning().noquote() << "Speech decoder: process" << child.pid
-                                 << "did not end when it was killed, and is left to the system";
-        if (child.pidfd >= 0)
-            close(child.pidfd);
-    }
-    m_children.clear();
-    if (m_wake >= 0)
-        close(m_wake);
 }
 
 milliseconds SpeechDecoderProcesses::loadDeadline(const SpeechModelFiles &files) const
@@ -369,8 +413,9 @@ milliseconds SpeechDecoderProcesses::loadDeadline(const SpeechModelFiles &files)
     for (const QFileInfo &file : QDir(files.acousticModel).entryInfoList(QDir::Files))
         bytes += file.size();
     const double megabytes = double(bytes) / (1024 * 1024);
-    return m_deadlines.load +
-           milliseconds(qint64(megabytes * double(m_deadlines.loadPerMegabyte.count())));
+    const Deadlines &deadlines = m_shared->deadlines;
+    return deadlines.load +
+           milliseconds(qint64(megabytes * double(deadlines.loadPerMegabyte.count())));
 }
 
 std::unique_ptr<SpeechDecoder> SpeechDecoderProcesses::loadModel(const SpeechModelFiles &files,
@@ -417,7 +462,7 @@ std::unique_ptr<SpeechDecoder> SpeechDecoderProcesses::loadModel(const SpeechMod
     }
     fcntl(sockets[0], F_SETFL, O_NONBLOCK);
     fcntl(errors[0], F_SETFL, O_NONBLOCK);
-    auto decoder = std::make_unique<ProcessDecoder>(this, child, sockets[0], errors[0]);
+    auto decoder = std::make_unique<ProcessDecoder>(m_shared, child, sockets[0], errors[0]);
 
     QByteArray paths;
     for (const QString &path : {files.acousticModel, files.dictionary, files.languageModel})
@@ -432,15 +477,7 @@ std::unique_ptr<SpeechDecoder> SpeechDecoderProcesses::loadModel(const SpeechMod
 
 void SpeechDecoderProcesses::stopAll()
 {
-    std::lock_guard lock(m_mutex);
-    m_stopped = true;
-    for (auto &[id, child] : m_children) {
-        if (!child.ended && !child.killed) { // not waited for, so the number is still this child's
-            ::kill(child.pid, SIGKILL);
-            child.killed = true;
-        }
-    }
-    m_reaped.notify_all(); // a decoder that waits for its process gives up
+    m_shared->stopAll();
 }
 
 quint64 SpeechDecoderProcesses::spawn(const QList<QByteArray> &argv, int socket, int errors,
@@ -484,20 +521,20 @@ quint64 SpeechDecoderProcesses::spawn(const QList<QByteArray> &argv, int socket,
         }
     }
     if (!m_watcher.joinable())
-        m_watcher = std::thread([this] {
+        m_watcher = std::thread([shared = m_shared] {
             ThreadStart::enter();
-            watch();
+            shared->watch();
         });
     else
-        wakeWatcher();
+        m_shared->wakeWatcher();
     return id;
 }
 
-std::optional<int> SpeechDecoderProcesses::release(quint64 id)
+std::optional<int> SpeechDecoderProcesses::Shared::release(quint64 id)
 {
-    std::unique_lock lock(m_mutex);
-    const auto it = m_children.find(id);
-    if (it == m_children.end())
+    std::unique_lock lock(mutex);
+    const auto it = children.find(id);
+    if (it == children.end())
         return std::nullopt;
     Child &child = it->second;
     // Only while it has not been waited for: the number may be another process's afterwards. A
@@ -506,7 +543,7 @@ std::optional<int> SpeechDecoderProcesses::release(quint64 id)
         ::kill(child.pid, SIGKILL);
         child.killed = true;
     }
-    m_reaped.wait_for(lock, kEndWait, [&] { return child.ended || m_stopped; });
+    reaped.wait_for(lock, kEndWait, [&] { return child.ended || stopped; });
     if (!child.ended) {
         child.released = true; // the watcher forgets it once it has ended
         return std::nullopt;
@@ -514,36 +551,51 @@ std::optional<int> SpeechDecoderProcesses::release(quint64 id)
     const int status = child.status;
     if (child.pidfd >= 0)
         close(child.pidfd);
-    m_children.erase(it);
+    children.erase(it);
     return status;
 }
 
-bool SpeechDecoderProcesses::hasEnded(quint64 id)
+void SpeechDecoderProcesses::Shared::stopAll()
 {
-    std::lock_guard lock(m_mutex);
-    const auto it = m_children.find(id);
-    return it == m_children.end() || it->second.ended;
+    std::lock_guard lock(mutex);
+    if (!stopped && stop >= 0)
+        eventfd_write(stop, 1); // never read: it stays readable
+    stopped = true;
+    for (auto &[id, child] : children) {
+        if (!child.ended && !child.killed) { // not waited for, so the number is still this child's
+            ::kill(child.pid, SIGKILL);
+            child.killed = true;
+        }
+    }
+    reaped.notify_all(); // a decoder that waits for its process gives up
 }
 
-std::optional<nanoseconds> SpeechDecoderProcesses::cpuTime(quint64 id)
+bool SpeechDecoderProcesses::Shared::hasEnded(quint64 id)
 {
-    std::lock_guard lock(m_mutex); // not waited for, so the number is still this child's
-    const auto it = m_children.find(id);
+    std::lock_guard lock(mutex);
+    const auto it = children.find(id);
+    return it == children.end() || it->second.ended;
+}
+
+std::optional<nanoseconds> SpeechDecoderProcesses::Shared::cpuTime(quint64 id)
+{
+    std::lock_guard lock(mutex); // not waited for, so the number is still this child's
+    const auto it = children.find(id);
     clockid_t clock = 0;
     timespec time{};
-    if (it == m_children.end() || it->second.ended ||
+    if (it == children.end() || it->second.ended ||
         clock_getcpuclockid(it->second.pid, &clock) != 0 || clock_gettime(clock, &time) != 0)
         return std::nullopt;
     return std::chrono::seconds(time.tv_sec) + nanoseconds(time.tv_nsec);
 }
 
-void SpeechDecoderProcesses::wakeWatcher()
+void SpeechDecoderProcesses::Shared::wakeWatcher()
 {
-    if (m_wake >= 0)
-        eventfd_write(m_wake, 1);
+    if (wake >= 0)
+        eventfd_write(wake, 1);
 }
 
-void SpeechDecoderProcesses::watch()
+void SpeechDecoderProcesses::Shared::watch()
 {
     // Every process is waited for here, as it ends: one that dies while its decoder is idle
     // (killed, out of memory) would otherwise stay a zombie until the next request, and no other
@@ -551,16 +603,16 @@ void SpeechDecoderProcesses::watch()
     std::vector<pollfd> fds;
     std::vector<quint64> ids;
     while (true) {
-        fds.assign(1, pollfd{m_wake, POLLIN, 0});
+        fds.assign(1, pollfd{wake, POLLIN, 0});
         ids.assign(1, 0);
         bool again = false;
         {
-            std::lock_guard lock(m_mutex);
-            if (m_finishing)
-                return;
-            for (const auto &[id, child] : m_children) {
+            std::lock_guard lock(mutex);
+            bool waiting = false;
+            for (const auto &[id, child] : children) {
                 if (child.ended)
                     continue;
+                waiting = true;
                 if (child.pidfd < 0 || child.unreapable) {
                     again = true;
                     continue;
@@ -568,6 +620,8 @@ void SpeechDecoderProcesses::watch()
                 fds.push_back(pollfd{child.pidfd, POLLIN, 0});
                 ids.push_back(id);
             }
+            if (ownerGone && !waiting)
+                return; // no more will come
         }
         // A child without a pidfd (an old kernel), or held by a tracer, is tried once a second.
         if (poll(fds.data(), fds.size(), again ? 1000 : -1) < 0 && errno != EINTR) {
@@ -577,22 +631,22 @@ void SpeechDecoderProcesses::watch()
         }
         if (fds[0].revents) {
             eventfd_t count = 0;
-            eventfd_read(m_wake, &count);
+            eventfd_read(wake, &count);
         }
         std::vector<quint64> ready;
         for (size_t i = 1; i < fds.size(); ++i) {
             if (fds[i].revents)
                 ready.push_back(ids[i]);
         }
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(mutex);
         reapEnded(ready);
     }
 }
 
-void SpeechDecoderProcesses::reapEnded(const std::vector<quint64> &ready)
+void SpeechDecoderProcesses::Shared::reapEnded(const std::vector<quint64> &ready)
 {
-    bool reaped = false;
-    for (auto it = m_children.begin(); it != m_children.end();) {
+    bool any = false;
+    for (auto it = children.begin(); it != children.end();) {
         Child &child = it->second;
         const bool signalled = std::find(ready.begin(), ready.end(), it->first) != ready.end();
         if (child.ended || !(signalled || child.pidfd < 0 || child.unreapable)) {
@@ -610,18 +664,18 @@ void SpeechDecoderProcesses::reapEnded(const std::vector<quint64> &ready)
         }
         child.ended = true;
         child.status = got == child.pid ? status : 0;
-        reaped = true;
+        any = true;
         if (!child.killed)
             qWarning().noquote() << "Speech decoder:" << endText(child.status)
                                  << QStringLiteral("(process %1)").arg(child.pid);
         if (child.released) {
             if (child.pidfd >= 0)
                 close(child.pidfd);
-            it = m_children.erase(it);
+            it = children.erase(it);
             continue;
         }
         ++it;
     }
-    if (reaped)
-        m_reaped.notify_all();
+    if (any)
+        reaped.notify_all();
 }

@@ -4,13 +4,11 @@
 
 #include <QStringList>
 #include <chrono>
-#include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <sys/types.h>
 #include <thread>
-#include <vector>
 
 // The offline recogniser's library run in processes of its own: each model is loaded, and its
 // utterances decoded, by a decoder process (lumora-speech-decoder, which loads the recogniser
@@ -22,9 +20,12 @@
 //
 // loadModel() and the decoders it returns block their thread until the process answers (the
 // recogniser's worker uses them). A process that ends while its decoder is idle is waited for at
-// once; the decoder then says it has ended. stopAll() may come from any thread and never waits:
-// every process is waited for by one watcher thread, so a process that does not go away when it
-// is killed (stuck in the kernel on a hung mount) holds up neither stopAll() nor a decoder.
+// once; the decoder then says it has ended. stopAll() may come from any thread and never waits: a
+// request under way fails at once, whether or not its process has gone. Every process is waited
+// for by one watcher thread, so a process that does not go away when it is killed (stuck in the
+// kernel on a hung mount) holds up neither stopAll(), nor a decoder, nor the destructor: the
+// watcher and the decoders share with this object what they use, and the watcher goes on after
+// it is gone until it has waited for every process it started.
 class SpeechDecoderProcesses final : public RecognizerModule
 {
 public:
@@ -65,8 +66,8 @@ public:
     std::unique_ptr<SpeechDecoder> loadModel(const SpeechModelFiles &files,
                                              QString *error) override;
 
-    // Ends every decoder process at once, so that a load or a decoding under way fails at once,
-    // and starts no more.
+    // Ends every decoder process at once and starts no more: a load or a decoding under way fails
+    // at once, as stopped, even when its process does not go away.
     void stopAll();
 
 private:
@@ -81,31 +82,18 @@ private:
         bool released = false;   // its decoder is gone: forgotten once it has ended
         bool unreapable = false; // ended, but its tracer holds it: tried again later
     };
+    struct Shared; // what the watcher and the decoders use, which they may outlive this with
     // Starts `argv` with `socket` as its protocol socket and `errors` as its standard output and
     // error; the child's number (never reused, unlike its process id), 0 when it could not start.
     quint64 spawn(const QList<QByteArray> &argv, int socket, int errors, QString *error);
-    // Ends child `id` and gives it up; its wait status once the watcher has waited for it, for a
-    // short while and not after stopAll() (a process that takes longer is waited for later).
-    std::optional<int> release(quint64 id);
-    // Whether child `id` ended (and was waited for).
-    bool hasEnded(quint64 id);
-    // The CPU time child `id` has used; nothing once it has ended.
-    std::optional<std::chrono::nanoseconds> cpuTime(quint64 id);
-    // Waits for each child as it ends (its pidfd becomes readable).
-    void watch();
-    // Waits for the children that have ended (under m_mutex).
-    void reapEnded(const std::vector<quint64> &ready);
-    void wakeWatcher();
 
     QStringList m_dirs;
     QString m_program;
-    Deadlines m_deadlines;
-    std::mutex m_mutex; // never held across a wait
-    std::condition_variable m_reaped;
-    std::map<quint64, Child> m_children; // under m_mutex: started and not yet released and reaped
-    quint64 m_lastChild = 0;             // under m_mutex
-    bool m_stopped = false;              // under m_mutex
-    bool m_finishing = false;            // under m_mutex: the watcher returns
-    int m_wake = -1;                     // eventfd: a child was added, or finishing
-    std::thread m_watcher;
+    std::shared_ptr<Shared> m_shared;
+    // Parts of it, under their own names.
+    std::mutex &m_mutex;                  // never held across a wait
+    std::map<quint64, Child> &m_children; // under m_mutex: started and not yet released and reaped
+    quint64 &m_lastChild;                 // under m_mutex
+    bool &m_stopped;                      // under m_mutex
+    std::thread m_watcher;                // left to run on its own when this goes
 };

@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +37,9 @@
 namespace {
 
 const int kFinalTimeoutMs = 120000; // a model load under the sanitizers takes many seconds
+// What follows at once, on a loaded machine. (A QTRY that fails waits three times its bound, and a
+// test function may take five minutes.)
+const int kAtOnceTimeoutMs = 30000;
 
 // Every report of the tasks of one recogniser, in order, checked to arrive on the main thread
 // and never from inside a call into the recogniser.
@@ -180,28 +186,36 @@ bool writeTinyModel(const QString &folder)
     return true;
 }
 
+// Lets any process trace this one (it says so with the file "traceable" in its folder); once
+// traced it does nothing at all.
+[[noreturn]] void waitToBeTraced()
+{
+    prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
+    if (!writeFile(QStringLiteral("traceable"), QByteArray()))
+        _exit(1);
+    // Looking is work: until it is traced it never looks stuck.
+    while (readAll(QStringLiteral("/proc/self/status")).contains("TracerPid:\t0\n"))
+        usleep(10000);
+    while (true)
+        pause();
+}
+
 // This test run as a decoder process (its main() comes here for "--decoder MODE"): it answers
 // every request, with the hypothesis "go forward", except as `mode` says:
-//   refuse-final    it refuses the hypothesis after the end of the utterance;
-//   exit-final      it ends when asked for it;
-//   refuse-partial  it refuses every hypothesis;
-//   silent          it never answers, and lets any process trace it (it says so with the
-//                   file "traceable" in its folder); once traced it does nothing at all.
+//   refuse-final        it refuses the hypothesis after the end of the utterance;
+//   exit-final          it ends when asked for it;
+//   refuse-partial      it refuses every hypothesis;
+//   silent              it never answers, and waits to be traced (waitToBeTraced());
+//   silent-once-loaded  it says the model is loaded, then does the same at the next request.
 int runDecoderStandIn(const QByteArray &mode)
 {
     namespace Protocol = SpeechDecoderProtocol;
-    if (mode == "silent") {
-        prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
-        if (!writeFile(QStringLiteral("traceable"), QByteArray()))
-            return 1;
-        // Looking is work: until it is traced it never looks stuck.
-        while (readAll(QStringLiteral("/proc/self/status")).contains("TracerPid:\t0\n"))
-            usleep(10000);
-        while (true)
-            pause();
-    }
+    if (mode == "silent")
+        waitToBeTraced();
     bool ended = false;
     return Protocol::serve(Protocol::kSocketFd, [&](char kind, const QByteArray &) {
+        if (mode == "silent-once-loaded" && kind != Protocol::Load)
+            waitToBeTraced();
         if (kind == Protocol::Start || kind == Protocol::End)
             ended = kind == Protocol::End;
         if (kind != Protocol::Hypothesis)
@@ -286,19 +300,24 @@ private:
 
 // A process that traces `pid` and never waits for it. Once `pid` ends, only the tracer may wait
 // for it, so its parent's wait blocks: a process that does not go away when it is killed, as
-// one stuck in the kernel on a hung mount. It ends with the test.
+// one stuck in the kernel on a hung mount. Holding it at its exit, the tracer keeps it from
+// ending at all: killed, it stops before it lets go of its files (its socket stays open) and
+// uses no more CPU time. It ends with the test.
 class Tracer
 {
 public:
-    explicit Tracer(pid_t pid)
+    enum Hold { AfterExit, AtExit };
+    explicit Tracer(pid_t pid, Hold hold = AfterExit)
     {
+        const long options = hold == AtExit ? PTRACE_O_TRACEEXIT : 0;
         int result[2];
         if (pipe2(result, O_CLOEXEC) != 0)
             return;
         m_pid = fork();
         if (m_pid == 0) { // only system calls from here
             prctl(PR_SET_PDEATHSIG, SIGKILL);
-            const char traced = ptrace(PTRACE_SEIZE, pid, nullptr, nullptr) == 0 ? 1 : 0;
+            const char traced =
+                ptrace(PTRACE_SEIZE, pid, nullptr, reinterpret_cast<void *>(options)) == 0 ? 1 : 0;
             if (write(result[1], &traced, 1) == 1 && traced)
                 while (true)
                     pause();
@@ -366,6 +385,30 @@ private:
     std::thread m_thread;
 };
 
+// Dictionaries for the small turtle model (SpeechTestData::linkTurtleModel()) whose words are
+// well-formed, and none of them in its language model. (The library adds every word of the
+// dictionary to what its search takes for the language model's words.)
+QList<std::pair<const char *, QByteArray>> dictionariesWithoutWordsOfTheModel()
+{
+    // Bytes of no text, and no line breaks, around one well-formed line.
+    QRandomGenerator random(20240607);
+    QByteArray noise(64 * 1024, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    for (char &byte : noise) {
+        if (byte == '\n' || byte == '\0')
+            byte = ' ';
+    }
+    return {
+        {"words the language model lacks", "piano P IY AE N OW\nviolin V AY AH L IH N\n"},
+        {"binary file with one well-formed line",
+         noise.left(noise.size() / 2) + "\npiano P IY AE N OW\n" + noise.mid(noise.size() / 2)},
+    };
+}
+
+// What the recogniser says of a dictionary that gives it no word to recognise, after its path.
+const QString kNoWords = QStringLiteral(": none of the language model's words has a pronunciation "
+                                        "there in phones of the acoustic model");
+
 // Whether `text` holds a control character (the terminal's escape sequences start with one).
 bool hasControls(const QString &text)
 {
@@ -387,6 +430,8 @@ private Q_SLOTS:
     void missingModelFailsLater();
     void brokenModelFailsWithAnError_data();
     void brokenModelFailsWithAnError();
+    void recognizeToolFailsOnADictionaryWithoutWords_data();
+    void recognizeToolFailsOnADictionaryWithoutWords();
     void modelFileThatNeverEnds_data();
     void modelFileThatNeverEnds();
     void decoderThatNeverAnswersIsEnded_data();
@@ -398,6 +443,8 @@ private Q_SLOTS:
     void libraryMessagesOfALoadAreBounded();
     void quittingDoesNotWaitForADecoder_data();
     void quittingDoesNotWaitForADecoder();
+    void stopFailsARequestOfADecoderThatCannotEnd_data();
+    void stopFailsARequestOfADecoderThatCannotEnd();
     void cancelWhileDecodingReportsNothingMore();
     void taskStartedWhileTheModelLoads();
     void availabilityFollowsTheModelFolders();
@@ -583,9 +630,7 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
         << "feat.params: -svspec 0-2000000000";
     // The library loads a model whose dictionary gives it no word to recognise (it drops each
     // line it cannot use, with a complaint), and would hear nothing in any utterance.
-    const QString noWords =
-        QStringLiteral("dictionary.dict: none of the language model's words has a "
-                       "pronunciation there in phones of the acoustic model");
+    const QString noWords = QStringLiteral("dictionary.dict") + kNoWords;
     QTest::newRow("empty dictionary") << "dictionary.dict" << QByteArray() << noWords;
     QTest::newRow("binary dictionary") << "dictionary.dict"
                                        << QByteArray::fromHex("7f454c46020101000000000000000000"
@@ -594,6 +639,8 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
                                        << noWords;
     QTest::newRow("phones the acoustic model lacks")
         << "dictionary.dict" << QByteArray("go G OW1\nforward F AO R W ER D X\n") << noWords;
+    for (const auto &[name, dictionary] : dictionariesWithoutWordsOfTheModel())
+        QTest::newRow(name) << "dictionary.dict" << dictionary << noWords;
     QTest::newRow("a billion words declared")
         << "language-model.lm.bin"
         << QByteArray("\\data\\\nngram 1=999999999\n\n\\1-grams:\n-1.0 <s> 0\n-1.0 </s> 0\n"
@@ -656,6 +703,42 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError()
     QVERIFY(lines.contains(QStringLiteral("Speech recognition failed: ")));
     for (const QString &line : log.messages())
         QVERIFY2(!hasControls(line), qPrintable(line));
+}
+
+void tst_OfflineSpeechRecognizer::recognizeToolFailsOnADictionaryWithoutWords_data()
+{
+    QTest::addColumn<QByteArray>("dictionary");
+    for (const auto &[name, dictionary] : dictionariesWithoutWordsOfTheModel())
+        QTest::newRow(name) << dictionary;
+}
+
+void tst_OfflineSpeechRecognizer::recognizeToolFailsOnADictionaryWithoutWords()
+{
+    // The user's check of a model: it fails and says why, rather than giving an empty text.
+    QFETCH(QByteArray, dictionary);
+    QTemporaryDir data; // the tool's data folder
+    const QString folder = data.filePath(QStringLiteral("Lumora/speech-models/fr"));
+    QVERIFY(SpeechTestData::linkTurtleModel(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("dictionary.dict"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(writeFile(path, dictionary));
+
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    tool.setProcessEnvironment(environment);
+    tool.start(
+        QStringLiteral(LUMORA_MODULE_DIR "/lumora-recognize"),
+        {SpeechTestData::kTestData + QStringLiteral("/goforward.raw"), QStringLiteral("fr-FR")});
+    QVERIFY2(tool.waitForFinished(kFinalTimeoutMs), qPrintable(tool.errorString()));
+    const QString out = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(tool.readAllStandardError());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(tool.exitCode() == 1 && !out.contains(QLatin1String("final:")),
+             qPrintable(out + errors));
+    QVERIFY2(errors.contains(QStringLiteral("Recognition failed: ")) &&
+                 errors.contains(path + kNoWords),
+             qPrintable(errors));
 }
 
 void tst_OfflineSpeechRecognizer::modelFileThatNeverEnds_data()
@@ -965,20 +1048,24 @@ void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForADecoder_data()
 {
     QTest::addColumn<QByteArray>("hang"); // what the stand-in does: a load that never ends
     QTest::addColumn<bool>("traced");
+    QTest::addColumn<bool>("heldAtExit"); // by its tracer: killed, it does not end
     QTest::addColumn<bool>("endedFirst"); // the quit comes once it was ended for doing nothing
 
-    QTest::newRow("asleep") << QByteArray("exec sleep 600") << false << false;
-    QTest::newRow("stopped") << QByteArray("kill -STOP $$") << false << false;
+    const QByteArray silent = "exec " + decoderStandIn("silent");
+    QTest::newRow("asleep") << QByteArray("exec sleep 600") << false << false << false;
+    QTest::newRow("stopped") << QByteArray("kill -STOP $$") << false << false << false;
     // Killed, it does not go away.
-    QTest::newRow("cannot be waited for") << "exec " + decoderStandIn("silent") << true << false;
-    QTest::newRow("cannot be waited for once ended")
-        << "exec " + decoderStandIn("silent") << true << true;
+    QTest::newRow("cannot be waited for") << silent << true << false << false;
+    QTest::newRow("cannot be waited for once ended") << silent << true << false << true;
+    // Killed, it does not even end: its socket stays open, and the load gets no answer.
+    QTest::newRow("cannot be ended") << silent << true << true << false;
 }
 
 void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForADecoder()
 {
     QFETCH(QByteArray, hang);
     QFETCH(bool, traced);
+    QFETCH(bool, heldAtExit);
     QFETCH(bool, endedFirst);
     QTemporaryDir dir;
     const QDir folder(dir.path());
@@ -990,6 +1077,9 @@ void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForADecoder()
         options.decoderDeadlines.stalled = std::chrono::seconds(1);
         options.decoderDeadlines.load = std::chrono::seconds(3);
         options.decoderDeadlines.loadPerMegabyte = std::chrono::milliseconds(0);
+    } else {
+        // No deadline ends the load before the quit has had every chance to wait for it.
+        options.decoderDeadlines.stalled = std::chrono::hours(1);
     }
     auto recognizer = std::make_unique<OfflineSpeechRecognizer>(options);
     Reports reports;
@@ -1002,7 +1092,7 @@ void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForADecoder()
     std::unique_ptr<Tracer> tracer;
     if (traced) {
         QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("traceable"))));
-        tracer = std::make_unique<Tracer>(pid);
+        tracer = std::make_unique<Tracer>(pid, heldAtExit ? Tracer::AtExit : Tracer::AfterExit);
         if (!tracer->traces())
             QSKIP("this system lets no process trace another (ptrace)");
     }
@@ -1019,13 +1109,78 @@ void tst_OfflineSpeechRecognizer::quittingDoesNotWaitForADecoder()
     QVERIFY2(!watchdog.stop(), "the quit waited for the decoder process");
     if (!endedFirst)
         QVERIFY(reports.all.isEmpty());
-    if (!traced) {
-        QVERIFY(reaped(pid)); // ended and waited for
-        return;
+    if (traced) {
+        QVERIFY(!reaped(pid)); // the quit went on without it
+        tracer->end();
     }
-    QVERIFY(!reaped(pid)); // left to the system
+    // Once it goes, it is waited for all the same: no zombie is left behind.
+    QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), kAtOnceTimeoutMs);
+}
+
+void tst_OfflineSpeechRecognizer::stopFailsARequestOfADecoderThatCannotEnd_data()
+{
+    QTest::addColumn<QByteArray>("mode"); // of the stand-in
+    QTest::addColumn<bool>("loaded");     // the request is the load; else, starting an utterance
+
+    QTest::newRow("loading") << QByteArray("silent") << false;
+    QTest::newRow("decoding") << QByteArray("silent-once-loaded") << true;
+}
+
+void tst_OfflineSpeechRecognizer::stopFailsARequestOfADecoderThatCannotEnd()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, loaded);
+    QTemporaryDir dir;
+    const QDir folder(dir.path());
+    const QString model = folder.filePath(QStringLiteral("ja"));
+    QVERIFY(writeTinyModel(model));
+    const SpeechModelFiles files{model + QStringLiteral("/acoustic-model"),
+                                 model + QStringLiteral("/dictionary.dict"),
+                                 model + QStringLiteral("/language-model.lm.bin")};
+    const QString program = standInDecoder(folder, QByteArray(), decoderStandIn(mode));
+    QVERIFY(!program.isEmpty());
+    SpeechDecoderProcesses::Deadlines deadlines;
+    deadlines.stalled = std::chrono::hours(1); // no deadline ends the request meanwhile
+    SpeechDecoderProcesses processes({QStringLiteral(LUMORA_MODULE_DIR)}, program, deadlines);
+    std::unique_ptr<SpeechDecoder> decoder;
+    QString failure;
+    if (loaded) {
+        decoder = processes.loadModel(files, &failure);
+        QVERIFY2(decoder, qPrintable(failure));
+    }
+
+    std::atomic<bool> done{false};
+    bool succeeded = true;
+    std::unique_ptr<Tracer> tracer;
+    std::thread request([&] {
+        if (decoder) {
+            succeeded = decoder->startUtterance();
+            failure = decoder->failure();
+        } else {
+            succeeded = processes.loadModel(files, &failure) != nullptr;
+        }
+        done = true;
+    });
+    // However the test ends, the request does too: its process can end once the tracer goes.
+    const auto joined = qScopeGuard([&] {
+        processes.stopAll();
+        if (tracer)
+            tracer->end();
+        request.join();
+    });
+    QTRY_VERIFY(QFile::exists(folder.filePath(QStringLiteral("traceable"))));
+    const pid_t pid = startedDecoders(folder).value(0);
+    tracer = std::make_unique<Tracer>(pid, Tracer::AtExit);
+    if (!tracer->traces())
+        QSKIP("this system lets no process trace another (ptrace)");
+
+    processes.stopAll();
+    QTRY_VERIFY_WITH_TIMEOUT(done, kAtOnceTimeoutMs);
+    QVERIFY(!succeeded);
+    QVERIFY2(failure.contains(QLatin1String("the recogniser is stopping")), qPrintable(failure));
+    QVERIFY(!reaped(pid)); // it failed while its process was still there
     tracer->end();
-    QCOMPARE(waitpid(pid, nullptr, 0), pid);
+    QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), kAtOnceTimeoutMs); // and that was waited for once it went
 }
 
 void tst_OfflineSpeechRecognizer::cancelWhileDecodingReportsNothingMore()
