@@ -6,10 +6,12 @@
 // Each run starts the program with an empty settings folder of its own; lumora's server addresses
 // point at a local HTTP peer of this process. The time is taken from the start of the process to
 // the mapping of its first main-window-sized top-level window (an alert that pops up first does
-// not count); the resident memory is read 5 s after the start.
+// not count; under a window manager, the frame that holds it); the resident memory is read 5 s
+// after the start.
 //
 // lumora writes the time stamps of its launch steps (LUMORA_STARTUP_TRACE, app/StartupTrace.h):
-// the bench prints each step's median time since the start and its median length, and the
+// the bench prints each step's median time since the start and its median length (the bare window
+// marks its own steps too), the libraries each program has loaded before its main runs, and the
 // mappings that hold lumora's memory at 5 s beside the bare window's.
 #include "support/HttpTestPeer.h"
 
@@ -75,11 +77,24 @@ long windowPid(Display *dpy, Window w)
 }
 
 // A window of `pid` the size of a main window (alerts and prompts that may come first are not).
-bool isMainWindow(Display *dpy, Window w, long pid)
+// Under a window manager the window mapped on the root is the manager's frame: the program's window
+// is found among its descendants.
+bool isMainWindow(Display *dpy, Window w, long pid, int depth = 0)
 {
     XWindowAttributes attrs;
-    return windowPid(dpy, w) == pid && XGetWindowAttributes(dpy, w, &attrs) && attrs.width >= 400 &&
-           attrs.height >= 300;
+    if (windowPid(dpy, w) == pid)
+        return XGetWindowAttributes(dpy, w, &attrs) && attrs.width >= 400 && attrs.height >= 300;
+    Window root = 0, parent = 0;
+    Window *children = nullptr;
+    unsigned count = 0;
+    if (depth >= 3 || !XQueryTree(dpy, w, &root, &parent, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = isMainWindow(dpy, children[i], pid, depth + 1);
+    if (children)
+        XFree(children);
+    return found;
 }
 
 double residentMb(qint64 pid)
@@ -257,6 +272,42 @@ void printSteps(QTextStream &out, const QString &program, const QList<Sample> &r
     }
 }
 
+// The shared libraries the loader maps before `program`'s main runs (what "main entered" waits
+// for), as the loader lists them without running the program.
+QStringList librariesBeforeMain(const QString &program)
+{
+    QProcess loader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+    loader.setProcessEnvironment(env);
+    loader.start(program, {});
+    QStringList names;
+    if (!loader.waitForFinished(10000))
+        return names;
+    for (const QByteArray &line : loader.readAllStandardOutput().split('\n')) {
+        const QString name = QString::fromLocal8Bit(line.trimmed().split(' ').value(0));
+        if (name.contains(QStringLiteral(".so")) && !name.startsWith(QStringLiteral("linux-vdso")))
+            names << name;
+    }
+    return names;
+}
+
+void printLibraries(QTextStream &out, const QString &lumora, const QString &bare)
+{
+    const QStringList mine = librariesBeforeMain(lumora);
+    const QStringList base = librariesBeforeMain(bare);
+    QStringList more;
+    for (const QString &name : mine) {
+        if (!base.contains(name))
+            more << name;
+    }
+    out << QStringLiteral(
+               "libraries loaded before main: lumora %1, bare window %2; lumora's own:\n")
+               .arg(mine.size())
+               .arg(base.size());
+    out << "  " << more.join(QLatin1Char(' ')) << "\n";
+}
+
 // The mappings that hold most of lumora's resident memory at 5 s more than the bare window's.
 void printResidentMappings(QTextStream &out, const QList<Sample> &lumora, const QList<Sample> &bare)
 {
@@ -343,6 +394,7 @@ int main(int argc, char *argv[])
 
     printSteps(out, QStringLiteral("lumora"), lumoraRuns);
     printSteps(out, QStringLiteral("bare window"), bareRuns);
+    printLibraries(out, lumora, bare);
     printResidentMappings(out, lumoraRuns, bareRuns);
 
     const double lw = median(lumoraMs), bw = median(bareMs);

@@ -1,7 +1,7 @@
 # tst_install: installs the build into a prefix of its own (cmake --install BUILD --prefix PREFIX)
 # and checks where the programs land: lumora and lumora-recognize in bin (no program of a generic
-# name there), the recogniser module, its decoder process and the Bluetooth LE module in
-# lib/lumora. Where Debian's model and recordings are installed, the installed lumora-recognize
+# name there), the recogniser module, its decoder process, the Bluetooth LE module and the log
+# writer in lib/lumora. Where Debian's model and recordings are installed, the installed lumora-recognize
 # recognises a recording with the installed module and decoder process, fails without them, and
 # fails on a model that cannot be loaded or recognises nothing, saying why.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P tst_install.cmake
@@ -13,7 +13,7 @@ if(NOT result EQUAL 0)
 endif()
 
 foreach(file bin/lumora bin/lumora-recognize lib/lumora/lumora_recognizer.so
-    lib/lumora/lumora-speech-decoder lib/lumora/lumora_ble.so)
+    lib/lumora/lumora-speech-decoder lib/lumora/lumora_ble.so lib/lumora/lumora-log)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "${file} is not installed")
   endif()

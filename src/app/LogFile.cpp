@@ -1,7 +1,9 @@
 #include "app/LogFile.h"
 
+#include "app/logwriter/LogWriterProtocol.h"
+#include "platform/ChildProcess.h"
 #include "platform/CloseOnExec.h"
-#include "platform/PrintableText.h"
+#include "platform/Descriptors.h"
 
 #include <QDebug>
 #include <QFile>
@@ -12,42 +14,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <initializer_list>
-#include <memory>
-#include <poll.h>
-#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
-#if defined(__linux__)
-#include <sys/prctl.h>
-#include <sys/syscall.h>
-#endif
 
 namespace {
 
 constexpr mode_t kFileMode = S_IRUSR | S_IWUSR;
-
-// Writes what it can; the number of bytes written.
-qint64 writeAll(int fd, const char *data, qint64 size)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, data + done, size_t(size - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
-}
 
 void closeAll(std::initializer_list<int> fds)
 {
@@ -58,320 +40,23 @@ void closeAll(std::initializer_list<int> fds)
     errno = saved;
 }
 
-// The log file and its bound.
-class Sink
-{
-public:
-    Sink(int fd, qint64 limit, qint64 size)
-        : m_fd(fd)
-        , m_full(LogFile::fullLine(limit))
-        , m_limit(limit)
-        , m_size(size)
-    {}
-
-    void write(const char *data, qint64 size)
-    {
-        if (size <= 0 || m_isFull)
-            return;
-        // Room stays for the line that says the log is full, on a line of its own.
-        const qint64 room = m_limit - m_full.size() - 1 - m_size;
-        if (size <= room) {
-            append(data, size);
-            return;
-        }
-        // The whole lines that still fit go in.
-        const size_t lastBreak =
-            std::string_view(data, size_t(std::max<qint64>(room, 0))).rfind('\n');
-        if (lastBreak != std::string_view::npos)
-            append(data, qint64(lastBreak) + 1);
-        m_isFull = true;
-        const QByteArray last = m_lineEnded ? m_full : '\n' + m_full;
-        m_size += writeAll(m_fd, last.constData(), last.size());
-    }
-
-private:
-    void append(const char *data, qint64 size)
-    {
-        const qint64 written = writeAll(m_fd, data, size);
-        m_size += written;
-        if (written > 0)
-            m_lineEnded = data[written - 1] == '\n';
-    }
-
-    const int m_fd;
-    const QByteArray m_full;
-    const qint64 m_limit;
-    qint64 m_size;
-    bool m_isFull = false;
-    bool m_lineEnded = true;
-};
-
-// Escapes the control characters of what goes into the log, line by line (line breaks stay). A
-// character cut in two by the pipe waits for its end.
-class Escaper
-{
-public:
-    QByteArray feed(const char *data, qint64 size)
-    {
-        QByteArray bytes = m_carry + QByteArray(data, size);
-        const qsizetype cut = incompleteTail(bytes);
-        m_carry = bytes.right(cut);
-        bytes.chop(cut);
-        return escaped(bytes);
-    }
-    QByteArray finish()
-    {
-        const QByteArray rest = std::exchange(m_carry, {});
-        return escaped(rest);
-    }
-
-private:
-    // The bytes of a UTF-8 sequence at the end that still lacks some of its bytes.
-    static qsizetype incompleteTail(const QByteArray &bytes)
-    {
-        for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
-            const auto byte = uchar(bytes[bytes.size() - back]);
-            if ((byte & 0xC0) == 0x80)
-                continue; // a continuation byte: look further back
-            const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-            return length > back ? back : 0;
-        }
-        return 0;
-    }
-
-    static bool needsEscaping(const QByteArray &bytes)
-    {
-        for (qsizetype i = 0; i < bytes.size(); ++i) {
-            const auto byte = uchar(bytes[i]);
-            if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F)
-                return true;
-            // C1 controls, U+0080 to U+009F.
-            if (byte == 0xC2 && i + 1 < bytes.size() && uchar(bytes[i + 1]) >= 0x80 &&
-                uchar(bytes[i + 1]) <= 0x9F)
-                return true;
-        }
-        return false;
-    }
-
-    static QByteArray escaped(const QByteArray &bytes)
-    {
-        if (!needsEscaping(bytes))
-            return bytes;
-        QByteArrayList lines = bytes.split('\n');
-        for (QByteArray &line : lines)
-            line = printableText(QString::fromUtf8(line)).toUtf8();
-        return lines.join('\n');
-    }
-
-    QByteArray m_carry;
-};
-
-// What the app tells the writer, once: 'F' and the file's bound, with the file's descriptor, or
-// 'N' when there is no log file.
-constexpr qsizetype kDecisionSize = 1 + sizeof(qint64);
-
-// The log writer's process: reads the pipe until every writer is gone.
-class Writer
-{
-public:
-    Writer(int data, int control, qint64 earlyLimit)
-        : m_data(data)
-        , m_control(control)
-        , m_earlyLimit(earlyLimit)
-    {}
-
-    [[noreturn]] void run()
-    {
-        for (;;) {
-            pollfd fds[2] = {{m_data, POLLIN, 0}, {m_control, POLLIN, 0}};
-            if (::poll(fds, m_control >= 0 ? 2 : 1, -1) < 0) {
-                if (errno == EINTR)
-                    continue;
-                break;
-            }
-            if (m_control >= 0 && fds[1].revents != 0)
-                readDecision();
-            if (fds[0].revents == 0)
-                continue;
-            const ssize_t n = ::read(m_data, m_buffer, sizeof m_buffer);
-            if (n > 0)
-                take(m_buffer, n);
-            else if (n == 0 || errno != EINTR)
-                break;
-        }
-        // Every writer is gone.
-        if (m_mode == Mode::Waiting)
-            forwardFromNowOn();
-        if (m_sink) {
-            const QByteArray rest = m_escaper.finish();
-            m_sink->write(rest.constData(), rest.size());
-        }
-        ::_exit(0);
-    }
-
-private:
-    enum class Mode { Waiting, File, Forward };
-
-    void take(const char *data, qint64 size)
-    {
-        switch (m_mode) {
-        case Mode::Waiting:
-            // Kept up to the bound: beyond it the log would be full anyway.
-            m_early.append(data, std::min<qint64>(size, m_earlyLimit - m_early.size()));
-            break;
-        case Mode::File: {
-            const QByteArray text = m_escaper.feed(data, size);
-            m_sink->write(text.constData(), text.size());
-            break;
-        }
-        case Mode::Forward:
-            writeAll(STDERR_FILENO, data, size);
-            break;
-        }
-    }
-
-    void readDecision()
-    {
-        char bytes[kDecisionSize];
-        alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int))] = {};
-        iovec io = {bytes, sizeof bytes};
-        msghdr message = {};
-        message.msg_iov = &io;
-        message.msg_iovlen = 1;
-        message.msg_control = space;
-        message.msg_controllen = sizeof space;
-        ssize_t n = -1;
-        do {
-            n = ::recvmsg(m_control, &message, 0);
-        } while (n < 0 && errno == EINTR);
-        int fd = -1;
-        for (cmsghdr *c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
-            if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS)
-                std::memcpy(&fd, CMSG_DATA(c), sizeof fd);
-        }
-        // The rest of a message the socket handed over in parts.
-        for (ssize_t more = 0; n > 0 && n < kDecisionSize; n += more) {
-            more = ::recv(m_control, bytes + n, size_t(kDecisionSize - n), 0);
-            if (more < 0 && errno == EINTR)
-                more = 0;
-            else if (more <= 0)
-                n = -1;
-        }
-        closeAll({m_control});
-        m_control = -1;
-        if (n == kDecisionSize && bytes[0] == 'F' && fd >= 0) {
-            qint64 limit = 0;
-            std::memcpy(&limit, bytes + 1, sizeof limit);
-            writeToFile(fd, limit);
-            return;
-        }
-        closeAll({fd});
-        // No log file, or the app went before it had one.
-        if (m_mode == Mode::Waiting)
-            forwardFromNowOn();
-    }
-
-    void writeToFile(int fd, qint64 limit)
-    {
-        struct stat st = {};
-        ::fstat(fd, &st);
-        m_sink = std::make_unique<Sink>(fd, limit, qint64(st.st_size));
-        m_mode = Mode::File;
-        const QByteArray early = std::exchange(m_early, {});
-        take(early.constData(), early.size());
-    }
-
-    void forwardFromNowOn()
-    {
-        m_mode = Mode::Forward;
-        const QByteArray early = std::exchange(m_early, {});
-        take(early.constData(), early.size());
-    }
-
-    const int m_data;
-    int m_control;
-    const qint64 m_earlyLimit;
-    Mode m_mode = Mode::Waiting;
-    QByteArray m_early;
-    std::unique_ptr<Sink> m_sink;
-    Escaper m_escaper;
-    char m_buffer[64 * 1024];
-};
-
-// Closes every descriptor but those in `keep` (sorted).
-void closeAllBut(std::initializer_list<int> keep)
-{
-    int from = 0;
-    for (int fd : keep) {
-        for (int i = from; i < fd; ++i)
-            ::close(i);
-        from = fd + 1;
-    }
-#if defined(__linux__) && defined(SYS_close_range)
-    if (::syscall(SYS_close_range, unsigned(from), ~0U, 0) == 0)
-        return;
-#endif
-    const int last = int(std::min<long>(::sysconf(_SC_OPEN_MAX), 65536));
-    for (int fd = from; fd < last; ++fd)
-        ::close(fd);
-}
-
-// In the writer's process, which does nothing else.
-[[noreturn]] void becomeWriter(int data, int control, qint64 earlyLimit)
-{
-#if defined(__linux__)
-    ::prctl(PR_SET_NAME, "lumora-log", 0, 0, 0);
-#endif
-    // The writer outlives the app's quit and crash: a Ctrl+C in the terminal, a hang-up or a
-    // logout reach every process of the group, and the writer ends only when its pipe does.
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE})
-        ::sigaction(signal, &ignore, nullptr);
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    // Standard error stays: it is where the log goes when there is no file. The writer holds
-    // nothing else of the app's (its standard output, a terminal, the quit signals' sockets).
-    // Nor does it keep the folder it was started in from being unmounted.
-    [[maybe_unused]] const int moved = ::chdir("/");
-    const int null = ::open("/dev/null", O_RDWR);
-    if (null >= 0) {
-        ::dup2(null, STDIN_FILENO);
-        ::dup2(null, STDOUT_FILENO);
-    }
-    const int movedData = ::fcntl(data, F_DUPFD, 3);
-    const int movedControl = ::fcntl(control, F_DUPFD, 3);
-    ::dup2(movedData, 3);
-    ::dup2(movedControl, 4);
-    closeAllBut({STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO, 3, 4});
-    static Writer writer(3, 4, earlyLimit);
-    writer.run();
-}
-
 // The app's side of the writer.
 int g_control = -1;     // to the writer, until the log file is handed over
 int g_originalOut = -1; // standard output and error as the app was started with them
 int g_originalErr = -1;
-bool g_writerStarted = false;
-
-void restoreOriginalStreams()
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (g_originalOut >= 0)
-        ::dup2(g_originalOut, STDOUT_FILENO);
-    if (g_originalErr >= 0)
-        ::dup2(g_originalErr, STDERR_FILENO);
-}
+pid_t g_writer = -1;
+bool g_writerTried = false;
+// Why the writer could not be started (an errno value), 0 when it was not tried or runs.
+int g_writerError = 0;
+QByteArray g_writerProgram;
 
 // Tells the writer its decision; the writer is done with the app's side afterwards.
 bool sendDecision(char kind, qint64 limit, int fd)
 {
-    char bytes[kDecisionSize];
+    char bytes[LogWriterProtocol::kMessageSize];
     bytes[0] = kind;
-    std::memcpy(bytes + 1, &limit, sizeof limit);
+    const std::int64_t bound = limit;
+    std::memcpy(bytes + 1, &bound, sizeof bound);
     iovec io = {bytes, sizeof bytes};
     msghdr message = {};
     message.msg_iov = &io;
@@ -395,8 +80,8 @@ bool sendDecision(char kind, qint64 limit, int fd)
     do {
         n = ::sendmsg(g_control, &message, flags);
     } while (n < 0 && errno == EINTR);
-    for (ssize_t more = 0; n > 0 && n < kDecisionSize; n += more) {
-        more = ::send(g_control, bytes + n, size_t(kDecisionSize - n), flags);
+    for (ssize_t more = 0; n > 0 && size_t(n) < sizeof bytes; n += more) {
+        more = ::send(g_control, bytes + n, sizeof bytes - size_t(n), flags);
         if (more < 0 && errno == EINTR)
             more = 0;
         else if (more <= 0)
@@ -404,7 +89,40 @@ bool sendDecision(char kind, qint64 limit, int fd)
     }
     closeAll({g_control, g_originalOut, g_originalErr});
     g_control = g_originalOut = g_originalErr = -1;
-    return n == kDecisionSize;
+    if (n == ssize_t(sizeof bytes))
+        return true;
+    // The writer is gone: reaped here, as nothing else waits for it.
+    int status = 0;
+    if (g_writer > 0 && ::waitpid(g_writer, &status, WNOHANG) == g_writer)
+        g_writer = -1;
+    return false;
+}
+
+// Without the writer program: standard output and error go into the log file themselves, as they
+// did before the app had a writer; the log then lacks the escaping, the bound holds only for what
+// the file held already, and what the app wrote before is not in it. Better than no log at all.
+bool writeStraightIntoFile(int fd, qint64 limit)
+{
+    const QByteArray reason = QByteArray(std::strerror(g_writerError));
+    const QByteArray line = "The log writer " + g_writerProgram + " could not be started (" +
+                            reason +
+                            "): standard output and error go straight into the log file, "
+                            "without its bound and escaping\n";
+    std::fflush(stdout);
+    std::fflush(stderr);
+    Descriptors::writeAll(STDERR_FILENO, line.constData(), size_t(line.size()));
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 ||
+        qint64(st.st_size) >= limit - qint64(LogFile::fullLine(limit).size())) {
+        closeAll({fd});
+        return false;
+    }
+    ::dup2(fd, STDOUT_FILENO);
+    ::dup2(fd, STDERR_FILENO);
+    closeAll({fd});
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    Descriptors::writeAll(STDERR_FILENO, line.constData(), size_t(line.size()));
+    return true;
 }
 
 struct Log
@@ -449,14 +167,23 @@ int LogFile::openFolder(const QString &folder)
 int LogFile::openForAppend(int folderFd, const QString &name, bool *created)
 {
     const QByteArray native = QFile::encodeName(name);
-    // Not blocking: a FIFO without a reader is refused (ENXIO) instead of waited on.
-    const int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    bool made = true;
-    int fd = ::openat(folderFd, native.constData(), flags | O_CREAT | O_EXCL, kFileMode);
-    if (fd < 0 && errno == EEXIST) {
-        made = false;
-        fd = ::openat(folderFd, native.constData(), flags);
-    }
+    // Never waiting on a FIFO or a device that stands there (refused below). Readable too where
+    // the file lets it: the log writer reads the file's last byte when it ends the log.
+    auto open = [&](int access) {
+        const int flags = access | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        bool made = true;
+        int fd = ::openat(folderFd, native.constData(), flags | O_CREAT | O_EXCL, kFileMode);
+        if (fd < 0 && errno == EEXIST) {
+            made = false;
+            fd = ::openat(folderFd, native.constData(), flags);
+        }
+        return std::pair(fd, made);
+    };
+    int fd = -1;
+    bool made = false;
+    std::tie(fd, made) = open(O_RDWR);
+    if (fd < 0 && errno == EACCES)
+        std::tie(fd, made) = open(O_WRONLY);
     if (fd < 0)
         return -1;
     struct stat st = {};
@@ -487,10 +214,7 @@ int LogFile::openForAppend(const QString &path, bool *created)
 
 QByteArray LogFile::fullLine(qint64 limit)
 {
-    return QStringLiteral(
-               "The log file is full (%1 bytes): the rest of this run's log is dropped\n")
-        .arg(limit)
-        .toUtf8();
+    return QByteArray::fromStdString(LogWriterProtocol::fullLine(limit));
 }
 
 void LogFile::prune(const QString &folder, const QString &current, const QDateTime &now)
@@ -514,40 +238,69 @@ void LogFile::prune(const QString &folder, const QString &current, const QDateTi
     ::close(dir);
 }
 
-bool LogFile::startWriter(qint64 limit)
+QByteArray LogFile::writerProgramBeside(const char *argv0)
 {
-    if (g_writerStarted || ::isatty(STDOUT_FILENO))
+    // The folder of the running executable: /proc/self/exe on Linux, else the path it was started
+    // by (a bare name was found on PATH, and says nothing of the folder).
+    QByteArray self;
+#if defined(__linux__)
+    char path[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path);
+    if (n > 0 && size_t(n) < sizeof path)
+        self = QByteArray(path, n);
+#endif
+    if (self.isEmpty() && argv0 && std::strchr(argv0, '/'))
+        self = argv0;
+    const qsizetype slash = self.lastIndexOf('/');
+    const QByteArray folder = slash >= 0 ? self.left(slash + 1) : QByteArray("./");
+    // Beside the executable (the build tree), else beside the plugin modules (installed).
+    const QByteArray beside = folder + kWriterProgram;
+    const QByteArray installed = folder + "../lib/lumora/" + kWriterProgram;
+    if (::access(beside.constData(), X_OK) != 0 && ::access(installed.constData(), X_OK) == 0)
+        return installed;
+    return beside;
+}
+
+bool LogFile::startWriter(const QByteArray &program, qint64 limit)
+{
+    if (g_writerTried || ::isatty(STDOUT_FILENO))
         return false;
+    g_writerTried = true;
+    // Whatever the app was started with: the pipe and socket made below must not land on 0-2.
+    Descriptors::openStandardDescriptors();
+    g_writerProgram = program;
     int data[2] = {-1, -1};
     int control[2] = {-1, -1};
     if (!CloseOnExec::makePipe(data) || !CloseOnExec::makeSocketPair(control)) {
+        g_writerError = errno;
         closeAll({data[0], data[1]});
         return false;
     }
-    // No signal handler runs in the writer before it has set its own dispositions.
-    sigset_t all, former;
+    const QByteArray early = QByteArray::number(limit);
+    char *const argv[] = {g_writerProgram.data(), const_cast<char *>(early.constData()), nullptr};
+    // Blocked until the writer has set its own dispositions: a Ctrl+C to the process group
+    // meanwhile cannot end it.
+    sigset_t all;
     sigfillset(&all);
-    ::sigprocmask(SIG_SETMASK, &all, &former);
-    // Forked twice: the writer is no child of the app, which then never has to reap it.
-    const pid_t middle = ::fork();
-    if (middle == 0) {
-        if (::fork() == 0)
-            becomeWriter(data[0], control[1], limit);
-        ::_exit(0);
-    }
-    int status = 0;
-    while (middle > 0 && ::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
-    }
-    ::sigprocmask(SIG_SETMASK, &former, nullptr);
+    int error = 0;
+    const pid_t writer = ChildProcess::spawn(argv[0], argv,
+                                             {{data[0], STDIN_FILENO},
+                                              {STDERR_FILENO, STDERR_FILENO},
+                                              {control[1], LogWriterProtocol::kControlFd}},
+                                             &all, &error);
     closeAll({data[0], control[1]});
-    if (middle < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (writer < 0) {
+        g_writerError = error;
         closeAll({data[1], control[0]});
         return false;
     }
-    g_writerStarted = true;
+    g_writer = writer;
     g_control = control[0];
     g_originalOut = CloseOnExec::duplicate(STDOUT_FILENO, 3);
     g_originalErr = CloseOnExec::duplicate(STDERR_FILENO, 3);
+    // Should the writer ever end before the app, a write into its pipe fails instead of ending the
+    // app. (The programs the app starts get the default back.)
+    ::signal(SIGPIPE, SIG_IGN);
     std::fflush(stdout);
     std::fflush(stderr);
     ::dup2(data[1], STDOUT_FILENO);
@@ -558,9 +311,16 @@ bool LogFile::startWriter(qint64 limit)
     return true;
 }
 
+qint64 LogFile::writerProcess()
+{
+    return g_writer;
+}
+
 bool LogFile::redirectStandardStreams(int fd, qint64 limit)
 {
     if (g_control < 0) {
+        if (fd >= 0 && g_writerError != 0)
+            return writeStraightIntoFile(fd, limit);
         closeAll({fd});
         return false;
     }
@@ -572,7 +332,7 @@ bool LogFile::redirectStandardStreams(int fd, qint64 limit)
     std::fflush(stderr);
     const int originalOut = CloseOnExec::duplicate(g_originalOut, 3);
     const int originalErr = CloseOnExec::duplicate(g_originalErr, 3);
-    const bool sent = sendDecision('F', limit, fd);
+    const bool sent = sendDecision(LogWriterProtocol::kToFile, limit, fd);
     closeAll({fd});
     if (!sent) {
         // The writer is gone: its pipe has no reader left.
@@ -589,6 +349,13 @@ void LogFile::keepStandardStreams()
 {
     if (g_control < 0)
         return;
-    restoreOriginalStreams();
-    sendDecision('N', 0, -1);
+    // Standard output is the app's own again; standard error stays on the writer, which passes
+    // it on escaped, as it does what it kept and what the app's children write.
+    std::fflush(stdout);
+    const int originalErr = CloseOnExec::duplicate(g_originalErr, 3);
+    if (g_originalOut >= 0)
+        ::dup2(g_originalOut, STDOUT_FILENO);
+    if (!sendDecision(LogWriterProtocol::kNoFile, 0, -1) && originalErr >= 0)
+        ::dup2(originalErr, STDERR_FILENO);
+    closeAll({originalErr});
 }

@@ -11,13 +11,13 @@
 // a regular file, opened without ever waiting; and what a run writes into it is bounded, so that a
 // library or a loop that floods standard error cannot fill the disk.
 //
-// Standard output and error go into a pipe from the first line of main on. A small process of its
-// own, the log writer, reads it and writes the log file: bounded, each control character but line
-// breaks and tabs escaped. Being another process, it takes in what the app writes up to a crash
-// (an abort's message, an uncaught exception's) and what the programs that inherited the app's
-// standard error write after the app has gone; it ends once every writer is gone. Until the app
-// hands it the log file, it keeps what it reads; when there is no log file it passes everything on
-// to the app's original standard error, which it holds open until it ends.
+// Standard output and error go into a pipe from the first lines of main on. A small program of the
+// app's own, the log writer (lumora-log, app/logwriter/), reads it and writes the log file:
+// bounded, with PrintableBytes' escaping. Being another process, it takes in what the app writes up
+// to a crash (an abort's message, an uncaught exception's) and what the programs that inherited the
+// app's standard error write after the app has gone; it ends once every writer is gone. Until the
+// app hands it the log file, it keeps what it reads; when there is no log file it passes everything
+// on to the app's original standard error, which it holds open until it ends.
 namespace LogFile {
 
 // Only the newest logs stay: kKeptFiles at most, the current one among them, and none last written
@@ -49,18 +49,32 @@ void prune(const QString &folder, const QString &current, const QDateTime &now);
 // The last line of a log that reached `limit` bytes.
 QByteArray fullLine(qint64 limit);
 
-// Starts the log writer and points standard output and error at its pipe; what is written before
-// the log file is known is kept, up to `limit` bytes. To be called first thing in main, before any
-// thread starts (the writer is forked). Nothing is done (false) when standard output is a terminal
-// (the streams stay as they are) or the pipe or the process cannot be made. Once per process.
-bool startWriter(qint64 limit = kFileLimit);
+// The writer program's file name, and where it is for the executable started as `argv0`: beside
+// it, else in ../lib/lumora (the installed layout).
+constexpr char kWriterProgram[] = "lumora-log";
+QByteArray writerProgramBeside(const char *argv0);
+
+// Starts the writer `program` and points standard output and error at its pipe; what is written
+// before the log file is known is kept, up to `limit` bytes. First thing in main: a descriptor
+// 0-2 that is closed is opened on /dev/null first. The main thread waits only until the program
+// runs (spawned, not forked). Nothing is done (false) when standard output is a terminal (the
+// streams stay as they are) or the pipe or the process cannot be made. Once per process. From then
+// on SIGPIPE is ignored: should the writer end early, a write into its pipe fails and the app goes
+// on.
+bool startWriter(const QByteArray &program, qint64 limit = kFileLimit);
+// The writer's process id while it is known to run, else -1.
+qint64 writerProcess();
 // Hands the log file open at `fd` (taken over) to the writer, which then writes into it what it
-// kept and everything that follows, up to `limit` bytes in the file: once it is full, fullLine()
-// is written and the rest of the run's output is dropped. False, with the original streams back,
-// when no writer runs or `fd` is not open.
+// kept and everything that follows, up to `limit` bytes in the file (counting what others write
+// into it: two launches in one second share the file): once it is full, fullLine() is written
+// and the rest of the run's output is dropped. False, with the original streams back, when the
+// writer has gone or `fd` is not open. When the writer program could not be started, standard
+// output and error are pointed at the file itself instead, with a line that says so on standard
+// error, first the original one, then the file (false when the file is full already or no writer
+// was tried).
 bool redirectStandardStreams(int fd, qint64 limit);
-// There is no log file: the original standard output and error come back, and the writer passes
-// what it kept on to standard error. Does nothing without a writer.
+// There is no log file: the original standard output comes back, and the writer passes standard
+// error on to the original one, escaped, after what it kept. Does nothing without a writer.
 void keepStandardStreams();
 
 } // namespace LogFile

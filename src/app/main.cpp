@@ -3,6 +3,7 @@
 #include "app/StartupTrace.h"
 #include "app/XVLaunchQueue.h"
 #include "foundation/DarkModeManager.h"
+#include "platform/Descriptors.h"
 #include "platform/Platform.h"
 #include "platform/linux/AutolaunchedSessionBus.h"
 #include "platform/linux/FontConfigWarmUp.h"
@@ -17,12 +18,18 @@
 
 int main(int argc, char *argv[])
 {
-    // First of all: from here on a logout, `kill` or Ctrl+C in the terminal quits the way the quit
+    // Before anything makes a descriptor: one made while 0, 1 or 2 is closed would take that
+    // number and get what is meant for a standard stream (the quit signals' socket would end up in
+    // the log, and the quit never come).
+    Descriptors::openStandardDescriptors();
+    StartupTrace::mark("main entered");
+    // From here on a logout, `kill` or Ctrl+C in the terminal quits the way the quit
     // item does (answered once the event loop runs), and a second one ends the process at once.
     std::unique_ptr<SystemQuitRequests> quitSignals = createLinuxSystemQuitRequests();
-    // Before any thread starts (the log writer is forked): whatever is written to standard output
-    // and error from here on, up to a crash, reaches the log.
-    LogFile::startWriter();
+    StartupTrace::mark("quit signals");
+    // Whatever is written to standard output and error from here on, up to a crash, reaches the
+    // log.
+    LogFile::startWriter(LogFile::writerProgramBeside(argv[0]));
     StartupTrace::mark("main");
     // Before the app sets anything for itself: the programs it opens get this environment.
     setStartupEnvironment(QProcessEnvironment::systemEnvironment());

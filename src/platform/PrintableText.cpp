@@ -1,14 +1,11 @@
 #include "platform/PrintableText.h"
 
+#include "platform/PrintableBytes.h"
+
 QString printableText(const QString &text)
 {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control && c != u'\t')
-            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
+    const QByteArray utf8 = text.toUtf8();
+    return QString::fromStdString(
+        PrintableBytes::escaped(std::string_view(utf8.constData(), size_t(utf8.size())),
+                                PrintableBytes::LineBreaks::Escape));
 }

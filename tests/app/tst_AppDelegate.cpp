@@ -781,7 +781,7 @@ int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], "--log-child") == 0) {
         // As main does, before anything else.
-        LogFile::startWriter();
+        LogFile::startWriter(LUMORA_LOG_WRITER);
         QApplication app(argc, argv);
         QStandardPaths::setTestModeEnabled(true);
         return runChild(QString::fromLocal8Bit(argv[2]),

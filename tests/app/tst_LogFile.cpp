@@ -1,13 +1,15 @@
 // The log writer on a real process: what the program writes to standard output and error up to its
 // crash or exit, and what its children write after it, is in the log file, within the bound, with
-// the control characters escaped. Each case runs this program in a child mode that starts the
-// writer first thing, as main does, and hands it the log file.
+// the control characters escaped, however the pipe's reads fall, and whoever else writes into the
+// same file. Each case runs this program in a child mode that starts the writer program first
+// thing, as main does, and hands it the log file.
 #include "app/LogFile.h"
 #include "support/DescriptorProbe.h"
 #include "support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -23,7 +25,10 @@
 #include <optional>
 #include <spawn.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -38,7 +43,7 @@ void writeRaw(const QByteArray &text)
         std::abort();
 }
 
-void flood(const char *what)
+void flood(const QByteArray &what)
 {
     for (int i = 0; i < 2000; ++i)
         writeRaw(what + QByteArray::number(i) + '\n');
@@ -65,25 +70,93 @@ void startChildThatOutlivesUs()
     ::close(ends[0]);
 }
 
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void pause()
+{
+    const timespec pause = {0, 1000000};
+    ::nanosleep(&pause, nullptr);
+}
+
+// Until the writer has read everything written into its pipe (standard error).
+void waitUntilRead()
+{
+    int unread = 0;
+    while (::ioctl(STDERR_FILENO, FIONREAD, &unread) == 0 && unread > 0)
+        pause();
+}
+
+// Writes `bytes` cut in two at each place in turn, each cut in a read of its own, each time on a
+// line of its own.
+void writeCutEverywhere(const QByteArray &bytes)
+{
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+        for (const QByteArray &part : {bytes.left(cut), bytes.mid(cut)}) {
+            if (!part.isEmpty())
+                writeRaw(part);
+            waitUntilRead();
+        }
+        writeRaw("\n");
+    }
+}
+
 // Child mode: the log file `path`, and what happens once the writer has it.
-int runWriterChild(const QString &path, const QByteArray &scenario)
+int runWriterChild(const QString &path, const QByteArray &scenario, const QByteArray &argument)
 {
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     std::optional<DescriptorProbe> probe;
     if (scenario == "descriptors")
         probe.emplace();
-    if (!LogFile::startWriter())
+    const bool started =
+        LogFile::startWriter(scenario == "missing" ? QByteArray("/nonexistent/lumora-log")
+                                                   : QByteArray(LUMORA_LOG_WRITER));
+    if (started == (scenario == "missing"))
         return 2;
     writeRaw("written before the log file was known\n");
     if (scenario == "descriptors")
         LogFile::prune(QFileInfo(path).absolutePath(), path, QDateTime::currentDateTime());
+    if (scenario == "writer gone") {
+        const pid_t writer = pid_t(LogFile::writerProcess());
+        int status = 0;
+        if (writer <= 0 || ::kill(writer, SIGKILL) != 0 || ::waitpid(writer, &status, 0) != writer)
+            return 4;
+        // Into a pipe without a reader: the write fails, the program goes on.
+        const char lost[] = "written after the writer's end\n";
+        if (::write(STDERR_FILENO, lost, sizeof lost - 1) >= 0)
+            return 6;
+    }
     // Registered before the log is handed over: it runs after anything the log sets up for the
     // exit.
     if (scenario == "exit")
         std::atexit([] { flood("exit line "); });
-    if (!LogFile::redirectStandardStreams(LogFile::openForAppend(path), kLimit))
+    if (scenario == "forward bytes") {
+        LogFile::keepStandardStreams();
+        writeCutEverywhere(QByteArray::fromHex(argument));
+        return 0;
+    }
+    const bool redirected = LogFile::redirectStandardStreams(LogFile::openForAppend(path), kLimit);
+    if (redirected == (scenario == "writer gone"))
         return 3;
-    if (scenario == "descriptors") {
+    if (QByteArrayList{"file bytes", "missing", "writer gone", "library"}.contains(scenario))
+        writeRaw("written after the log file was handed over\n");
+    if (scenario == "file bytes") {
+        writeCutEverywhere(QByteArray::fromHex(argument));
+    } else if (scenario == "shared") {
+        // Both writers have the file (each has written into it) when the test says go.
+        const QByteArray ready = "ready " + QByteArray::number(::getpid()) + '\n';
+        writeRaw(ready);
+        while (!readFile(path).contains(ready))
+            pause();
+        if (!QFile(path + ".ready." + QByteArray::number(::getpid())).open(QIODevice::WriteOnly))
+            return 5;
+        while (!QFileInfo::exists(path + ".go"))
+            pause();
+        flood("shared " + QByteArray::number(::getpid()) + " line ");
+    } else if (scenario == "descriptors") {
         qInfo("without close-on-exec: [%s]", qPrintable(probe->leaks().join(',')));
     } else if (scenario == "exception") {
         std::thread([] { throw std::runtime_error("thrown on a library's thread"); }).join();
@@ -115,18 +188,20 @@ int runWriterChild(const QString &path, const QByteArray &scenario)
     return 0;
 }
 
-QByteArray readFile(const QString &path)
+std::unique_ptr<ProgramRun> childRun(const QString &path, const QByteArray &scenario,
+                                     const QByteArray &argument = {})
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return std::make_unique<ProgramRun>(QCoreApplication::applicationFilePath(),
+                                        QStringList{"--writer-child", path,
+                                                    QString::fromLatin1(scenario),
+                                                    QString::fromLatin1(argument)});
 }
 
 // Runs the child mode until it and its writer are done; null when that is not within the deadline.
-std::unique_ptr<ProgramRun> runChild(const QString &path, const QByteArray &scenario)
+std::unique_ptr<ProgramRun> runChild(const QString &path, const QByteArray &scenario,
+                                     const QByteArray &argument = {})
 {
-    auto run = std::make_unique<ProgramRun>(
-        QCoreApplication::applicationFilePath(),
-        QStringList{"--writer-child", path, QString::fromLatin1(scenario)});
+    auto run = childRun(path, scenario, argument);
     if (!run->start() || !run->finish())
         return nullptr;
     return run;
@@ -145,8 +220,15 @@ private Q_SLOTS:
     void quitUnderAWritingThreadLosesNothing();
     void boundHoldsOnEveryPath_data();
     void boundHoldsOnEveryPath();
+    void boundHoldsForAFileTwoLaunchesShare();
     void controlCharactersAreEscaped();
+    void oneEscapingRuleWhereverTheReadsFall_data();
+    void oneEscapingRuleWhereverTheReadsFall();
     void descriptorsAreCloseOnExecFromTheStart();
+    void closedStandardDescriptors_data();
+    void closedStandardDescriptors();
+    void appGoesOnWithoutItsWriter_data();
+    void appGoesOnWithoutItsWriter();
 
 private:
     QTemporaryDir m_dir;
@@ -223,6 +305,35 @@ void tst_LogFile::boundHoldsOnEveryPath()
     QCOMPARE(log.count(kFull), 1);
 }
 
+// Two launches in the same second write one file, each with a writer of its own: the bound is the
+// file's, with one line that says it is full, even when both were handed the file before either
+// wrote.
+void tst_LogFile::boundHoldsForAFileTwoLaunchesShare()
+{
+    const QString path = m_dir.filePath("shared.log");
+    const auto first = childRun(path, "shared");
+    const auto second = childRun(path, "shared");
+    QVERIFY(first->start());
+    QVERIFY(second->start());
+    const qint64 pids[] = {first->pid(), second->pid()};
+    const QString readyFiles = QFileInfo(path).fileName() + ".ready.*";
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(m_dir.path()).entryList({readyFiles}, QDir::Files).size(), 2,
+                              60000);
+    QVERIFY(QFile(path + ".go").open(QIODevice::WriteOnly));
+    QVERIFY(first->finish());
+    QVERIFY(second->finish());
+    QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(second->exitCode(), 0);
+
+    const QByteArray log = readFile(path);
+    QVERIFY2(log.size() <= kLimit, QByteArray::number(log.size()));
+    QCOMPARE(log.count(kFull), 1);
+    QVERIFY2(log.endsWith('\n' + kFull), log.right(300).constData());
+    // Both wrote into it.
+    for (const qint64 pid : pids)
+        QVERIFY2(log.contains("ready " + QByteArray::number(pid) + '\n'), log.constData());
+}
+
 // Line breaks stay, tabs too; every other control character is written out.
 void tst_LogFile::controlCharactersAreEscaped()
 {
@@ -235,6 +346,58 @@ void tst_LogFile::controlCharactersAreEscaped()
                              "中文 stays\n"));
 }
 
+void tst_LogFile::oneEscapingRuleWhereverTheReadsFall_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("Chinese text") << QByteArray("中文 stays") << QByteArray("中文 stays");
+    QTest::newRow("colour escapes")
+        << QByteArray("\x1b[31mred\x1b[0m") << QByteArray("\\x1b[31mred\\x1b[0m");
+    QTest::newRow("carriage return, bell, DEL, tab") << QByteArray("a\rb\x07"
+                                                                   "c\x7f\td")
+                                                     << QByteArray("a\\x0db\\x07"
+                                                                   "c\\x7f\td");
+    QTest::newRow("C1 control in UTF-8, between Chinese") << QByteArray("中\xc2\x9b"
+                                                                        "31m文")
+                                                          << QByteArray("中\\x9b31m文");
+    QTest::newRow("raw 8-bit CSI") << QByteArray("\x9b"
+                                                 "31mred")
+                                   << QByteArray("\\x9b31mred");
+    QTest::newRow("cut character, then text")
+        << QByteArray("\xe4\xb8x") << QByteArray("\\xe4\\xb8x");
+    QTest::newRow("cut character at the end")
+        << QByteArray("ab\xe4\xb8") << QByteArray("ab\\xe4\\xb8");
+    QTest::newRow("overlong slash, surrogate, 0xFF")
+        << QByteArray("\xc0\xaf \xed\xa0\x80 \xff")
+        << QByteArray("\\xc0\\xaf \\xed\\xa0\\x80 \\xff");
+    QTest::newRow("four-byte character, stray continuation")
+        << QByteArray("\xf0\x9f\x98\x80\x80") << QByteArray("\xf0\x9f\x98\x80\\x80");
+}
+
+// Whatever reaches the log, into the file or passed on to standard error when there is no file,
+// is escaped by one rule, whether the pipe hands it over whole or cut anywhere.
+void tst_LogFile::oneEscapingRuleWhereverTheReadsFall()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, logged);
+    const QByteArray head = "written before the log file was known\n";
+    QByteArray expected;
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut)
+        expected += logged + '\n';
+
+    const QString path =
+        m_dir.filePath(QStringLiteral("bytes-%1.log").arg(QTest::currentDataTag()));
+    const auto toFile = runChild(path, "file bytes", bytes.toHex());
+    QVERIFY(toFile);
+    QCOMPARE(toFile->exitCode(), 0);
+    QCOMPARE(readFile(path), head + "written after the log file was handed over\n" + expected);
+
+    const auto forwarded = runChild(path + ".none", "forward bytes", bytes.toHex());
+    QVERIFY(forwarded);
+    QCOMPARE(forwarded->exitCode(), 0);
+    QCOMPARE(forwarded->err, head + expected);
+}
+
 // The writer's pipe and socket, and the folder listing of the pruning, are close-on-exec from the
 // call that makes them.
 void tst_LogFile::descriptorsAreCloseOnExecFromTheStart()
@@ -244,10 +407,78 @@ void tst_LogFile::descriptorsAreCloseOnExecFromTheStart()
     QVERIFY2(readFile(path).contains("without close-on-exec: []\n"), readFile(path).constData());
 }
 
+// A program started with standard input, output or error closed: the writer's pipe and socket take
+// none of their numbers, and what the program writes reaches the log.
+void tst_LogFile::closedStandardDescriptors_data()
+{
+    QTest::addColumn<QList<int>>("closed");
+    QTest::newRow("standard input") << QList<int>{0};
+    QTest::newRow("standard output") << QList<int>{1};
+    QTest::newRow("standard error") << QList<int>{2};
+    QTest::newRow("all three") << QList<int>{0, 1, 2};
+}
+
+void tst_LogFile::closedStandardDescriptors()
+{
+    QFETCH(QList<int>, closed);
+    const QString path =
+        m_dir.filePath(QStringLiteral("closed-%1.log").arg(QTest::currentDataTag()));
+    const auto child = childRun(path, "library");
+    child->setClosedDescriptors(closed);
+    QVERIFY(child->start());
+    QVERIFY(child->finish());
+    QVERIFY2(!child->crashed(), QByteArray::number(child->exitCode()));
+    QCOMPARE(child->exitCode(), 0);
+    // The writer may outlive the program: done once the log is full.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(path).endsWith(kFull), 60000);
+    QVERIFY(readFile(path).startsWith("written before the log file was known\n"
+                                      "written after the log file was handed over\n"
+                                      "library line 0\n"));
+}
+
+void tst_LogFile::appGoesOnWithoutItsWriter_data()
+{
+    QTest::addColumn<QByteArray>("scenario");
+    // Where the lines after the hand-over go.
+    QTest::addColumn<bool>("intoTheFile");
+    QTest::addColumn<QByteArray>("said");
+    // No writer program: standard output and error go straight into the file, and the app says so
+    // on standard error and in the log.
+    QTest::newRow("writer program missing")
+        << QByteArray("missing") << true
+        << QByteArray("The log writer /nonexistent/lumora-log could not be started (No such file "
+                      "or directory): standard output and error go straight into the log file, "
+                      "without its bound and escaping\n");
+    // The writer killed before the hand-over: the app, writing into a pipe without a reader, goes
+    // on, and logs to standard error.
+    QTest::newRow("writer gone") << QByteArray("writer gone") << false << QByteArray();
+}
+
+void tst_LogFile::appGoesOnWithoutItsWriter()
+{
+    QFETCH(QByteArray, scenario);
+    QFETCH(bool, intoTheFile);
+    QFETCH(QByteArray, said);
+    const QString path = m_dir.filePath(QString::fromLatin1(scenario) + ".log");
+    const auto child = runChild(path, scenario);
+    QVERIFY(child);
+    QVERIFY2(!child->crashed(), QByteArray::number(child->exitCode()));
+    QCOMPARE(child->exitCode(), 0);
+    const QByteArray after = "written after the log file was handed over\n";
+    const QByteArray log = readFile(path);
+    QVERIFY2(child->err.contains(said), child->err.constData());
+    if (intoTheFile) {
+        QCOMPARE(log, said + after);
+    } else {
+        QCOMPARE(log, QByteArray());
+        QVERIFY2(child->err.endsWith(after), child->err.constData());
+    }
+}
+
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && qstrcmp(argv[1], "--writer-child") == 0)
-        return runWriterChild(QString::fromLocal8Bit(argv[2]), argv[3]);
+    if (argc == 5 && qstrcmp(argv[1], "--writer-child") == 0)
+        return runWriterChild(QString::fromLocal8Bit(argv[2]), argv[3], argv[4]);
     QCoreApplication app(argc, argv);
     tst_LogFile test;
     return QTest::qExec(&test, argc, argv);

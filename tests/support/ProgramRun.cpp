@@ -37,10 +37,13 @@ bool ProgramRun::start()
         return false;
     const int outputFd = m_outputFd >= 0 ? m_outputFd : outPipe[1];
     const int errorFd = errPipe[1];
-    m_process.setChildProcessModifier([outputFd, errorFd] {
+    const QList<int> closed = m_closed;
+    m_process.setChildProcessModifier([outputFd, errorFd, closed] {
         ::dup2(outputFd, STDOUT_FILENO);
         ::dup2(errorFd, STDERR_FILENO);
         ChildProcess::prepareInChild();
+        for (int fd : closed)
+            ::close(fd);
     });
     m_process.start(m_program, m_arguments);
     const bool started = m_process.waitForStarted(30000);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // Runs a program with its standard output and error on pipes of the test, and collects them until
 // they close: once the program and every process that holds them (the app's log writer, the
 // children it started) is gone. That is the moment the app's log is complete. The program starts
@@ -21,6 +23,9 @@ public:
 
     // Before start(): the program's standard output is `fd` (a terminal), not collected.
     void setStandardOutput(int fd) { m_outputFd = fd; }
+    // Before start(): the program starts with these of its standard descriptors (0-2) closed. What
+    // it would write to a closed one is not collected.
+    void setClosedDescriptors(QList<int> fds) { m_closed = std::move(fds); }
 
     bool start();
     qint64 pid() const { return m_process.processId(); }
@@ -46,6 +51,7 @@ private:
     QStringList m_arguments;
     QProcess m_process;
     int m_outputFd = -1;
+    QList<int> m_closed;
     int m_out = -1;
     int m_err = -1;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/PrintableBytes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The loop of lumora-log: reads the app's standard output and error from `data` until every
+// process that holds the pipe's other end has gone (the app, and what it started), and writes it
+// with PrintableBytes' rule applied, into the log file once the app has handed it over on
+// `control`, or to `forward` (the app's original standard error) when there is none. Until the app
+// decides, what comes is kept, up to `earlyLimit` bytes.
+//
+// The log file may be shared: two launches in the same second write one file. Each write happens
+// under an exclusive lock on it (flock) and counts the file's real size, so the bound holds for the
+// file whoever writes it, and exactly one writer (the first that finds the room used up) ends it
+// with the line that says it is full.
+class LogWriter
+{
+public:
+    LogWriter(int data, int control, int forward, std::int64_t earlyLimit);
+    ~LogWriter();
+    LogWriter(const LogWriter &) = delete;
+    LogWriter &operator=(const LogWriter &) = delete;
+
+    // Until the pipe ends.
+    void run();
+
+private:
+    enum class Mode { Waiting, File, Forward };
+    class Sink;
+
+    void take(const char *data, std::size_t size);
+    void readDecision();
+    void startWriting(Mode mode);
+    void write(const std::string &text);
+
+    const int m_data;
+    int m_control;
+    const int m_forward;
+    const std::int64_t m_earlyLimit;
+    Mode m_mode = Mode::Waiting;
+    std::string m_early;
+    std::unique_ptr<Sink> m_sink;
+    PrintableBytes::Stream m_escaper{PrintableBytes::LineBreaks::Keep};
+    std::string m_escaped;
+};
