@@ -23,8 +23,8 @@ int main(int argc, char *argv[])
     // the log, and the quit never come).
     Descriptors::openStandardDescriptors();
     StartupTrace::mark("main entered");
-    // From here on a logout, `kill` or Ctrl+C in the terminal quits the way the quit
-    // item does (answered once the event loop runs), and a second one ends the process at once.
+    // From here on a logout, `kill` or Ctrl+C in the terminal quits the way the quit item does
+    // (answered once the event loop runs), and a second SIGTERM or SIGINT ends the process at once.
     std::unique_ptr<SystemQuitRequests> quitSignals = createLinuxSystemQuitRequests();
     StartupTrace::mark("quit signals");
     // Whatever is written to standard output and error from here on, up to a crash, reaches the
