@@ -4,6 +4,7 @@
 // only the descriptors handed to it, each at the number asked for.
 #include "platform/ChildProcess.h"
 #include "platform/CloseOnExec.h"
+#include "support/ProcessStatus.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -42,18 +43,6 @@ bool exitedCleanly(pid_t pid)
             return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Whether `signal` is set in the line `field` ("SigBlk", "SigIgn") of a /proc status (a missing
-// line counts as set, so that a check on it fails).
-bool hasSignal(const QByteArray &status, const QByteArray &field, int signal)
-{
-    for (const QByteArray &line : status.split('\n')) {
-        if (line.startsWith(field + ':'))
-            return (line.mid(field.size() + 1).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) &
-                   1;
-    }
-    return true;
 }
 
 // The app's state that a program must not inherit: signals ignored and blocked, and a descriptor
@@ -150,9 +139,9 @@ void tst_ChildProcess::startsClean()
     }
 
     for (const int signal : AppState::kIgnored)
-        QVERIFY2(!hasSignal(report, "SigIgn", signal), report.constData());
-    QVERIFY2(!hasSignal(report, "SigBlk", SIGUSR1), report.constData());
-    QCOMPARE(hasSignal(report, "SigBlk", SIGTERM), blockTerm);
+        QVERIFY2(!statusHasSignal(report, "SigIgn", signal), report.constData());
+    QVERIFY2(!statusHasSignal(report, "SigBlk", SIGUSR1), report.constData());
+    QCOMPARE(statusHasSignal(report, "SigBlk", SIGTERM), blockTerm);
     QList<QByteArray> fds;
     for (const QByteArray &line : report.split('\n'))
         if (line.startsWith("fds "))

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/workspace/Workspace.h"
+#include "support/ProcessStatus.h"
 #include "support/ScopedEnv.h"
 #include "support/TestEnvironment.h"
 #include "support/XdgTestDesktop.h"
@@ -109,18 +110,6 @@ private:
     {
     };
 };
-
-// Whether `signal` is set in the line `field` ("SigBlk", "SigIgn") of a /proc status among `lines`
-// (a missing line counts as set, so that a check on it fails).
-bool hasSignal(const QStringList &lines, const QString &field, int signal)
-{
-    for (const QString &line : lines) {
-        if (line.startsWith(field + ':'))
-            return (line.mid(field.size() + 1).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) &
-                   1;
-    }
-    return true; // not reported: nothing to go by
-}
 
 } // namespace
 
@@ -347,9 +336,10 @@ void tst_DesktopWorkspace::openedProgramsOutliveTheLauncher()
     QVERIFY2(written.contains("late error lumoralate:pane"), qPrintable(written));
 
     const QStringList started = readFile(run + "/started").split('\n');
-    QVERIFY2(!hasSignal(started, "SigBlk", SIGUSR2), qPrintable(started.join('\n')));
-    QVERIFY2(!hasSignal(started, "SigIgn", SIGUSR1), qPrintable(started.join('\n')));
-    QVERIFY2(!hasSignal(started, "SigIgn", SIGPIPE), qPrintable(started.join('\n')));
+    const QByteArray status = started.join('\n').toUtf8();
+    QVERIFY2(!statusHasSignal(status, "SigBlk", SIGUSR2), status.constData());
+    QVERIFY2(!statusHasSignal(status, "SigIgn", SIGUSR1), status.constData());
+    QVERIFY2(!statusHasSignal(status, "SigIgn", SIGPIPE), status.constData());
     const QStringList fds = started.filter(QRegularExpression("^fds ")).value(0).split(' ');
     QVERIFY2(fds.contains("0") && !fds.contains(QString::number(leaked)),
              qPrintable(started.join('\n')));
