@@ -16,6 +16,8 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -386,10 +388,6 @@ SpeechDecoderProcesses::SpeechDecoderProcesses(QStringList dirs, QString program
     : m_dirs(std::move(dirs))
     , m_program(std::move(program))
     , m_shared(std::make_shared<Shared>(deadlines))
-    , m_mutex(m_shared->mutex)
-    , m_children(m_shared->children)
-    , m_lastChild(m_shared->lastChild)
-    , m_stopped(m_shared->stopped)
 {}
 
 SpeechDecoderProcesses::~SpeechDecoderProcesses()
@@ -398,7 +396,7 @@ SpeechDecoderProcesses::~SpeechDecoderProcesses()
     // Killed processes are gone within milliseconds, but one stuck in the kernel may never go:
     // the watcher waits for them on its own, and ends once it has waited for them all.
     {
-        std::lock_guard lock(m_mutex);
+        std::lock_guard lock(m_shared->mutex);
         m_shared->ownerGone = true;
     }
     if (m_watcher.joinable()) {
@@ -484,8 +482,8 @@ quint64 SpeechDecoderProcesses::spawn(const QList<QByteArray> &argv, int socket,
                                       QString *error)
 {
     {
-        std::lock_guard lock(m_mutex);
-        if (m_stopped) {
+        std::lock_guard lock(m_shared->mutex);
+        if (m_shared->stopped) {
             *error = QStringLiteral("the recogniser is stopping");
             return 0;
         }
@@ -509,13 +507,13 @@ quint64 SpeechDecoderProcesses::spawn(const QList<QByteArray> &argv, int socket,
 
     quint64 id = 0;
     {
-        std::lock_guard lock(m_mutex);
-        id = ++m_lastChild;
-        Child &child = m_children[id];
+        std::lock_guard lock(m_shared->mutex);
+        id = ++m_shared->lastChild;
+        Child &child = m_shared->children[id];
         child.pid = pid;
         // Close-on-exec, as every pidfd is.
         child.pidfd = int(syscall(SYS_pidfd_open, pid, 0));
-        if (m_stopped) { // stopAll() came while it started
+        if (m_shared->stopped) { // stopAll() came while it started
             ::kill(pid, SIGKILL);
             child.killed = true;
         }

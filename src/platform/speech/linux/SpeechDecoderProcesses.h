@@ -4,9 +4,7 @@
 
 #include <QStringList>
 #include <chrono>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <sys/types.h>
 #include <thread>
 
@@ -90,10 +88,5 @@ private:
     QStringList m_dirs;
     QString m_program;
     std::shared_ptr<Shared> m_shared;
-    // Parts of it, under their own names.
-    std::mutex &m_mutex;                  // never held across a wait
-    std::map<quint64, Child> &m_children; // under m_mutex: started and not yet released and reaped
-    quint64 &m_lastChild;                 // under m_mutex
-    bool &m_stopped;                      // under m_mutex
-    std::thread m_watcher;                // left to run on its own when this goes
+    std::thread m_watcher; // left to run on its own when this goes
 };
