@@ -57,20 +57,35 @@ pid_t ChildProcess::spawn(const char *path, char *const argv[],
         move.from = copy;
     }
 
+    // The set-up the program must start with: where one step cannot be made, it is not started.
+    int failure = 0;
+    const auto step = [&failure](int result) {
+        if (failure == 0)
+            failure = result;
+    };
+    const auto isTarget = [&moves](int fd) {
+        return std::any_of(moves.begin(), moves.end(),
+                           [fd](const Descriptor &d) { return d.to == fd; });
+    };
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-        if (std::none_of(moves.begin(), moves.end(),
-                         [fd](const Descriptor &d) { return d.to == fd; }))
-            posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0);
+        if (!isTarget(fd))
+            step(posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", O_RDWR, 0));
     }
     for (const Descriptor &move : moves)
-        posix_spawn_file_actions_adddup2(&actions, move.from, move.to);
+        step(posix_spawn_file_actions_adddup2(&actions, move.from, move.to));
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
 #if defined(__GLIBC__)
-    posix_spawn_file_actions_addclosefrom_np(&actions, highest + 1);
+    // Every other number: those between the targets (closing one that is not open is no error),
+    // and all above them, the copies among them.
+    for (int fd = STDERR_FILENO + 1; fd < highest; ++fd) {
+        if (!isTarget(fd))
+            step(posix_spawn_file_actions_addclose(&actions, fd));
+    }
+    step(posix_spawn_file_actions_addclosefrom_np(&actions, highest + 1));
 #elif defined(POSIX_SPAWN_CLOEXEC_DEFAULT)
     flags |= POSIX_SPAWN_CLOEXEC_DEFAULT; // only the descriptors moved above stay open
 #endif
@@ -83,7 +98,8 @@ pid_t ChildProcess::spawn(const char *path, char *const argv[],
     posix_spawnattr_setflags(&attributes, flags);
 
     pid_t pid = -1;
-    const int result = posix_spawn(&pid, path, &actions, &attributes, argv, environ);
+    const int result =
+        failure != 0 ? failure : posix_spawn(&pid, path, &actions, &attributes, argv, environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     for (int fd : copies)

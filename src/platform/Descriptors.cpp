@@ -21,17 +21,15 @@ int descriptorEnd()
     return 1024 * 1024;
 }
 
-#if defined(__linux__) && defined(SYS_close_range)
-bool closeRange(int lowest, unsigned flags)
+// Marks them all in one call where the kernel can.
+bool closeOnExecRange([[maybe_unused]] int lowest)
 {
-    return syscall(SYS_close_range, unsigned(lowest), ~0U, flags) == 0;
-}
+#if defined(__linux__) && defined(SYS_close_range) && defined(CLOSE_RANGE_CLOEXEC)
+    return syscall(SYS_close_range, unsigned(lowest), ~0U, CLOSE_RANGE_CLOEXEC) == 0;
 #else
-bool closeRange(int, unsigned)
-{
     return false;
-}
 #endif
+}
 
 } // namespace
 
@@ -64,20 +62,10 @@ void Descriptors::openStandardDescriptors()
     }
 }
 
-void Descriptors::closeFrom(int lowest)
-{
-    if (closeRange(lowest, 0))
-        return;
-    for (int fd = lowest, end = descriptorEnd(); fd < end; ++fd)
-        close(fd);
-}
-
 void Descriptors::closeOnExecFrom(int lowest)
 {
-#if defined(CLOSE_RANGE_CLOEXEC)
-    if (closeRange(lowest, CLOSE_RANGE_CLOEXEC))
+    if (closeOnExecRange(lowest))
         return;
-#endif
     for (int fd = lowest, end = descriptorEnd(); fd < end; ++fd)
         fcntl(fd, F_SETFD, FD_CLOEXEC);
 }

@@ -14,8 +14,6 @@ std::size_t writeAll(int fd, const void *data, std::size_t size);
 // 1 or 2 is free takes that number and receives whatever is meant for standard output or error.
 void openStandardDescriptors();
 
-// Closes every descriptor from `lowest` on. Async-signal-safe.
-void closeFrom(int lowest);
 // Makes every descriptor from `lowest` on close-on-exec. Async-signal-safe.
 void closeOnExecFrom(int lowest);
 

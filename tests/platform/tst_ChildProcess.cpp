@@ -95,6 +95,7 @@ private Q_SLOTS:
     void startsClean_data();
     void startsClean();
     void descriptorsLandWhereAsked();
+    void noDescriptorBetweenTheTargets();
 };
 
 void tst_ChildProcess::startsClean_data()
@@ -175,6 +176,34 @@ void tst_ChildProcess::descriptorsLandWhereAsked()
     QCOMPARE(readToEnd(first[0]), QByteArray("first\n"));
     QCOMPARE(readToEnd(second[0]), QByteArray("second\n"));
     QVERIFY(exitedCleanly(pid));
+}
+
+// A descriptor of the app's that is not close-on-exec, numbered between the ones handed over but
+// not handed over itself, stays out of the program.
+void tst_ChildProcess::noDescriptorBetweenTheTargets()
+{
+    for (int fd : {70, 71, 72})
+        QVERIFY(::fcntl(fd, F_GETFD) < 0);
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    QVERIFY(null >= 0);
+    QCOMPARE(::fcntl(null, F_DUPFD, 71), 71); // not close-on-exec
+    int out[2];
+    QVERIFY(CloseOnExec::makePipe(out));
+    char *const argv[] = {const_cast<char *>("/bin/bash"), const_cast<char *>("-c"),
+                          const_cast<char *>("echo fds $(ls /proc/$$/fd)"), nullptr};
+    int error = 0;
+    const pid_t pid = ChildProcess::spawn(
+        "/bin/bash", argv, {{out[1], STDOUT_FILENO}, {null, 70}, {null, 72}}, nullptr, &error);
+    ::close(out[1]);
+    ::close(71);
+    ::close(null);
+    QVERIFY2(pid > 0, strerror(error));
+    const QByteArray report = readToEnd(out[0]);
+    QVERIFY(exitedCleanly(pid));
+    const QList<QByteArray> fds = report.trimmed().mid(4).split(' ');
+    QVERIFY2(report.startsWith("fds ") && fds.contains("70") && fds.contains("72"),
+             report.constData());
+    QVERIFY2(!fds.contains("71"), report.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_ChildProcess)
