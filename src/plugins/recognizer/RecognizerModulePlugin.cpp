@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QRegularExpression>
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdio>
@@ -68,6 +69,15 @@ bool guarded(void (*call)(void *), void *arg)
 QString lastError()
 {
     return QString::fromLocal8Bit(t_lastError).trimmed();
+}
+
+// The library tags each error with its source file ("dict.c", line 340: ...). Its dictionary
+// reader refuses a dictionary that lists a word the decoder keeps for itself (the sentence markers
+// <s> and </s>, the silence <sil>), without naming the file.
+bool fromDictionaryReader(const QString &message)
+{
+    static const QRegularExpression tag(QStringLiteral(R"([/"]dict\.c",)"));
+    return tag.match(message).hasMatch();
 }
 
 struct LoadCall
@@ -246,7 +256,13 @@ std::unique_ptr<SpeechDecoder> RecognizerModulePlugin::loadModel(const SpeechMod
                              : QStringLiteral(" (the library's last complaint: %1)").arg(reason));
         return nullptr;
     }
-    if (error)
-        *error = reason.isEmpty() ? QStringLiteral("the model could not be loaded") : reason;
+    if (error) {
+        if (reason.isEmpty())
+            *error = QStringLiteral("the model could not be loaded");
+        else if (fromDictionaryReader(reason) && !reason.contains(files.dictionary))
+            *error = QStringLiteral("%1: %2").arg(files.dictionary, reason);
+        else
+            *error = reason;
+    }
     return nullptr;
 }

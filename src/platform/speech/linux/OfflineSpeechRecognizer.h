@@ -28,14 +28,17 @@ class QFileSystemWatcher;
 // model's decoder process ended while it was idle, or failed to give its text.
 //
 // Loading a model and decoding are driven by one worker thread of the recogniser's own, in the
-// order the calls came; the main thread never waits for either. Nor does the destructor wait for
-// a load, a decoding or a decoder process to end: it stops the decoder processes, which fails a
-// request under way at once, whether or not its process goes. A model, once loaded, is kept for the
-// next task of its locale; audio appended while it loads waits in the queue and is decoded once it
-// is ready. One task is decoded at a time: a task started while another still runs ends the older
-// one with an error. Partial text is reported as it changes, at most once per partial interval; the
-// final text follows endAudio() (empty when nothing was recognised), right after one more partial
-// report when the end of the utterance changed the text.
+// order the calls came; the main thread never waits for either. The destructor waits for no decoder
+// process: it stops them all, which fails a load or decoding under way at once, whether or not its
+// process goes (the processes' watcher waits for them on its own). It then joins the worker, so it
+// does wait for a step the worker takes itself, which can hang in the kernel on a hung mount:
+// looking at a model's files (the checks, the sizes that set a load's deadline, whether a loaded
+// model's files are still there) or finding and starting the decoder program. A model, once loaded,
+// is kept for the next task of its locale; audio appended while it loads waits in the queue and is
+// decoded once it is ready. One task is decoded at a time: a task started while another still runs
+// ends the older one with an error. Partial text is reported as it changes, at most once per
+// partial interval; the final text follows endAudio() (empty when nothing was recognised), right
+// after one more partial report when the end of the utterance changed the text.
 //
 // Availability is that of the locale of the last task started: when a model folder appears or
 // goes and that changes, the availability handler is told. Main thread only, apart from the

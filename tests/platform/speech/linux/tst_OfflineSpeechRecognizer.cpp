@@ -641,6 +641,11 @@ void tst_OfflineSpeechRecognizer::brokenModelFailsWithAnError_data()
         << "dictionary.dict" << QByteArray("go G OW1\nforward F AO R W ER D X\n") << noWords;
     for (const auto &[name, dictionary] : dictionariesWithoutWordsOfTheModel())
         QTest::newRow(name) << "dictionary.dict" << dictionary << noWords;
+    // The library refuses the words it keeps for itself, with a message that names no file.
+    QTest::newRow("sentence marker in the dictionary")
+        << "dictionary.dict"
+        << readAll(SpeechTestData::kTestData + QStringLiteral("/turtle.dic")) + "<s> G OW\n"
+        << "dictionary.dict: ";
     QTest::newRow("a billion words declared")
         << "language-model.lm.bin"
         << QByteArray("\\data\\\nngram 1=999999999\n\n\\1-grams:\n-1.0 <s> 0\n-1.0 </s> 0\n"
