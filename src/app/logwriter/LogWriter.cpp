@@ -37,7 +37,8 @@ private:
 
 // The log file and its bound. Data never goes past limit - fullLine - 1: the room kept is for the
 // line that says the log is full, after a line break when the file does not end with one. A file
-// bigger than that has the line already (or was full before this run): nothing more goes in.
+// bigger than that, or one that ends with that line, is full already (whichever writer wrote the
+// line, however much room it left): nothing more goes in.
 class LogWriter::Sink
 {
 public:
@@ -59,7 +60,7 @@ public:
         if (::fstat(m_fd, &st) != 0)
             return;
         const std::int64_t filled = std::int64_t(st.st_size);
-        if (filled > m_dataLimit) {
+        if (filled > m_dataLimit || endsWithFullLine(filled)) {
             m_isFull = true;
             return;
         }
@@ -85,6 +86,18 @@ private:
             m_lineEnded = data[written - 1] == '\n';
     }
 
+    // Whether the file, `filled` bytes long, ends with the line that says it is full. Not readable:
+    // no, as far as this writer knows (it has not written the line, or it would not ask).
+    bool endsWithFullLine(std::int64_t filled)
+    {
+        const std::size_t size = m_full.size();
+        if (filled < std::int64_t(size))
+            return false;
+        m_tail.resize(size);
+        return ::pread(m_fd, m_tail.data(), size, filled - std::int64_t(size)) == ssize_t(size) &&
+               m_tail == m_full;
+    }
+
     // Whether the file (whoever wrote its end) ends with a line break; under the lock.
     bool endsWithLineBreak() const
     {
@@ -100,6 +113,7 @@ private:
     const int m_fd;
     const std::string m_full;
     const std::int64_t m_dataLimit;
+    std::string m_tail;
     bool m_isFull = false;
     bool m_lineEnded = true;
 };

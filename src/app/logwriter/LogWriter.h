@@ -15,7 +15,7 @@
 // The log file may be shared: two launches in the same second write one file. Each write happens
 // under an exclusive lock on it (flock) and counts the file's real size, so the bound holds for the
 // file whoever writes it, and exactly one writer (the first that finds the room used up) ends it
-// with the line that says it is full.
+// with the line that says it is full; once it is there, no writer adds anything.
 class LogWriter
 {
 public:
