@@ -5,6 +5,7 @@
 // thing, as main does, and hands it the log file.
 #include "app/LogFile.h"
 #include "support/DescriptorProbe.h"
+#include "support/HeldFileLocks.h"
 #include "support/ProgramRun.h"
 
 #include <QCoreApplication>
@@ -310,11 +311,17 @@ void tst_LogFile::boundHoldsOnEveryPath_data()
 {
     QTest::addColumn<QByteArray>("scenario");
     QTest::addColumn<QByteArray>("first"); // the flood's first line, kept
+    // Whether another program holds a lock on the file all along.
+    QTest::addColumn<bool>("locked");
     QTest::newRow("a library's raw writes")
-        << QByteArray("library") << QByteArray("library line 0");
-    QTest::newRow("writes during the exit") << QByteArray("exit") << QByteArray("exit line 0");
+        << QByteArray("library") << QByteArray("library line 0") << false;
+    QTest::newRow("writes during the exit")
+        << QByteArray("exit") << QByteArray("exit line 0") << false;
     QTest::newRow("a child writing after the app has gone")
-        << QByteArray("child") << QByteArray("child line 0");
+        << QByteArray("child") << QByteArray("child line 0") << false;
+    // The writer waits for the lock a bounded time, then writes without it.
+    QTest::newRow("a library's raw writes, the file locked by another program")
+        << QByteArray("library") << QByteArray("library line 0") << true;
 }
 
 // Whoever floods the log, it ends at the bound with the one line that says so.
@@ -322,7 +329,11 @@ void tst_LogFile::boundHoldsOnEveryPath()
 {
     QFETCH(QByteArray, scenario);
     QFETCH(QByteArray, first);
-    const QString path = m_dir.filePath(QString::fromLatin1(scenario) + ".log");
+    QFETCH(bool, locked);
+    const QString path =
+        m_dir.filePath(QStringLiteral("bound-%1.log").arg(QTest::currentDataTag()));
+    const HeldFileLocks lock(locked ? QStringList{path} : QStringList());
+    QVERIFY(lock.allHeld());
     const auto child = runChild(path, scenario);
     QVERIFY(child);
     QCOMPARE(child->exitCode(), 0);
