@@ -5,6 +5,7 @@
 // thing, as main does, and hands it the log file.
 #include "app/LogFile.h"
 #include "support/DescriptorProbe.h"
+#include "support/HeldFileLocks.h"
 #include "support/ProgramRun.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ extern char **environ;
 namespace {
 
 constexpr qint64 kLimit = 4096;
+const QByteArray kFull = LogFile::fullLine(kLimit);
 
 void writeRaw(const QByteArray &text)
 {
@@ -104,6 +106,34 @@ void writeCutEverywhere(const QByteArray &bytes)
     }
 }
 
+// What a writer of a shared log file does once both writers have it: `what` is "flood"; "long
+// line": 100-byte lines, each once it is in the file, until a 300-byte line no longer fits in the
+// room left, then that line; "after the full line": short lines, more than the room left takes,
+// once the file holds the line that says it is full.
+void writeShared(const QString &path, const QByteArray &what)
+{
+    const qint64 dataLimit = kLimit - kFull.size() - 1;
+    const QByteArray line = QByteArray(99, 'a') + '\n';
+    if (what == "flood") {
+        flood("shared " + QByteArray::number(::getpid()) + " line ");
+    } else if (what == "long line") {
+        // Left at the end: 200 to 299 bytes, too few for the long line, enough for the full line
+        // and a short line after it.
+        for (qint64 size = QFileInfo(path).size(); dataLimit - size >= line.size() + 200;
+             size = QFileInfo(path).size()) {
+            writeRaw(line);
+            while (QFileInfo(path).size() < size + line.size())
+                pause();
+        }
+        writeRaw(QByteArray(299, 'b') + '\n');
+    } else if (what == "after the full line") {
+        while (!readFile(path).contains(kFull))
+            pause();
+        for (int i = 0; i < 20; ++i)
+            writeRaw("after the full line " + QByteArray::number(i) + '\n');
+    }
+}
+
 // Child mode: the log file `path`, and what happens once the writer has it.
 int runWriterChild(const QString &path, const QByteArray &scenario, const QByteArray &argument)
 {
@@ -155,7 +185,7 @@ int runWriterChild(const QString &path, const QByteArray &scenario, const QByteA
             return 5;
         while (!QFileInfo::exists(path + ".go"))
             pause();
-        flood("shared " + QByteArray::number(::getpid()) + " line ");
+        writeShared(path, argument);
     } else if (scenario == "descriptors") {
         qInfo("without close-on-exec: [%s]", qPrintable(probe->leaks().join(',')));
     } else if (scenario == "exception") {
@@ -207,8 +237,6 @@ std::unique_ptr<ProgramRun> runChild(const QString &path, const QByteArray &scen
     return run;
 }
 
-const QByteArray kFull = LogFile::fullLine(kLimit);
-
 } // namespace
 
 class tst_LogFile : public QObject
@@ -220,6 +248,7 @@ private Q_SLOTS:
     void quitUnderAWritingThreadLosesNothing();
     void boundHoldsOnEveryPath_data();
     void boundHoldsOnEveryPath();
+    void boundHoldsForAFileTwoLaunchesShare_data();
     void boundHoldsForAFileTwoLaunchesShare();
     void controlCharactersAreEscaped();
     void oneEscapingRuleWhereverTheReadsFall_data();
@@ -282,11 +311,17 @@ void tst_LogFile::boundHoldsOnEveryPath_data()
 {
     QTest::addColumn<QByteArray>("scenario");
     QTest::addColumn<QByteArray>("first"); // the flood's first line, kept
+    // Whether another program holds a lock on the file all along.
+    QTest::addColumn<bool>("locked");
     QTest::newRow("a library's raw writes")
-        << QByteArray("library") << QByteArray("library line 0");
-    QTest::newRow("writes during the exit") << QByteArray("exit") << QByteArray("exit line 0");
+        << QByteArray("library") << QByteArray("library line 0") << false;
+    QTest::newRow("writes during the exit")
+        << QByteArray("exit") << QByteArray("exit line 0") << false;
     QTest::newRow("a child writing after the app has gone")
-        << QByteArray("child") << QByteArray("child line 0");
+        << QByteArray("child") << QByteArray("child line 0") << false;
+    // The writer waits for the lock a bounded time, then writes without it.
+    QTest::newRow("a library's raw writes, the file locked by another program")
+        << QByteArray("library") << QByteArray("library line 0") << true;
 }
 
 // Whoever floods the log, it ends at the bound with the one line that says so.
@@ -294,7 +329,11 @@ void tst_LogFile::boundHoldsOnEveryPath()
 {
     QFETCH(QByteArray, scenario);
     QFETCH(QByteArray, first);
-    const QString path = m_dir.filePath(QString::fromLatin1(scenario) + ".log");
+    QFETCH(bool, locked);
+    const QString path =
+        m_dir.filePath(QStringLiteral("bound-%1.log").arg(QTest::currentDataTag()));
+    const HeldFileLocks lock(locked ? QStringList{path} : QStringList());
+    QVERIFY(lock.allHeld());
     const auto child = runChild(path, scenario);
     QVERIFY(child);
     QCOMPARE(child->exitCode(), 0);
@@ -305,25 +344,40 @@ void tst_LogFile::boundHoldsOnEveryPath()
     QCOMPARE(log.count(kFull), 1);
 }
 
+void tst_LogFile::boundHoldsForAFileTwoLaunchesShare_data()
+{
+    // What each writes once both have the file (see writeShared).
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::newRow("both flood") << QByteArray("flood") << QByteArray("flood");
+    // The first fills the file with no whole line of its last write fitting, and ends it where
+    // room is left: the second adds nothing after that.
+    QTest::newRow("a line longer than the room left, then the other writes")
+        << QByteArray("long line") << QByteArray("after the full line");
+}
+
 // Two launches in the same second write one file, each with a writer of its own: the bound is the
 // file's, with one line that says it is full, even when both were handed the file before either
 // wrote.
 void tst_LogFile::boundHoldsForAFileTwoLaunchesShare()
 {
-    const QString path = m_dir.filePath("shared.log");
-    const auto first = childRun(path, "shared");
-    const auto second = childRun(path, "shared");
-    QVERIFY(first->start());
-    QVERIFY(second->start());
-    const qint64 pids[] = {first->pid(), second->pid()};
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    const QString path =
+        m_dir.filePath(QStringLiteral("shared-%1.log").arg(QTest::currentDataTag()));
+    const auto firstRun = childRun(path, "shared", first);
+    const auto secondRun = childRun(path, "shared", second);
+    QVERIFY(firstRun->start());
+    QVERIFY(secondRun->start());
+    const qint64 pids[] = {firstRun->pid(), secondRun->pid()};
     const QString readyFiles = QFileInfo(path).fileName() + ".ready.*";
     QTRY_COMPARE_WITH_TIMEOUT(QDir(m_dir.path()).entryList({readyFiles}, QDir::Files).size(), 2,
                               60000);
     QVERIFY(QFile(path + ".go").open(QIODevice::WriteOnly));
-    QVERIFY(first->finish());
-    QVERIFY(second->finish());
-    QCOMPARE(first->exitCode(), 0);
-    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(firstRun->finish());
+    QVERIFY(secondRun->finish());
+    QCOMPARE(firstRun->exitCode(), 0);
+    QCOMPARE(secondRun->exitCode(), 0);
 
     const QByteArray log = readFile(path);
     QVERIFY2(log.size() <= kLimit, QByteArray::number(log.size()));

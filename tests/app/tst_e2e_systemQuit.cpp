@@ -6,13 +6,11 @@
 // platform with a home of its own and its servers on a local peer; it marks its launch steps in a
 // trace file (LUMORA_STARTUP_TRACE), which tells the test when to send the signal.
 #include "support/HttpTestPeer.h"
+#include "support/PrivateAppHome.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 
@@ -85,47 +83,15 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
 
     HttpTestPeer peer;
     peer.setReply({200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"});
-    QTemporaryDir home;
+    const PrivateAppHome home(peer);
     QVERIFY(home.isValid());
-    const QString config = home.filePath(QStringLiteral("config/Lumora"));
-    const QString data = home.filePath(QStringLiteral("data/Lumora"));
-    const QString runtime = home.filePath(QStringLiteral("runtime"));
-    for (const QString &folder : {config, data, runtime})
-        QVERIFY(QDir().mkpath(folder));
-    QFile::setPermissions(runtime,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString settingsPath = config + QStringLiteral("/Lumora.json");
-    {
-        QJsonObject settings;
-        for (const char *key : {"server/apiBaseURL", "server/appUpdateStorageURL",
-                                "server/firmwareStorageURL", "server/aiPageHost"})
-            settings.insert(QLatin1String(key), peer.baseUrl());
-        settings.insert(QStringLiteral("server/semanticAnalysisURL"), peer.url("/semantic"));
-        settings.insert(QStringLiteral("server/baiduTranslateURL"), peer.url("/translate"));
-        QFile file(settingsPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(settings).toJson());
-    }
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    // No display and no session bus: nothing outside the temporary home is touched or started.
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"})
-        env.remove(QLatin1String(variable));
-    const QString trace = home.filePath(QStringLiteral("trace"));
-    env.insert(QStringLiteral("LUMORA_STARTUP_TRACE"), trace);
-
-    ProgramRun app(QStringLiteral(LUMORA_EXECUTABLE), {}, env);
+    ProgramRun app(QStringLiteral(LUMORA_EXECUTABLE), {}, home.environment());
     app.setClosedDescriptors(closed);
     QVERIFY(app.start());
-    QTRY_VERIFY_WITH_TIMEOUT(readAll(trace).contains(" " + step + "\n"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(home.reached(step), 60000);
     QCOMPARE(::kill(pid_t(app.pid()), signal), 0);
-    const QString logFolder = data + QStringLiteral("/Log");
+    const QString logFolder = home.logFolder();
     const auto log = [&logFolder] {
         const QStringList logs = QDir(logFolder).entryList({"*.log"}, QDir::Files);
         return logs.size() == 1 ? readAll(logFolder + QLatin1Char('/') + logs.first())
@@ -143,7 +109,8 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
     QTRY_VERIFY2_WITH_TIMEOUT(log().contains(quitLine), log().constData(), 60000);
     QVERIFY2(!log().contains("ending at once"), log().constData());
     // Qt's lock file of the settings is gone.
-    QCOMPARE(QDir(config).entryList({"*.lock"}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(home.configFolder()).entryList({"*.lock"}, QDir::Files | QDir::Hidden),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_systemQuit)

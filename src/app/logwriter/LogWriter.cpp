@@ -11,33 +11,73 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 
-// Holds the exclusive lock on the open log file for one write.
+// How long a write waits for the lock on the log file. Another lumora-log holds it only for one
+// write, far less than this even on a loaded machine; any other program of the user's may hold it
+// as long as it likes (`flock FILE sleep 60`), and meanwhile the pipe fills and the app blocks in
+// its next write to standard error. Past this the write goes on without the lock, so a stall of
+// the app on its log stays short of what a desktop takes for a hung window.
+constexpr int kLockWaitMs = 1000;
+
+std::int64_t monotonicMs()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Holds the exclusive lock on the open log file for one write, when it is got within `waitMs`
+// (0: only when it is free now). flock has no timed wait: it is tried at short intervals, which
+// costs nothing while the lock is free, as it is but for the moments another launch writes.
 class FileLock
 {
 public:
-    explicit FileLock(int fd)
+    FileLock(int fd, int waitMs)
         : m_fd(fd)
     {
-        while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        const std::int64_t deadline = monotonicMs() + waitMs;
+        for (int pauseMs = 1;; pauseMs = std::min(pauseMs * 2, 10)) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+                m_held = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return; // no locks here (ENOLCK): nothing to wait for
+            const std::int64_t left = deadline - monotonicMs();
+            if (left <= 0)
+                return;
+            ::poll(nullptr, 0, int(std::min<std::int64_t>(pauseMs, left)));
         }
     }
-    ~FileLock() { ::flock(m_fd, LOCK_UN); }
+    ~FileLock()
+    {
+        if (m_held)
+            ::flock(m_fd, LOCK_UN);
+    }
     FileLock(const FileLock &) = delete;
     FileLock &operator=(const FileLock &) = delete;
 
+    bool held() const { return m_held; }
+
 private:
     const int m_fd;
+    bool m_held = false;
 };
 
 } // namespace
 
 // The log file and its bound. Data never goes past limit - fullLine - 1: the room kept is for the
 // line that says the log is full, after a line break when the file does not end with one. A file
-// bigger than that has the line already (or was full before this run): nothing more goes in.
+// bigger than that, or one that ends with that line, is full already (whichever writer wrote the
+// line, however much room it left): nothing more goes in.
+//
+// Each write happens under the file's lock when it is got within kLockWaitMs. After a wait that
+// ran out, writes only try it until it is got again: a program that keeps the file locked costs
+// one wait, not one per write. Without the lock the bound still counts the file's real size.
 class LogWriter::Sink
 {
 public:
@@ -54,12 +94,13 @@ public:
     {
         if (size == 0 || m_isFull)
             return;
-        const FileLock lock(m_fd);
+        const FileLock lock(m_fd, m_lockMissed ? 0 : kLockWaitMs);
+        m_lockMissed = !lock.held();
         struct stat st = {};
         if (::fstat(m_fd, &st) != 0)
             return;
         const std::int64_t filled = std::int64_t(st.st_size);
-        if (filled > m_dataLimit) {
+        if (filled > m_dataLimit || endsWithFullLine(filled)) {
             m_isFull = true;
             return;
         }
@@ -85,6 +126,18 @@ private:
             m_lineEnded = data[written - 1] == '\n';
     }
 
+    // Whether the file, `filled` bytes long, ends with the line that says it is full. Not readable:
+    // no, as far as this writer knows (it has not written the line, or it would not ask).
+    bool endsWithFullLine(std::int64_t filled)
+    {
+        const std::size_t size = m_full.size();
+        if (filled < std::int64_t(size))
+            return false;
+        m_tail.resize(size);
+        return ::pread(m_fd, m_tail.data(), size, filled - std::int64_t(size)) == ssize_t(size) &&
+               m_tail == m_full;
+    }
+
     // Whether the file (whoever wrote its end) ends with a line break; under the lock.
     bool endsWithLineBreak() const
     {
@@ -100,8 +153,11 @@ private:
     const int m_fd;
     const std::string m_full;
     const std::int64_t m_dataLimit;
+    std::string m_tail;
     bool m_isFull = false;
     bool m_lineEnded = true;
+    // The last wait for the lock ran out, and the lock has not been got since.
+    bool m_lockMissed = false;
 };
 
 LogWriter::LogWriter(int data, int control, int forward, std::int64_t earlyLimit)

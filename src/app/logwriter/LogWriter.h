@@ -15,7 +15,9 @@
 // The log file may be shared: two launches in the same second write one file. Each write happens
 // under an exclusive lock on it (flock) and counts the file's real size, so the bound holds for the
 // file whoever writes it, and exactly one writer (the first that finds the room used up) ends it
-// with the line that says it is full.
+// with the line that says it is full; once it is there, no writer adds anything. A lock that
+// another program holds is waited for a second at most: the writer then goes on without it, so
+// that the app never freezes on its log.
 class LogWriter
 {
 public:
