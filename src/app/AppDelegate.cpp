@@ -332,9 +332,8 @@ void AppDelegate::redirectStandardStreams(const QString &path, qint64 limit)
         LogFile::keepStandardStreams();
         return;
     }
-    if (!LogFile::redirectStandardStreams(fd, limit))
-        qWarning().noquote() << "Standard output and error cannot be sent to the log file: this "
-                                "run logs to standard error";
+    // When the file is not taken, LogFile says why, in one line.
+    LogFile::redirectStandardStreams(fd, limit);
 }
 
 void AppDelegate::selfStartUponStartup(bool flag)

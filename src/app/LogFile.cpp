@@ -103,17 +103,20 @@ bool sendDecision(char kind, qint64 limit, int fd)
 // the file held already, and what the app wrote before is not in it. Better than no log at all.
 bool writeStraightIntoFile(int fd, qint64 limit)
 {
+    // A file that cannot even be measured counts as full: its bound could not be kept.
+    struct stat st = {};
+    const bool full = ::fstat(fd, &st) != 0 ||
+                      qint64(st.st_size) >= limit - qint64(LogFile::fullLine(limit).size());
     const QByteArray reason = QByteArray(std::strerror(g_writerError));
-    const QByteArray line = "The log writer " + g_writerProgram + " could not be started (" +
-                            reason +
-                            "): standard output and error go straight into the log file, "
-                            "without its bound and escaping\n";
+    const QByteArray line =
+        "The log writer " + g_writerProgram + " could not be started (" + reason +
+        (full ? QByteArray(") and the log file is full: this run logs to standard error\n")
+              : QByteArray("): standard output and error go straight into the log file, "
+                           "without its bound and escaping\n"));
     std::fflush(stdout);
     std::fflush(stderr);
     Descriptors::writeAll(STDERR_FILENO, line.constData(), size_t(line.size()));
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 ||
-        qint64(st.st_size) >= limit - qint64(LogFile::fullLine(limit).size())) {
+    if (full) {
         closeAll({fd});
         return false;
     }
@@ -123,6 +126,15 @@ bool writeStraightIntoFile(int fd, qint64 limit)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Descriptors::writeAll(STDERR_FILENO, line.constData(), size_t(line.size()));
     return true;
+}
+
+// The log file was not taken: the one line that says so, for every way that can happen but a
+// missing writer program (writeStraightIntoFile says that with its reason).
+void warnNotSent()
+{
+    qWarning().noquote()
+        << "Standard output and error cannot be sent to the log file: this run logs to "
+           "standard error";
 }
 
 struct Log
@@ -321,6 +333,8 @@ bool LogFile::redirectStandardStreams(int fd, qint64 limit)
     if (g_control < 0) {
         if (fd >= 0 && g_writerError != 0)
             return writeStraightIntoFile(fd, limit);
+        if (fd >= 0)
+            warnNotSent();
         closeAll({fd});
         return false;
     }
@@ -342,6 +356,8 @@ bool LogFile::redirectStandardStreams(int fd, qint64 limit)
             ::dup2(originalErr, STDERR_FILENO);
     }
     closeAll({originalOut, originalErr});
+    if (!sent)
+        warnNotSent();
     return sent;
 }
 

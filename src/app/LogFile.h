@@ -17,7 +17,9 @@
 // to a crash (an abort's message, an uncaught exception's) and what the programs that inherited the
 // app's standard error write after the app has gone; it ends once every writer is gone. Until the
 // app hands it the log file, it keeps what it reads; when there is no log file it passes everything
-// on to the app's original standard error, which it holds open until it ends.
+// on to the app's original standard error, which it holds open until it ends. With a log file it
+// lets go of that one: whoever reads the app's output (`lumora 2>&1 | cat`) sees its end with the
+// app's, while the programs the app opened may still write into the log.
 namespace LogFile {
 
 // Only the newest logs stay: kKeptFiles at most, the current one among them, and none last written
@@ -67,11 +69,12 @@ qint64 writerProcess();
 // Hands the log file open at `fd` (taken over) to the writer, which then writes into it what it
 // kept and everything that follows, up to `limit` bytes in the file (counting what others write
 // into it: two launches in one second share the file): once it is full, fullLine() is written
-// and the rest of the run's output is dropped. False, with the original streams back, when the
-// writer has gone or `fd` is not open. When the writer program could not be started, standard
-// output and error are pointed at the file itself instead, with a line that says so on standard
-// error, first the original one, then the file (false when the file is full already or no writer
-// was tried).
+// and the rest of the run's output is dropped. When the writer program could not be started,
+// standard output and error are pointed at the file itself instead, with a line that says so on
+// standard error, first the original one, then the file. False, with the original streams back,
+// when this cannot be done (the writer has gone; it could not be started and the file is full
+// already; none was started) or `fd` is not open; but for the latter (the caller knows why), one
+// line on standard error says so and that the run logs to standard error.
 bool redirectStandardStreams(int fd, qint64 limit);
 // There is no log file: the original standard output comes back, and the writer passes standard
 // error on to the original one, escaped, after what it kept. Does nothing without a writer.

@@ -141,10 +141,10 @@ int runWriterChild(const QString &path, const QByteArray &scenario, const QByteA
     std::optional<DescriptorProbe> probe;
     if (scenario == "descriptors")
         probe.emplace();
-    const bool started =
-        LogFile::startWriter(scenario == "missing" ? QByteArray("/nonexistent/lumora-log")
-                                                   : QByteArray(LUMORA_LOG_WRITER));
-    if (started == (scenario == "missing"))
+    const bool missing = scenario.startsWith("missing");
+    const bool started = LogFile::startWriter(missing ? QByteArray("/nonexistent/lumora-log")
+                                                      : QByteArray(LUMORA_LOG_WRITER));
+    if (started == missing)
         return 2;
     writeRaw("written before the log file was known\n");
     if (scenario == "descriptors")
@@ -169,9 +169,9 @@ int runWriterChild(const QString &path, const QByteArray &scenario, const QByteA
         return 0;
     }
     const bool redirected = LogFile::redirectStandardStreams(LogFile::openForAppend(path), kLimit);
-    if (redirected == (scenario == "writer gone"))
+    if (redirected == QByteArrayList{"writer gone", "missing, file full"}.contains(scenario))
         return 3;
-    if (QByteArrayList{"file bytes", "missing", "writer gone", "library"}.contains(scenario))
+    if (missing || QByteArrayList{"file bytes", "writer gone", "library"}.contains(scenario))
         writeRaw("written after the log file was handed over\n");
     if (scenario == "file bytes") {
         writeCutEverywhere(QByteArray::fromHex(argument));
@@ -493,40 +493,54 @@ void tst_LogFile::closedStandardDescriptors()
 void tst_LogFile::appGoesOnWithoutItsWriter_data()
 {
     QTest::addColumn<QByteArray>("scenario");
-    // Where the lines after the hand-over go.
-    QTest::addColumn<bool>("intoTheFile");
-    QTest::addColumn<QByteArray>("said");
+    // What the log file holds before the run.
+    QTest::addColumn<QByteArray>("before");
+    // The run's standard error and log file, whole: what the app says comes once.
+    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QByteArray>("log");
+    const QByteArray early = "written before the log file was known\n";
+    const QByteArray after = "written after the log file was handed over\n";
+    const QByteArray missing =
+        "The log writer /nonexistent/lumora-log could not be started (No such file or directory)";
     // No writer program: standard output and error go straight into the file, and the app says so
     // on standard error and in the log.
+    const QByteArray straight = missing + ": standard output and error go straight into the log "
+                                          "file, without its bound and escaping\n";
     QTest::newRow("writer program missing")
-        << QByteArray("missing") << true
-        << QByteArray("The log writer /nonexistent/lumora-log could not be started (No such file "
-                      "or directory): standard output and error go straight into the log file, "
-                      "without its bound and escaping\n");
-    // The writer killed before the hand-over: the app, writing into a pipe without a reader, goes
-    // on, and logs to standard error.
-    QTest::newRow("writer gone") << QByteArray("writer gone") << false << QByteArray();
+        << QByteArray("missing") << QByteArray() << early + straight << straight + after;
+    // Nor is there room in the file (another launch in the same second filled it): the run logs to
+    // standard error, and the file stays as it was.
+    const QByteArray full = QByteArray(kLimit - kFull.size() - 1, 'x') + '\n' + kFull;
+    QTest::newRow("writer program missing, file full")
+        << QByteArray("missing, file full") << full
+        << early + missing + " and the log file is full: this run logs to standard error\n" + after
+        << full;
+    // The writer killed before the hand-over (with what it kept): the app, writing into a pipe
+    // without a reader, goes on, and logs to standard error.
+    QTest::newRow("writer gone") << QByteArray("writer gone") << QByteArray()
+                                 << "Standard output and error cannot be sent to the log file: "
+                                    "this run logs to standard error\n" +
+                                        after
+                                 << QByteArray();
 }
 
 void tst_LogFile::appGoesOnWithoutItsWriter()
 {
     QFETCH(QByteArray, scenario);
-    QFETCH(bool, intoTheFile);
-    QFETCH(QByteArray, said);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, log);
     const QString path = m_dir.filePath(QString::fromLatin1(scenario) + ".log");
+    if (!before.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(before) == before.size());
+    }
     const auto child = runChild(path, scenario);
     QVERIFY(child);
     QVERIFY2(!child->crashed(), QByteArray::number(child->exitCode()));
     QCOMPARE(child->exitCode(), 0);
-    const QByteArray after = "written after the log file was handed over\n";
-    const QByteArray log = readFile(path);
-    QVERIFY2(child->err.contains(said), child->err.constData());
-    if (intoTheFile) {
-        QCOMPARE(log, said + after);
-    } else {
-        QCOMPARE(log, QByteArray());
-        QVERIFY2(child->err.endsWith(after), child->err.constData());
-    }
+    QCOMPARE(child->err, err);
+    QCOMPARE(readFile(path), log);
 }
 
 int main(int argc, char *argv[])

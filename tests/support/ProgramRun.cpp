@@ -5,7 +5,10 @@
 
 #include <QDeadlineTimer>
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 ProgramRun::ProgramRun(QString program, QStringList arguments, QProcessEnvironment environment)
@@ -38,7 +41,12 @@ bool ProgramRun::start()
     const int outputFd = m_outputFd >= 0 ? m_outputFd : outPipe[1];
     const int errorFd = errPipe[1];
     const QList<int> closed = m_closed;
+    // What the program leaves behind when it ends comes here (not to init), to be reaped by
+    // finish(): a process that has ended but is not reaped still counts in its group.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     m_process.setChildProcessModifier([outputFd, errorFd, closed] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::dup2(outputFd, STDOUT_FILENO);
         ::dup2(errorFd, STDERR_FILENO);
         ChildProcess::prepareInChild();
@@ -52,6 +60,7 @@ bool ProgramRun::start()
             ::close(fd);
     m_out = outPipe[0];
     m_err = errPipe[0];
+    m_group = started ? m_process.processId() : -1;
     return started;
 }
 
@@ -87,16 +96,41 @@ bool ProgramRun::waitForOutput(const QByteArray &text, int timeoutMs)
     return true;
 }
 
-bool ProgramRun::finish(int timeoutMs)
+bool ProgramRun::finishProgram(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired() && readSome(int(deadline.remainingTime()))) {
     }
-    if (m_out >= 0 || m_err >= 0 ||
-        !m_process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1)))) {
+    const bool ended =
+        m_out < 0 && m_err < 0 &&
+        (m_process.state() == QProcess::NotRunning ||
+         m_process.waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1))));
+    if (!ended) {
         m_process.kill();
         m_process.waitForFinished();
-        return false;
     }
-    return true;
+    return ended;
+}
+
+bool ProgramRun::finish(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    if (!finishProgram(timeoutMs))
+        return false;
+    // The program itself is reaped: the rest of its group are the processes it left, which came
+    // here as they lost their parents. (Never a group but the program's own.)
+    const pid_t group = pid_t(m_group);
+    if (group <= 1)
+        return false;
+    for (;;) {
+        while (::waitpid(-group, nullptr, WNOHANG) > 0) {
+        }
+        if (::kill(-group, 0) != 0 && errno == ESRCH)
+            return true;
+        if (deadline.hasExpired()) {
+            ::kill(-group, SIGKILL);
+            return false;
+        }
+        ::poll(nullptr, 0, 10);
+    }
 }

@@ -8,9 +8,11 @@
 #include <utility>
 
 // Runs a program with its standard output and error on pipes of the test, and collects them until
-// they close: once the program and every process that holds them (the app's log writer, the
-// children it started) is gone. That is the moment the app's log is complete. The program starts
-// with the default signal dispositions and no signal blocked, whatever the test was started with.
+// they close. The program leads a process group of its own, which the processes it starts join
+// (the app's log writer, the programs the app opens): finish() waits until the last of them has
+// gone as well, for the app's log writer may let go of the pipes long before it ends. That is the
+// moment the app's log is complete. The program starts with the default signal dispositions and no
+// signal blocked, whatever the test was started with, and is killed should the test end first.
 class ProgramRun
 {
 public:
@@ -32,7 +34,10 @@ public:
     // Reads until standard output or error holds `text`; false when `timeoutMs` passes first.
     bool waitForOutput(const QByteArray &text, int timeoutMs = 60000);
     // Reads until both close and the program has ended; false when `timeoutMs` passes first (the
-    // program is killed then).
+    // program is killed then). Processes it started may still run.
+    bool finishProgram(int timeoutMs = 60000);
+    // finishProgram(), then until every process in the program's group has ended; false when
+    // `timeoutMs` passes first (they are killed then).
     bool finish(int timeoutMs = 60000);
 
     // After finish().
@@ -54,4 +59,5 @@ private:
     QList<int> m_closed;
     int m_out = -1;
     int m_err = -1;
+    qint64 m_group = -1;
 };

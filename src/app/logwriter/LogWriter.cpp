@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <string_view>
 #include <sys/file.h>
@@ -252,6 +253,7 @@ void LogWriter::readDecision()
         std::int64_t limit = 0;
         std::memcpy(&limit, bytes + 1, sizeof limit);
         m_sink = std::make_unique<Sink>(fd, limit);
+        letGoOfForward();
         startWriting(Mode::File);
         return;
     }
@@ -259,6 +261,22 @@ void LogWriter::readDecision()
         ::close(fd);
     // No log file, or the app went before it had one.
     startWriting(Mode::Forward);
+}
+
+void LogWriter::letGoOfForward()
+{
+    // Nothing goes there any more, and whoever reads the app's original standard error (a
+    // pipeline, a `$(...)`, a launcher) waits for its end, which must come with the app's, not
+    // with the last program the app opened. /dev/null takes the number, so that nothing made or
+    // written later lands on it; should it not open, the number is closed all the same (nothing
+    // here makes a descriptor after the hand-over).
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null < 0) {
+        ::close(m_forward);
+        return;
+    }
+    ::dup2(null, m_forward);
+    ::close(null);
 }
 
 void LogWriter::startWriting(Mode mode)

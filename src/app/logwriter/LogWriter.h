@@ -10,7 +10,9 @@
 // process that holds the pipe's other end has gone (the app, and what it started), and writes it
 // with PrintableBytes' rule applied, into the log file once the app has handed it over on
 // `control`, or to `forward` (the app's original standard error) when there is none. Until the app
-// decides, what comes is kept, up to `earlyLimit` bytes.
+// decides, what comes is kept, up to `earlyLimit` bytes. Once it writes into the file it lets go of
+// `forward` (/dev/null takes its number): a reader of the app's original standard error sees its
+// end when the app has gone, even while programs the app opened keep the log's pipe.
 //
 // The log file may be shared: two launches in the same second write one file. Each write happens
 // under an exclusive lock on it (flock) and counts the file's real size, so the bound holds for the
@@ -36,6 +38,7 @@ private:
     void take(const char *data, std::size_t size);
     void readDecision();
     void startWriting(Mode mode);
+    void letGoOfForward();
     void write(const std::string &text);
 
     const int m_data;

@@ -5,8 +5,9 @@
 
 // What the app and its log writer (lumora-log) share. The writer reads the app's standard output
 // and error from its standard input, a pipe, and writes the original standard error (its 2) when
-// there is no log file. The app tells it once, over the control socket, what to do with what it
-// reads: kToFile and the file's bound, with the file's descriptor (SCM_RIGHTS), or kNoFile.
+// there is no log file; with kToFile it lets go of it. The app tells it once, over the control
+// socket, what to do with what it reads: kToFile and the file's bound, with the file's descriptor
+// (SCM_RIGHTS), or kNoFile.
 //
 //   lumora-log EARLY_LIMIT
 //

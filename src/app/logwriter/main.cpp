@@ -1,7 +1,8 @@
 // lumora-log EARLY_LIMIT: the writer of the app's log (see LogWriter.h and LogWriterProtocol.h).
 // The app starts it first thing, with every signal blocked: the pipe of the app's standard output
 // and error on its standard input, the control socket on 3, the app's original standard error on
-// 2, nothing else. It ends once every process that held the pipe has gone.
+// 2 (held only while there may be no log file), nothing else. It ends once every process that held
+// the pipe has gone.
 #include "app/logwriter/LogWriter.h"
 #include "app/logwriter/LogWriterProtocol.h"
 
