@@ -53,13 +53,21 @@ void Descriptors::openStandardDescriptors()
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
             continue;
-        // The lowest free number, and every lower one is open: it lands on `fd`.
-        const int null = open("/dev/null", O_RDWR);
-        if (null >= 0 && null != fd) {
-            dup2(null, fd);
-            close(null);
-        }
+        pointAtNull(fd);
     }
+}
+
+bool Descriptors::pointAtNull(int fd)
+{
+    // Where `fd` is the lowest free number, it lands there at once.
+    const int null = open("/dev/null", O_RDWR);
+    if (null < 0)
+        return false;
+    if (null != fd) {
+        dup2(null, fd);
+        close(null);
+    }
+    return true;
 }
 
 void Descriptors::closeOnExecFrom(int lowest)

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <string_view>
 #include <sys/file.h>
@@ -129,14 +128,14 @@ private:
 
     // Whether the file, `filled` bytes long, ends with the line that says it is full. Not readable:
     // no, as far as this writer knows (it has not written the line, or it would not ask).
-    bool endsWithFullLine(std::int64_t filled)
+    bool endsWithFullLine(std::int64_t filled) const
     {
         const std::size_t size = m_full.size();
         if (filled < std::int64_t(size))
             return false;
-        m_tail.resize(size);
-        return ::pread(m_fd, m_tail.data(), size, filled - std::int64_t(size)) == ssize_t(size) &&
-               m_tail == m_full;
+        std::string tail(size, '\0');
+        return ::pread(m_fd, tail.data(), size, filled - std::int64_t(size)) == ssize_t(size) &&
+               tail == m_full;
     }
 
     // Whether the file (whoever wrote its end) ends with a line break; under the lock.
@@ -154,7 +153,6 @@ private:
     const int m_fd;
     const std::string m_full;
     const std::int64_t m_dataLimit;
-    std::string m_tail;
     bool m_isFull = false;
     bool m_lineEnded = true;
     // The last wait for the lock ran out, and the lock has not been got since.
@@ -270,13 +268,8 @@ void LogWriter::letGoOfForward()
     // with the last program the app opened. /dev/null takes the number, so that nothing made or
     // written later lands on it; should it not open, the number is closed all the same (nothing
     // here makes a descriptor after the hand-over).
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null < 0) {
+    if (!Descriptors::pointAtNull(m_forward))
         ::close(m_forward);
-        return;
-    }
-    ::dup2(null, m_forward);
-    ::close(null);
 }
 
 void LogWriter::startWriting(Mode mode)
