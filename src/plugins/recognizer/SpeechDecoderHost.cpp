@@ -1,9 +1,11 @@
-// lumora-speech-decoder MODULE: the offline recogniser's decoder process. It loads the recogniser
-// module and, on request, one model, and decodes utterances with it, answering the app over
-// descriptor 3 (SpeechDecoderProtocol). A model file that makes the library crash, abort or exit
-// ends this process, not the app; one that makes it swell runs into this process's memory limit.
-// Messages go to standard error, a line each, marked "I " (information) or "W " (warning); the
-// app logs them. It ends when the app closes its end of the socket.
+// lumora-speech-decoder MODULE APP_PID: the offline recogniser's decoder process. It loads the
+// recogniser module and, on request, one model, and decodes utterances with it, answering the app
+// (process APP_PID, its parent) over descriptor 3 (SpeechDecoderProtocol). A model file that makes
+// the library crash, abort or exit ends this process, not the app; one that makes it swell runs
+// into this process's memory limit. Messages go to standard error, a line each, marked "I "
+// (information) or "W " (warning); the app logs them. It ends when the app closes its end of the
+// socket, when the app's thread that started it ends, and at once, answering nothing, when the app
+// was gone before it began.
 #include "platform/speech/RecognizerModule.h"
 #include "platform/speech/SpeechDecoderProtocol.h"
 
@@ -12,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -101,6 +105,17 @@ QByteArray answer(char kind, const QByteArray &payload, RecognizerModule *module
     }
 }
 
+// The decimal process id `text`, or 0.
+pid_t processId(const char *text)
+{
+    char *end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value <= 0 || pid_t(value) != value)
+        return 0;
+    return pid_t(value);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -108,11 +123,17 @@ int main(int argc, char **argv)
     // Ends with the app's thread that started it, even in the middle of a load (the app, crashed
     // or quitting, reads no more).
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // An app that went before the line above made its new parent (init, or a subreaper) the one
+    // whose end the signal waits for, which may never come; a Load may already be in the socket
+    // and would be answered with no deadline. Such a decoder ends here, reading nothing.
+    const pid_t appPid = argc == 3 ? processId(argv[2]) : 0;
+    if (appPid > 0 && getppid() != appPid)
+        return 0;
     std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(logLine);
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        qWarning("usage: lumora-speech-decoder MODULE (started by Lumora)");
+    if (appPid <= 0) {
+        qWarning("usage: lumora-speech-decoder MODULE APP_PID (started by Lumora)");
         return 2;
     }
     QPluginLoader loader(QFile::decodeName(argv[1]));

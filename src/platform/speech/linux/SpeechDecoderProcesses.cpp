@@ -449,8 +449,11 @@ std::unique_ptr<SpeechDecoder> SpeechDecoderProcesses::loadModel(const SpeechMod
         close(sockets[1]);
         return nullptr;
     }
-    const quint64 child = spawn({QFile::encodeName(program), QFile::encodeName(module)}, sockets[1],
-                                errors[1], error);
+    // With this process's id: a decoder whose parent is another one by the time it runs (this
+    // process went meanwhile) ends without reading the load.
+    const quint64 child = spawn({QFile::encodeName(program), QFile::encodeName(module),
+                                 QByteArray::number(qint64(getpid()))},
+                                sockets[1], errors[1], error);
     close(sockets[1]);
     close(errors[1]);
     if (!child) {

@@ -53,7 +53,8 @@ public:
     static constexpr int kLoggedLines = 50;
 
     // The program and the module are taken from the first of `dirs` that holds both. A test
-    // gives `program` to run instead (with the module's path, or an empty one, as its argument).
+    // gives `program` to run instead (with the module's path, or an empty one, and this
+    // process's id as its arguments).
     explicit SpeechDecoderProcesses(QStringList dirs, QString program = QString());
     SpeechDecoderProcesses(QStringList dirs, QString program, Deadlines deadlines);
     ~SpeechDecoderProcesses() override;

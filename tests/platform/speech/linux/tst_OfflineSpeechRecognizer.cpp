@@ -1,3 +1,5 @@
+#include "platform/ChildProcess.h"
+#include "platform/CloseOnExec.h"
 #include "platform/speech/SpeechDecoderProtocol.h"
 #include "platform/speech/linux/OfflineSpeechRecognizer.h"
 #include "platform/speech/linux/SpeechModelFolders.h"
@@ -6,6 +8,7 @@
 #include "support/SpeechTestData.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -26,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/stat.h>
@@ -416,6 +420,35 @@ bool hasControls(const QString &text)
                        [](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
 }
 
+// Reads `fd` until it holds a whole frame or its other end closes: what it read, nothing when
+// `timeoutMs` passed first.
+std::optional<QByteArray> readReplyOrEnd(int fd, int timeoutMs)
+{
+    QByteArray received;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        QByteArray rest = received;
+        char kind = 0;
+        QByteArray payload;
+        if (SpeechDecoderProtocol::takeFrame(rest, &kind, &payload) ==
+            SpeechDecoderProtocol::Take::Frame)
+            return received;
+        pollfd ready{fd, POLLIN, 0};
+        const int polled = poll(&ready, 1, int(deadline.remainingTime()));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0)
+            return std::nullopt;
+        char chunk[4096];
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return received;
+        received.append(chunk, n);
+    }
+}
+
 } // namespace
 
 class tst_OfflineSpeechRecognizer : public QObject
@@ -445,6 +478,8 @@ private Q_SLOTS:
     void quittingDoesNotWaitForADecoder();
     void stopFailsARequestOfADecoderThatCannotEnd_data();
     void stopFailsARequestOfADecoderThatCannotEnd();
+    void decoderWhoseAppHasGoneAnswersNothing_data();
+    void decoderWhoseAppHasGoneAnswersNothing();
     void cancelWhileDecodingReportsNothingMore();
     void taskStartedWhileTheModelLoads();
     void availabilityFollowsTheModelFolders();
@@ -1186,6 +1221,89 @@ void tst_OfflineSpeechRecognizer::stopFailsARequestOfADecoderThatCannotEnd()
     QVERIFY(!reaped(pid)); // it failed while its process was still there
     tracer->end();
     QTRY_VERIFY_WITH_TIMEOUT(reaped(pid), kAtOnceTimeoutMs); // and that was waited for once it went
+}
+
+void tst_OfflineSpeechRecognizer::decoderWhoseAppHasGoneAnswersNothing_data()
+{
+    QTest::addColumn<bool>("appGone"); // the app it is told of is not its parent
+
+    QTest::newRow("started by its app") << false;
+    QTest::newRow("its app gone before it ran") << true;
+}
+
+void tst_OfflineSpeechRecognizer::decoderWhoseAppHasGoneAnswersNothing()
+{
+    // The real decoder, started as the app starts it, with a load already in its socket. An app
+    // that went before the decoder ran leaves it another parent: here, it is told of an app that
+    // is gone (a child of this test, waited for), whose process id no parent of its can have.
+    namespace Protocol = SpeechDecoderProtocol;
+    QFETCH(bool, appGone);
+    pid_t app = getpid();
+    if (appGone) {
+        const pid_t gone = fork();
+        if (gone == 0)
+            _exit(0);
+        QVERIFY(gone > 0);
+        QCOMPARE(waitpid(gone, nullptr, 0), gone);
+        app = gone;
+    }
+    QTemporaryDir dir;
+    QFile messages(dir.filePath(QStringLiteral("messages"))); // its standard output and error
+    QVERIFY(messages.open(QIODevice::ReadWrite));
+    int sockets[2] = {-1, -1};
+    QVERIFY(CloseOnExec::makeSocketPair(sockets));
+    const auto closed = qScopeGuard([&sockets] {
+        for (const int fd : sockets) {
+            if (fd >= 0)
+                close(fd);
+        }
+    });
+    QByteArray program = LUMORA_MODULE_DIR "/lumora-speech-decoder";
+    QByteArray module = LUMORA_MODULE_DIR "/lumora_recognizer.so";
+    QByteArray appId = QByteArray::number(qint64(app));
+    char *argv[] = {program.data(), module.data(), appId.data(), nullptr};
+    int error = 0;
+    const pid_t pid = ChildProcess::spawn(argv[0], argv,
+                                          {{messages.handle(), STDOUT_FILENO},
+                                           {messages.handle(), STDERR_FILENO},
+                                           {sockets[1], Protocol::kSocketFd}},
+                                          nullptr, &error);
+    QVERIFY2(pid > 0, strerror(error));
+    bool waited = false;
+    int status = 0;
+    const auto reap = [&] {
+        waited = waited || waitpid(pid, &status, WNOHANG) == pid;
+        return waited;
+    };
+    const auto ended = qScopeGuard([&] {
+        if (!reap()) {
+            ::kill(pid, SIGKILL); // not waited for yet: the id is still its own
+            waitpid(pid, nullptr, 0);
+        }
+    });
+    close(sockets[1]);
+    sockets[1] = -1;
+    const QByteArray paths = QFile::encodeName(SpeechTestData::kEnglishModel) + "/en-us" + '\0' +
+                             QFile::encodeName(SpeechTestData::kTestData) + "/turtle.dic" + '\0' +
+                             QFile::encodeName(SpeechTestData::kTestData) + "/turtle.lm.bin" + '\0';
+    QVERIFY(Protocol::writeAll(sockets[0], Protocol::frame(Protocol::Load, paths)));
+
+    // This end stays open: only the decoder's end can close.
+    const std::optional<QByteArray> reply = readReplyOrEnd(sockets[0], kFinalTimeoutMs);
+    QVERIFY2(reply, "the decoder neither answered nor ended");
+    if (appGone) {
+        QCOMPARE(*reply, QByteArray());
+    } else {
+        QCOMPARE(*reply, Protocol::frame(Protocol::Ok));
+        close(sockets[0]); // as the app does once it is done with the model
+        sockets[0] = -1;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(reap(), kAtOnceTimeoutMs);
+    QVERIFY2(WIFEXITED(status),
+             qPrintable(QStringLiteral("ended on signal %1").arg(WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    if (appGone) // it said nothing either
+        QCOMPARE(readAll(messages.fileName()), QByteArray());
 }
 
 void tst_OfflineSpeechRecognizer::cancelWhileDecodingReportsNothingMore()
