@@ -326,14 +326,20 @@ void AppDelegate::redirectNSlogToDocumentFolder()
 
 void AppDelegate::redirectStandardStreams(const QString &path, qint64 limit)
 {
-    const int fd = LogFile::openForAppend(path);
+    // The folder goes along: the log writer takes turns with other launches' writers under its
+    // lock.
+    const QFileInfo info(path);
+    const int folder = LogFile::openFolder(info.absolutePath());
+    const int fd = folder >= 0 ? LogFile::openForAppend(folder, info.fileName()) : -1;
     if (fd < 0) {
         warnLogFileUnusable(path);
+        if (folder >= 0)
+            ::close(folder);
         LogFile::keepStandardStreams();
         return;
     }
     // When the file is not taken, LogFile says why, in one line.
-    LogFile::redirectStandardStreams(fd, limit);
+    LogFile::redirectStandardStreams(fd, folder, limit);
 }
 
 void AppDelegate::selfStartUponStartup(bool flag)

@@ -50,8 +50,9 @@ bool g_writerTried = false;
 int g_writerError = 0;
 QByteArray g_writerProgram;
 
-// Tells the writer its decision; the writer is done with the app's side afterwards.
-bool sendDecision(char kind, qint64 limit, int fd)
+// Tells the writer its decision, with the log file and its folder where they are open; the writer
+// is done with the app's side afterwards.
+bool sendDecision(char kind, qint64 limit, int fd, int folderFd)
 {
     char bytes[LogWriterProtocol::kMessageSize];
     bytes[0] = kind;
@@ -61,15 +62,17 @@ bool sendDecision(char kind, qint64 limit, int fd)
     msghdr message = {};
     message.msg_iov = &io;
     message.msg_iovlen = 1;
-    alignas(cmsghdr) char space[CMSG_SPACE(sizeof(int))] = {};
-    if (fd >= 0) {
+    alignas(cmsghdr) char space[CMSG_SPACE(LogWriterProtocol::kMaxDescriptors * sizeof(int))] = {};
+    const int fds[LogWriterProtocol::kMaxDescriptors] = {fd, folderFd};
+    const std::size_t count = fd < 0 ? 0 : folderFd < 0 ? 1 : 2;
+    if (count > 0) {
         message.msg_control = space;
-        message.msg_controllen = sizeof space;
+        message.msg_controllen = CMSG_SPACE(count * sizeof(int));
         cmsghdr *c = CMSG_FIRSTHDR(&message);
         c->cmsg_level = SOL_SOCKET;
         c->cmsg_type = SCM_RIGHTS;
-        c->cmsg_len = CMSG_LEN(sizeof(int));
-        std::memcpy(CMSG_DATA(c), &fd, sizeof fd);
+        c->cmsg_len = CMSG_LEN(count * sizeof(int));
+        std::memcpy(CMSG_DATA(c), fds, count * sizeof(int));
     }
 #if defined(MSG_NOSIGNAL)
     const int flags = MSG_NOSIGNAL;
@@ -101,12 +104,13 @@ bool sendDecision(char kind, qint64 limit, int fd)
 // Without the writer program: standard output and error go into the log file themselves, as they
 // did before the app had a writer; the log then lacks the escaping, the bound holds only for what
 // the file held already, and what the app wrote before is not in it. Better than no log at all.
+// Whether the file is full already, its size alone tells, as it does for the writer.
 bool writeStraightIntoFile(int fd, qint64 limit)
 {
     // A file that cannot even be measured counts as full: its bound could not be kept.
     struct stat st = {};
-    const bool full = ::fstat(fd, &st) != 0 ||
-                      qint64(st.st_size) >= limit - qint64(LogFile::fullLine(limit).size());
+    const bool full =
+        ::fstat(fd, &st) != 0 || LogWriterProtocol::isFull(std::int64_t(st.st_size), limit);
     const QByteArray reason = QByteArray(std::strerror(g_writerError));
     const QByteArray line =
         "The log writer " + g_writerProgram + " could not be started (" + reason +
@@ -328,9 +332,10 @@ qint64 LogFile::writerProcess()
     return g_writer;
 }
 
-bool LogFile::redirectStandardStreams(int fd, qint64 limit)
+bool LogFile::redirectStandardStreams(int fd, int folderFd, qint64 limit)
 {
     if (g_control < 0) {
+        closeAll({folderFd});
         if (fd >= 0 && g_writerError != 0)
             return writeStraightIntoFile(fd, limit);
         if (fd >= 0)
@@ -339,6 +344,7 @@ bool LogFile::redirectStandardStreams(int fd, qint64 limit)
         return false;
     }
     if (fd < 0) {
+        closeAll({folderFd});
         keepStandardStreams();
         return false;
     }
@@ -346,8 +352,8 @@ bool LogFile::redirectStandardStreams(int fd, qint64 limit)
     std::fflush(stderr);
     const int originalOut = CloseOnExec::duplicate(g_originalOut, 3);
     const int originalErr = CloseOnExec::duplicate(g_originalErr, 3);
-    const bool sent = sendDecision(LogWriterProtocol::kToFile, limit, fd);
-    closeAll({fd});
+    const bool sent = sendDecision(LogWriterProtocol::kToFile, limit, fd, folderFd);
+    closeAll({fd, folderFd});
     if (!sent) {
         // The writer is gone: its pipe has no reader left.
         if (originalOut >= 0)
@@ -371,7 +377,7 @@ void LogFile::keepStandardStreams()
     const int originalErr = CloseOnExec::duplicate(g_originalErr, 3);
     if (g_originalOut >= 0)
         ::dup2(g_originalOut, STDOUT_FILENO);
-    if (!sendDecision(LogWriterProtocol::kNoFile, 0, -1) && originalErr >= 0)
+    if (!sendDecision(LogWriterProtocol::kNoFile, 0, -1, -1) && originalErr >= 0)
         ::dup2(originalErr, STDERR_FILENO);
     closeAll({originalErr});
 }

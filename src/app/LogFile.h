@@ -66,16 +66,19 @@ QByteArray writerProgramBeside(const char *argv0);
 bool startWriter(const QByteArray &program, qint64 limit = kFileLimit);
 // The writer's process id while it is known to run, else -1.
 qint64 writerProcess();
-// Hands the log file open at `fd` (taken over) to the writer, which then writes into it what it
-// kept and everything that follows, up to `limit` bytes in the file (counting what others write
-// into it: two launches in one second share the file): once it is full, fullLine() is written
-// and the rest of the run's output is dropped. When the writer program could not be started,
+// Hands the log file open at `fd` and its folder open at `folderFd` (both taken over; the folder
+// may be -1) to the writer, which then writes into the file what it kept and everything that
+// follows, up to `limit` bytes in the file (counting what others write into it: two launches in one
+// second share the file, and the writers take turns under the folder's lock, or the file's without
+// a folder): once it is full, the last line is cut at the bound, fullLine() is written and the rest
+// of the run's output is dropped. Whether a file is full, its size alone tells (see
+// LogWriterProtocol::isFull), on every path. When the writer program could not be started,
 // standard output and error are pointed at the file itself instead, with a line that says so on
 // standard error, first the original one, then the file. False, with the original streams back,
 // when this cannot be done (the writer has gone; it could not be started and the file is full
 // already; none was started) or `fd` is not open; but for the latter (the caller knows why), one
 // line on standard error says so and that the run logs to standard error.
-bool redirectStandardStreams(int fd, qint64 limit);
+bool redirectStandardStreams(int fd, int folderFd, qint64 limit);
 // There is no log file: the original standard output comes back, and the writer passes standard
 // error on to the original one, escaped, after what it kept. Does nothing without a writer.
 void keepStandardStreams();

@@ -63,11 +63,13 @@ bool Descriptors::pointAtNull(int fd)
     const int null = open("/dev/null", O_RDWR);
     if (null < 0)
         return false;
-    if (null != fd) {
-        dup2(null, fd);
-        close(null);
-    }
-    return true;
+    if (null == fd)
+        return true;
+    const bool pointed = dup2(null, fd) >= 0;
+    const int error = errno;
+    close(null);
+    errno = error;
+    return pointed;
 }
 
 void Descriptors::closeOnExecFrom(int lowest)

@@ -13,7 +13,8 @@ std::size_t writeAll(int fd, const void *data, std::size_t size);
 // /dev/null. First thing in a program, before anything else makes a descriptor: one made while
 // 1 or 2 is free takes that number and receives whatever is meant for standard output or error.
 void openStandardDescriptors();
-// Puts /dev/null on `fd`, open or not (not close-on-exec); false when /dev/null cannot be opened.
+// Puts /dev/null on `fd`, open or not (not close-on-exec); false when /dev/null cannot be opened
+// or put there (`fd` is left as it was then).
 bool pointAtNull(int fd);
 
 // Makes every descriptor from `lowest` on close-on-exec. Async-signal-safe.

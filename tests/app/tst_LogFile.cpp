@@ -1,10 +1,12 @@
 // The log writer on a real process: what the program writes to standard output and error up to its
 // crash or exit, and what its children write after it, is in the log file, within the bound, with
-// the control characters escaped, however the pipe's reads fall, and whoever else writes into the
-// same file. Each case runs this program in a child mode that starts the writer program first
-// thing, as main does, and hands it the log file.
+// the control characters escaped, however the pipe's reads fall, whoever else writes into the same
+// file and whatever other programs lock. Each case runs this program in a child mode that starts
+// the writer program first thing, as main does, and hands it the log file.
 #include "app/LogFile.h"
+#include "app/logwriter/LogWriterProtocol.h"
 #include "support/DescriptorProbe.h"
+#include "support/FileContents.h"
 #include "support/HeldFileLocks.h"
 #include "support/ProgramRun.h"
 
@@ -31,6 +33,7 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -38,6 +41,10 @@ namespace {
 
 constexpr qint64 kLimit = 4096;
 const QByteArray kFull = LogFile::fullLine(kLimit);
+// The line the writer adds when it goes on without the lock of the log folder.
+const QByteArray kWithoutLock = "lumora-log: the log folder has been locked by another program for "
+                                "1 s: writing without the lock; two launches that share this file "
+                                "may overrun its bound\n";
 
 void writeRaw(const QByteArray &text)
 {
@@ -72,12 +79,6 @@ void startChildThatOutlivesUs()
     ::close(ends[0]);
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void pause()
 {
     const timespec pause = {0, 1000000};
@@ -106,16 +107,21 @@ void writeCutEverywhere(const QByteArray &bytes)
     }
 }
 
-// What a writer of a shared log file does once both writers have it: `what` is "flood"; "long
-// line": 100-byte lines, each once it is in the file, until a 300-byte line no longer fits in the
-// room left, then that line; "after the full line": short lines, more than the room left takes,
-// once the file holds the line that says it is full.
-void writeShared(const QString &path, const QByteArray &what)
+// What a writer of a shared log file bounded to `limit` does once every writer has it: `what` is
+// "flood"; "mixed flood": lines of 1 to 3,000 bytes, far more than the bound; "long line":
+// 100-byte lines, each once it is in the file, until a 300-byte line no longer fits in the room
+// left, then that line; "after the full line": short lines, more than the room left takes, once
+// the file holds the line that says it is full.
+void writeShared(const QString &path, const QByteArray &what, qint64 limit)
 {
-    const qint64 dataLimit = kLimit - kFull.size() - 1;
+    const qint64 dataLimit = LogWriterProtocol::dataLimit(limit);
     const QByteArray line = QByteArray(99, 'a') + '\n';
     if (what == "flood") {
         flood("shared " + QByteArray::number(::getpid()) + " line ");
+    } else if (what == "mixed flood") {
+        const QByteArray head = "mixed " + QByteArray::number(::getpid()) + " line ";
+        for (int i = 0; i < 300; ++i)
+            writeRaw(head + QByteArray::number(i) + ' ' + QByteArray(i * 997 % 3000, 'm') + '\n');
     } else if (what == "long line") {
         // Left at the end: 200 to 299 bytes, too few for the long line, enough for the full line
         // and a short line after it.
@@ -127,15 +133,28 @@ void writeShared(const QString &path, const QByteArray &what)
         }
         writeRaw(QByteArray(299, 'b') + '\n');
     } else if (what == "after the full line") {
-        while (!readFile(path).contains(kFull))
+        while (!fileContents(path).contains(LogFile::fullLine(limit)))
             pause();
         for (int i = 0; i < 20; ++i)
             writeRaw("after the full line " + QByteArray::number(i) + '\n');
     }
 }
 
-// Child mode: the log file `path`, and what happens once the writer has it.
-int runWriterChild(const QString &path, const QByteArray &scenario, const QByteArray &argument)
+// Hands the log file to the writer as the app does, with its folder; `writeOnly`: on a descriptor
+// that cannot read the file, as when the user may write it but not read it.
+bool handOver(const QString &path, bool writeOnly, qint64 limit)
+{
+    const QFileInfo info(path);
+    const int folder = LogFile::openFolder(info.absolutePath());
+    const int fd = writeOnly ? ::open(QFile::encodeName(path).constData(),
+                                      O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600)
+                             : LogFile::openForAppend(folder, info.fileName());
+    return LogFile::redirectStandardStreams(fd, folder, limit);
+}
+
+// Child mode: the log file `path`, bounded to `limit`, and what happens once the writer has it.
+int runWriterChild(const QString &path, const QByteArray &scenario, const QByteArray &argument,
+                   qint64 limit)
 {
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     std::optional<DescriptorProbe> probe;
@@ -168,24 +187,34 @@ int runWriterChild(const QString &path, const QByteArray &scenario, const QByteA
         writeCutEverywhere(QByteArray::fromHex(argument));
         return 0;
     }
-    const bool redirected = LogFile::redirectStandardStreams(LogFile::openForAppend(path), kLimit);
+    const bool redirected = handOver(path, scenario.endsWith("write-only"), limit);
     if (redirected == QByteArrayList{"writer gone", "missing, file full"}.contains(scenario))
         return 3;
     if (missing || QByteArrayList{"file bytes", "writer gone", "library"}.contains(scenario))
         writeRaw("written after the log file was handed over\n");
     if (scenario == "file bytes") {
         writeCutEverywhere(QByteArray::fromHex(argument));
-    } else if (scenario == "shared") {
-        // Both writers have the file (each has written into it) when the test says go.
+    } else if (scenario.startsWith("shared")) {
+        // Every writer has the file (each has written into it) when the test says go.
         const QByteArray ready = "ready " + QByteArray::number(::getpid()) + '\n';
         writeRaw(ready);
-        while (!readFile(path).contains(ready))
+        while (!fileContents(path).contains(ready))
             pause();
         if (!QFile(path + ".ready." + QByteArray::number(::getpid())).open(QIODevice::WriteOnly))
             return 5;
         while (!QFileInfo::exists(path + ".go"))
             pause();
-        writeShared(path, argument);
+        writeShared(path, argument, limit);
+    } else if (scenario == "long line") {
+        // Padded by `argument` bytes, so that the bound falls at each place of a character.
+        writeRaw(QByteArray(argument.toInt(), 'p') + QByteArray("😀").repeated(1100) + '\n');
+    } else if (scenario == "one at a time") {
+        for (int i = 0; i < argument.toInt(); ++i) {
+            const QByteArray line = "line " + QByteArray::number(i) + " of one at a time\n";
+            writeRaw(line);
+            while (!fileContents(path).contains(line))
+                pause();
+        }
     } else if (scenario == "descriptors") {
         qInfo("without close-on-exec: [%s]", qPrintable(probe->leaks().join(',')));
     } else if (scenario == "exception") {
@@ -219,12 +248,12 @@ int runWriterChild(const QString &path, const QByteArray &scenario, const QByteA
 }
 
 std::unique_ptr<ProgramRun> childRun(const QString &path, const QByteArray &scenario,
-                                     const QByteArray &argument = {})
+                                     const QByteArray &argument = {}, qint64 limit = kLimit)
 {
-    return std::make_unique<ProgramRun>(QCoreApplication::applicationFilePath(),
-                                        QStringList{"--writer-child", path,
-                                                    QString::fromLatin1(scenario),
-                                                    QString::fromLatin1(argument)});
+    return std::make_unique<ProgramRun>(
+        QCoreApplication::applicationFilePath(),
+        QStringList{"--writer-child", path, QString::fromLatin1(scenario),
+                    QString::fromLatin1(argument), QString::number(limit)});
 }
 
 // Runs the child mode until it and its writer are done; null when that is not within the deadline.
@@ -250,6 +279,11 @@ private Q_SLOTS:
     void boundHoldsOnEveryPath();
     void boundHoldsForAFileTwoLaunchesShare_data();
     void boundHoldsForAFileTwoLaunchesShare();
+    void boundHoldsWhateverOtherProgramsLock_data();
+    void boundHoldsWhateverOtherProgramsLock();
+    void afterAWaitThatRanOutWritesOnlyTryTheLock();
+    void lastLineIsCutAtTheBound_data();
+    void lastLineIsCutAtTheBound();
     void controlCharactersAreEscaped();
     void oneEscapingRuleWhereverTheReadsFall_data();
     void oneEscapingRuleWhereverTheReadsFall();
@@ -285,7 +319,7 @@ void tst_LogFile::crashLeavesItsLastWords()
     const auto child = runChild(path, scenario);
     QVERIFY(child);
     QVERIFY(child->crashed() || child->exitCode() != 0);
-    const QByteArray log = readFile(path);
+    const QByteArray log = fileContents(path);
     QVERIFY2(log.startsWith("written before the log file was known\n"), log.constData());
     for (const QByteArray &words : lastWords)
         QVERIFY2(log.contains(words), log.constData());
@@ -295,8 +329,11 @@ void tst_LogFile::quitUnderAWritingThreadLosesNothing()
 {
     const QString path = m_dir.filePath("thread.log");
     QVERIFY(runChild(path, "thread"));
-    const QByteArray log = readFile(path);
-    // Every line the thread wrote up to the end of the process, in order, none missing.
+    QByteArray log = fileContents(path);
+    // Every line the thread wrote up to the end of the process, in order, none missing; but where
+    // the log got full, its last line, cut at the bound.
+    if (log.endsWith(kFull))
+        log.truncate(log.lastIndexOf('\n', log.size() - kFull.size() - 2) + 1);
     const QRegularExpression line(QStringLiteral("^thread line (\\d+)$"),
                                   QRegularExpression::MultilineOption);
     int expected = 0;
@@ -337,23 +374,65 @@ void tst_LogFile::boundHoldsOnEveryPath()
     const auto child = runChild(path, scenario);
     QVERIFY(child);
     QCOMPARE(child->exitCode(), 0);
-    const QByteArray log = readFile(path);
+    const QByteArray log = fileContents(path);
     QVERIFY2(log.size() <= kLimit, QByteArray::number(log.size()));
     QVERIFY2(log.contains('\n' + first + '\n'), log.constData());
     QVERIFY2(log.endsWith('\n' + kFull), log.right(300).constData());
     QCOMPARE(log.count(kFull), 1);
 }
 
+namespace {
+
+// Runs launches that share the log file `path`, bounded to `limit`, each with a writer of its own
+// (the "shared" child mode, `scenario` the way it opens the file): once all have written into it,
+// each writes what `what` names (see writeShared). Then checks that the bound held: the file
+// within it, one line that says it is full and nothing after it, every launch's first line in it.
+void runSharedLaunches(const QString &path, const QByteArray &scenario, const QByteArrayList &what,
+                       qint64 limit = kLimit)
+{
+    std::vector<std::unique_ptr<ProgramRun>> runs;
+    QList<qint64> pids;
+    for (const QByteArray &writes : what) {
+        runs.push_back(childRun(path, scenario, writes, limit));
+        QVERIFY(runs.back()->start());
+        pids.append(runs.back()->pid());
+    }
+    const QFileInfo info(path);
+    const QString readyFiles = info.fileName() + ".ready.*";
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(info.absolutePath()).entryList({readyFiles}, QDir::Files).size(),
+                              qsizetype(runs.size()), 60000);
+    QVERIFY(QFile(path + ".go").open(QIODevice::WriteOnly));
+    for (const auto &run : runs) {
+        QVERIFY(run->finish());
+        QCOMPARE(run->exitCode(), 0);
+    }
+
+    const QByteArray log = fileContents(path);
+    const QByteArray full = LogFile::fullLine(limit);
+    QVERIFY2(log.size() <= limit, QByteArray::number(log.size()));
+    QCOMPARE(log.count(full), 1);
+    QVERIFY2(log.endsWith('\n' + full), log.right(300).constData());
+    for (const qint64 pid : std::as_const(pids))
+        QVERIFY2(log.contains("ready " + QByteArray::number(pid) + '\n'), log.constData());
+}
+
+} // namespace
+
 void tst_LogFile::boundHoldsForAFileTwoLaunchesShare_data()
 {
     // What each writes once both have the file (see writeShared).
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
-    QTest::newRow("both flood") << QByteArray("flood") << QByteArray("flood");
-    // The first fills the file with no whole line of its last write fitting, and ends it where
-    // room is left: the second adds nothing after that.
+    // Whether the writers' descriptors cannot read the file (the user may write it, not read it).
+    QTest::addColumn<bool>("writeOnly");
+    QTest::newRow("both flood") << QByteArray("flood") << QByteArray("flood") << false;
+    // The first's last line does not fit in the room left: it is cut at the bound, and the
+    // second adds nothing after the line that says the file is full.
     QTest::newRow("a line longer than the room left, then the other writes")
-        << QByteArray("long line") << QByteArray("after the full line");
+        << QByteArray("long line") << QByteArray("after the full line") << false;
+    // Neither can read what the other wrote: the size alone tells them.
+    QTest::newRow("a line longer than the room left, then the other writes, write-only")
+        << QByteArray("long line") << QByteArray("after the full line") << true;
 }
 
 // Two launches in the same second write one file, each with a writer of its own: the bound is the
@@ -363,29 +442,112 @@ void tst_LogFile::boundHoldsForAFileTwoLaunchesShare()
 {
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
+    QFETCH(bool, writeOnly);
     const QString path =
         m_dir.filePath(QStringLiteral("shared-%1.log").arg(QTest::currentDataTag()));
-    const auto firstRun = childRun(path, "shared", first);
-    const auto secondRun = childRun(path, "shared", second);
-    QVERIFY(firstRun->start());
-    QVERIFY(secondRun->start());
-    const qint64 pids[] = {firstRun->pid(), secondRun->pid()};
-    const QString readyFiles = QFileInfo(path).fileName() + ".ready.*";
-    QTRY_COMPARE_WITH_TIMEOUT(QDir(m_dir.path()).entryList({readyFiles}, QDir::Files).size(), 2,
-                              60000);
-    QVERIFY(QFile(path + ".go").open(QIODevice::WriteOnly));
-    QVERIFY(firstRun->finish());
-    QVERIFY(secondRun->finish());
-    QCOMPARE(firstRun->exitCode(), 0);
-    QCOMPARE(secondRun->exitCode(), 0);
+    runSharedLaunches(path, writeOnly ? "shared, write-only" : "shared", {first, second});
+}
 
-    const QByteArray log = readFile(path);
-    QVERIFY2(log.size() <= kLimit, QByteArray::number(log.size()));
-    QCOMPARE(log.count(kFull), 1);
+void tst_LogFile::boundHoldsWhateverOtherProgramsLock_data()
+{
+    // Whether the other program locks the log folder rather than the log file.
+    QTest::addColumn<bool>("folder");
+    // The launches that share the file, and the rounds they flood it.
+    QTest::addColumn<int>("launches");
+    QTest::addColumn<int>("rounds");
+    // The app's writers take turns under the folder's lock: a lock on the file is none of theirs.
+    QTest::newRow("the log file locked, three launches flooding") << false << 3 << 40;
+    // Out of reach of the bound's turns: the writer neither freezes nor keeps it quiet.
+    QTest::newRow("the log folder locked for good, one launch") << true << 1 << 1;
+}
+
+// Another program of the user's locks the log file or its folder (`flock FILE sleep 60`) while
+// launches that share the file flood it with lines of every length: the file keeps its bound and
+// its single last line that says it is full.
+void tst_LogFile::boundHoldsWhateverOtherProgramsLock()
+{
+    QFETCH(bool, folder);
+    QFETCH(int, launches);
+    QFETCH(int, rounds);
+    for (int round = 0; round < rounds; ++round) {
+        const QString dir =
+            m_dir.filePath(QStringLiteral("locked-%1-%2").arg(QTest::currentDataTag()).arg(round));
+        QVERIFY(QDir().mkpath(dir));
+        const QString path = dir + QStringLiteral("/shared.log");
+        const HeldFileLocks lock(QStringList{folder ? dir : path});
+        QVERIFY(lock.allHeld());
+        runSharedLaunches(path, "shared", QByteArrayList(launches, "mixed flood"), 64 * 1024);
+        if (QTest::currentTestFailed())
+            return;
+        // Said once, only when the folder's lock was out of reach.
+        QCOMPARE(fileContents(path).count(kWithoutLock), folder ? 1 : 0);
+    }
+}
+
+// After a wait for the folder's lock that ran out, a write only tries the lock until it is got
+// again: lines fed one at a time, each once the one before is in the file, all get there within a
+// deadline shorter than a wait for each would take.
+void tst_LogFile::afterAWaitThatRanOutWritesOnlyTryTheLock()
+{
+    const QString dir = m_dir.filePath("folder locked for good");
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = dir + QStringLiteral("/one at a time.log");
+    const HeldFileLocks lock(QStringList{dir});
+    QVERIFY(lock.allHeld());
+    constexpr int kLines = 45;
+    const auto child = childRun(path, "one at a time", QByteArray::number(kLines));
+    QVERIFY(child->start());
+    QVERIFY2(child->finish(30000), fileContents(path).constData());
+    QCOMPARE(child->exitCode(), 0);
+    const QByteArray log = fileContents(path);
+    QVERIFY2(log.contains("line " + QByteArray::number(kLines - 1) + " of one at a time\n"),
+             log.constData());
+    QCOMPARE(log.count(kWithoutLock), 1);
+}
+
+void tst_LogFile::lastLineIsCutAtTheBound_data()
+{
+    // Bytes ahead of the long line's four-byte characters: the bound falls at each place of one.
+    QTest::addColumn<int>("padding");
+    QTest::newRow("padding 0") << 0;
+    QTest::newRow("padding 1") << 1;
+    QTest::newRow("padding 2") << 2;
+    QTest::newRow("padding 3") << 3;
+}
+
+// A line longer than the room left fills the room, cut before a character that would be split:
+// the file ends past its data limit, within the bound, with the one line that says it is full, so
+// that its size alone tells any later writer it is full, a launch without its writer program
+// included.
+void tst_LogFile::lastLineIsCutAtTheBound()
+{
+    QFETCH(int, padding);
+    const QString path = m_dir.filePath(QStringLiteral("cut-%1.log").arg(padding));
+    const auto child = runChild(path, "long line", QByteArray::number(padding));
+    QVERIFY(child);
+    QCOMPARE(child->exitCode(), 0);
+    const QByteArray log = fileContents(path);
+    QVERIFY2(log.size() > LogWriterProtocol::dataLimit(kLimit) && log.size() <= kLimit,
+             QByteArray::number(log.size()));
     QVERIFY2(log.endsWith('\n' + kFull), log.right(300).constData());
-    // Both wrote into it.
-    for (const qint64 pid : pids)
-        QVERIFY2(log.contains("ready " + QByteArray::number(pid) + '\n'), log.constData());
+    QCOMPARE(log.count(kFull), 1);
+    QVERIFY(QByteArrayView(log).isValidUtf8());
+    // What came before the line that says the file is full: the data up to the data limit, the
+    // long line cut at most a character's three leading bytes short of it.
+    const QByteArray cut = log.chopped(kFull.size() + 1);
+    const qint64 dataLimit = LogWriterProtocol::dataLimit(kLimit);
+    QVERIFY2(cut.size() > dataLimit - 4 && cut.size() <= dataLimit, QByteArray::number(cut.size()));
+    const QByteArray head = "written before the log file was known\n";
+    const QByteArray line = QByteArray(padding, 'p') + QByteArray("😀").repeated(1100);
+    QCOMPARE(cut, head + line.left(cut.size() - head.size()));
+
+    // Another launch in the same second, without its writer program: it adds nothing.
+    const auto next = runChild(path, "missing, file full");
+    QVERIFY(next);
+    QCOMPARE(next->exitCode(), 0);
+    QVERIFY2(next->err.contains("and the log file is full: this run logs to standard error\n"),
+             next->err.constData());
+    QCOMPARE(fileContents(path), log);
 }
 
 // Line breaks stay, tabs too; every other control character is written out.
@@ -393,7 +555,7 @@ void tst_LogFile::controlCharactersAreEscaped()
 {
     const QString path = m_dir.filePath("controls.log");
     QVERIFY(runChild(path, "controls"));
-    const QByteArray log = readFile(path);
+    const QByteArray log = fileContents(path);
     QCOMPARE(log, QByteArray("written before the log file was known\n"
                              "marked \\x1b[31mred\\x1b[0m text,\ta tab\n"
                              "a bell \\x07, a carriage return \\x0d and a C1 control \\x9b\n"
@@ -444,7 +606,7 @@ void tst_LogFile::oneEscapingRuleWhereverTheReadsFall()
     const auto toFile = runChild(path, "file bytes", bytes.toHex());
     QVERIFY(toFile);
     QCOMPARE(toFile->exitCode(), 0);
-    QCOMPARE(readFile(path), head + "written after the log file was handed over\n" + expected);
+    QCOMPARE(fileContents(path), head + "written after the log file was handed over\n" + expected);
 
     const auto forwarded = runChild(path + ".none", "forward bytes", bytes.toHex());
     QVERIFY(forwarded);
@@ -458,7 +620,8 @@ void tst_LogFile::descriptorsAreCloseOnExecFromTheStart()
 {
     const QString path = m_dir.filePath("descriptors.log");
     QVERIFY(runChild(path, "descriptors"));
-    QVERIFY2(readFile(path).contains("without close-on-exec: []\n"), readFile(path).constData());
+    QVERIFY2(fileContents(path).contains("without close-on-exec: []\n"),
+             fileContents(path).constData());
 }
 
 // A program started with standard input, output or error closed: the writer's pipe and socket take
@@ -484,10 +647,10 @@ void tst_LogFile::closedStandardDescriptors()
     QVERIFY2(!child->crashed(), QByteArray::number(child->exitCode()));
     QCOMPARE(child->exitCode(), 0);
     // The writer may outlive the program: done once the log is full.
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(path).endsWith(kFull), 60000);
-    QVERIFY(readFile(path).startsWith("written before the log file was known\n"
-                                      "written after the log file was handed over\n"
-                                      "library line 0\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(fileContents(path).endsWith(kFull), 60000);
+    QVERIFY(fileContents(path).startsWith("written before the log file was known\n"
+                                          "written after the log file was handed over\n"
+                                          "library line 0\n"));
 }
 
 void tst_LogFile::appGoesOnWithoutItsWriter_data()
@@ -540,13 +703,14 @@ void tst_LogFile::appGoesOnWithoutItsWriter()
     QVERIFY2(!child->crashed(), QByteArray::number(child->exitCode()));
     QCOMPARE(child->exitCode(), 0);
     QCOMPARE(child->err, err);
-    QCOMPARE(readFile(path), log);
+    QCOMPARE(fileContents(path), log);
 }
 
 int main(int argc, char *argv[])
 {
-    if (argc == 5 && qstrcmp(argv[1], "--writer-child") == 0)
-        return runWriterChild(QString::fromLocal8Bit(argv[2]), argv[3], argv[4]);
+    if (argc == 6 && qstrcmp(argv[1], "--writer-child") == 0)
+        return runWriterChild(QString::fromLocal8Bit(argv[2]), argv[3], argv[4],
+                              QByteArray(argv[5]).toLongLong());
     QCoreApplication app(argc, argv);
     tst_LogFile test;
     return QTest::qExec(&test, argc, argv);

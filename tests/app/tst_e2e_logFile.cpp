@@ -1,8 +1,10 @@
-// The real lumora and its log file while another program of the user's holds a lock on that file
-// (`flock FILE sleep 60`): a burst on standard error goes through, the app quits on SIGTERM with
-// status 0 while the lock is still held, and the log holds the burst and the quit within the bound.
-// The app runs on the offscreen platform in a home of its own (see PrivateAppHome).
+// The real lumora and its log file: while another program of the user's holds a lock on that file
+// (`flock FILE sleep 60`), a burst on standard error goes through, the app quits on SIGTERM with
+// status 0 while the lock is still held, and the log holds the burst and the quit within the bound;
+// and no text that reaches the log, the words of its "full" line included, ends it. The app runs
+// on the offscreen platform in a home of its own (see PrivateAppHome).
 #include "app/LogFile.h"
+#include "support/FileContents.h"
 #include "support/HeldFileLocks.h"
 #include "support/HttpTestPeer.h"
 #include "support/PrivateAppHome.h"
@@ -18,14 +20,29 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
 
-QByteArray readAll(const QString &path)
+// The app's standard error, the log's pipe once the app runs: a program the app opened writes
+// there.
+QByteArray logPipe(const ProgramRun &app)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return "/proc/" + QByteArray::number(app.pid()) + "/fd/2";
+}
+
+// Until the reader of the pipe open at `fd` has taken all that is in it; false when `deadline`
+// passes first. Polled often: the app may write into the pipe meanwhile.
+bool drained(int fd, const QDeadlineTimer &deadline)
+{
+    for (int unread = 1; ::ioctl(fd, FIONREAD, &unread) == 0; ::poll(nullptr, 0, 1)) {
+        if (unread == 0)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+    }
+    return false;
 }
 
 // Writes `bytes` into the non-blocking `fd` as fast as its reader takes them; false when `deadline`
@@ -55,6 +72,8 @@ class tst_e2e_logFile : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void appGoesOnWhileAnotherProgramLocksItsLog();
+    void loggedTextNeverEndsTheLog_data();
+    void loggedTextNeverEndsTheLog();
 };
 
 void tst_e2e_logFile::appGoesOnWhileAnotherProgramLocksItsLog()
@@ -88,7 +107,7 @@ void tst_e2e_logFile::appGoesOnWhileAnotherProgramLocksItsLog()
     const QByteArray line = QByteArray(4095, 'x') + '\n';
     constexpr int kLines = 256;
     {
-        const QByteArray pipePath = "/proc/" + QByteArray::number(app.pid()) + "/fd/2";
+        const QByteArray pipePath = logPipe(app);
         const int fd = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         QVERIFY2(fd >= 0, pipePath.constData());
         // Closed on every way out: the writer ends only once every writer of its pipe is gone.
@@ -110,15 +129,74 @@ void tst_e2e_logFile::appGoesOnWhileAnotherProgramLocksItsLog()
     // This launch's log: one of the files locked before the start.
     QStringList logs;
     for (const QString &name : QDir(home.logFolder()).entryList({"*.log"}, QDir::Files)) {
-        if (readAll(home.logFolder() + QLatin1Char('/') + name).contains(line))
+        if (fileContents(home.logFolder() + QLatin1Char('/') + name).contains(line))
             logs.append(name);
     }
     QCOMPARE(logs.size(), 1);
     QVERIFY2(names.contains(logs.first()), qPrintable(logs.first()));
-    const QByteArray log = readAll(home.logFolder() + QLatin1Char('/') + logs.first());
+    const QByteArray log = fileContents(home.logFolder() + QLatin1Char('/') + logs.first());
     QVERIFY2(log.size() <= LogFile::kFileLimit, QByteArray::number(log.size()));
     QCOMPARE(log.count(line), kLines);
     QVERIFY2(log.contains("SIGTERM received: quitting\n"), log.right(2000).constData());
+}
+
+void tst_e2e_logFile::loggedTextNeverEndsTheLog_data()
+{
+    // Written into the log's pipe, each once the log writer has read the one before.
+    QTest::addColumn<QByteArrayList>("writes");
+    const QByteArray full = LogFile::fullLine(LogFile::kFileLimit);
+    QTest::newRow("the full line's words as a line of their own") << QByteArrayList{full};
+    QTest::newRow("the full line's words after other text on a line")
+        << QByteArrayList{"child says: ... -> " + full};
+    QTest::newRow("the full line's words split over two writes")
+        << QByteArrayList{full.left(30), full.mid(30)};
+}
+
+// A program the app opened, recognised text, a server's reply: whatever the log holds may end with
+// the words of the line that says the log is full. The lines after it, and the app's quit, still
+// reach the log.
+void tst_e2e_logFile::loggedTextNeverEndsTheLog()
+{
+    QFETCH(QByteArrayList, writes);
+    HttpTestPeer peer;
+    peer.setReply({200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"});
+    const PrivateAppHome home(peer);
+    QVERIFY(home.isValid());
+    ProgramRun app(QStringLiteral(LUMORA_EXECUTABLE), {}, home.environment());
+    QVERIFY(app.start());
+    QTRY_VERIFY_WITH_TIMEOUT(home.reached("launch sequence"), 60000);
+
+    // The words, then a line, over and over: the app's own lines, which may come in between at
+    // first, do not hide the fault every time.
+    QByteArrayList after;
+    for (int i = 0; i < 5; ++i)
+        after.append("a line after the full line's words " + QByteArray::number(i) + '\n');
+    {
+        const int fd = ::open(logPipe(app).constData(), O_WRONLY | O_CLOEXEC);
+        QVERIFY2(fd >= 0, logPipe(app).constData());
+        // Closed on every way out: the writer ends only once every writer of its pipe is gone.
+        QFile pipe;
+        QVERIFY(pipe.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        const QDeadlineTimer deadline(60000);
+        for (const QByteArray &line : std::as_const(after)) {
+            for (const QByteArray &bytes : writes + QByteArrayList{line}) {
+                QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())),
+                         ssize_t(bytes.size()));
+                QVERIFY(drained(fd, deadline));
+            }
+        }
+    }
+    QCOMPARE(::kill(pid_t(app.pid()), SIGTERM), 0);
+    QVERIFY(app.finish());
+    QVERIFY2(!app.crashed() && app.exitCode() == 0, (app.out + app.err).constData());
+
+    const QStringList logs = QDir(home.logFolder()).entryList({"*.log"}, QDir::Files);
+    QCOMPARE(logs.size(), 1);
+    const QByteArray log = fileContents(home.logFolder() + QLatin1Char('/') + logs.first());
+    // (The app's own lines may come between two writes.)
+    for (const QByteArray &bytes : writes + after)
+        QVERIFY2(log.contains(bytes), log.constData());
+    QVERIFY2(log.contains("SIGTERM received: quitting\n"), log.constData());
 }
 
 QTEST_GUILESS_MAIN(tst_e2e_logFile)

@@ -6,12 +6,12 @@
 // while a program the app opened still runs. The app runs on the offscreen
 // platform with a home of its own and its servers on a local peer; it marks its launch steps in a
 // trace file (LUMORA_STARTUP_TRACE), which tells the test when to send the signal.
+#include "support/FileContents.h"
 #include "support/HttpTestPeer.h"
 #include "support/PrivateAppHome.h"
 #include "support/ProgramRun.h"
 
 #include <QDir>
-#include <QFile>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -22,16 +22,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class tst_e2e_systemQuit : public QObject
 {
@@ -131,7 +121,7 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
     const QString logFolder = home.logFolder();
     const auto log = [&logFolder] {
         const QStringList logs = QDir(logFolder).entryList({"*.log"}, QDir::Files);
-        return logs.size() == 1 ? readAll(logFolder + QLatin1Char('/') + logs.first())
+        return logs.size() == 1 ? fileContents(logFolder + QLatin1Char('/') + logs.first())
                                 : QByteArray();
     };
     const QByteArray quitLine = (name + QStringLiteral(" received: quitting\n")).toUtf8();

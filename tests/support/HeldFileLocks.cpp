@@ -1,6 +1,7 @@
 #include "support/HeldFileLocks.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,8 +11,11 @@ HeldFileLocks::HeldFileLocks(const QStringList &paths)
 {
     for (const QString &path : paths) {
         // Close-on-exec: a program the test starts must not hold the lock too.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
-                              S_IRUSR | S_IWUSR);
+        const QByteArray native = QFile::encodeName(path);
+        const int fd =
+            QFileInfo(path).isDir()
+                ? ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                : ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
             m_allHeld = false;
         if (fd >= 0)

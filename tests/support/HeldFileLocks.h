@@ -3,9 +3,9 @@
 #include <QList>
 #include <QStringList>
 
-// Exclusive locks (flock) on files, held by the test's own process the way any other program of
-// the user's may hold one (`flock FILE sleep 60`), until release() or the end of the scope. A file
-// that is missing is made, empty, first.
+// Exclusive locks (flock) on files or folders, held by the test's own process the way any other
+// program of the user's may hold one (`flock FILE sleep 60`), until release() or the end of the
+// scope. A file that is missing is made, empty, first.
 class HeldFileLocks
 {
 public:

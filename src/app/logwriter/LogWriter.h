@@ -14,12 +14,20 @@
 // `forward` (/dev/null takes its number): a reader of the app's original standard error sees its
 // end when the app has gone, even while programs the app opened keep the log's pipe.
 //
-// The log file may be shared: two launches in the same second write one file. Each write happens
-// under an exclusive lock on it (flock) and counts the file's real size, so the bound holds for the
-// file whoever writes it, and exactly one writer (the first that finds the room used up) ends it
-// with the line that says it is full; once it is there, no writer adds anything. A lock that
-// another program holds is waited for a second at most: the writer then goes on without it, so
-// that the app never freezes on its log.
+// The log file may be shared: two launches in the same second write one file. The file's size
+// alone tells whether it is full (LogWriterProtocol::isFull), so no logged text, whatever its
+// words, can end it: data stops at the data limit, and the writer that finds its data does not fit
+// writes the part that fits (the last line cut at the bound, before a character that would be
+// split), then the line that says the log is full, which leaves the file past the data limit and
+// within the bound. Each write happens under an exclusive lock (flock) on the log's folder and
+// counts the file's real size, so the bound holds for the file whoever of the app's writers writes
+// it, and exactly one of them ends it; once it is ended, no writer adds anything. Locks that other
+// programs take on the log file do not matter, as the folder's lock is the app's alone; where the
+// folder cannot be locked, the file's own lock serves. A lock that another program holds on the
+// folder itself is waited for a second at most: the writer then says so in the log and goes on
+// without it, so that the app never freezes on its log. That is the case out of reach: while
+// another program holds the folder's lock longer than that, two launches that share a file may
+// overrun its bound.
 class LogWriter
 {
 public:
