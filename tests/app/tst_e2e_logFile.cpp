@@ -79,7 +79,7 @@ private Q_SLOTS:
 void tst_e2e_logFile::appGoesOnWhileAnotherProgramLocksItsLog()
 {
     HttpTestPeer peer;
-    peer.setReply({200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"});
+    peer.setReply(PrivateAppHome::quietReply());
     const PrivateAppHome home(peer);
     QVERIFY(home.isValid());
 
@@ -159,7 +159,7 @@ void tst_e2e_logFile::loggedTextNeverEndsTheLog()
 {
     QFETCH(QByteArrayList, writes);
     HttpTestPeer peer;
-    peer.setReply({200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"});
+    peer.setReply(PrivateAppHome::quietReply());
     const PrivateAppHome home(peer);
     QVERIFY(home.isValid());
     ProgramRun app(QStringLiteral(LUMORA_EXECUTABLE), {}, home.environment());

@@ -93,7 +93,7 @@ void tst_e2e_systemQuit::signalQuitsAsTheQuitItemDoes()
     QFETCH(bool, programStillRuns);
 
     HttpTestPeer peer;
-    peer.setReply({200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"});
+    peer.setReply(PrivateAppHome::quietReply());
     const PrivateAppHome home(peer);
     QVERIFY(home.isValid());
 

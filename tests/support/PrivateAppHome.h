@@ -1,11 +1,11 @@
 #pragma once
 
+#include "support/HttpTestPeer.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
-
-class HttpTestPeer;
 
 // A home of its own for the real lumora: its configuration, data, cache and runtime folders in a
 // temporary folder, every server address of its settings on a local peer, and an environment that
@@ -16,6 +16,12 @@ class PrivateAppHome
 {
 public:
     explicit PrivateAppHome(const HttpTestPeer &peer);
+    // What the app's servers answer when they have nothing to tell it: a peer that gives it to
+    // every request lets the app run its launch without errors of its own.
+    static ScriptedReply quietReply()
+    {
+        return {200, "application/json", R"({"rc":0,"msg":"本地","data":{}})"};
+    }
     PrivateAppHome(const PrivateAppHome &) = delete;
     PrivateAppHome &operator=(const PrivateAppHome &) = delete;
 
