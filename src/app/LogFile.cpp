@@ -74,22 +74,13 @@ bool sendDecision(char kind, qint64 limit, int fd, int folderFd)
         c->cmsg_len = CMSG_LEN(count * sizeof(int));
         std::memcpy(CMSG_DATA(c), fds, count * sizeof(int));
     }
-#if defined(MSG_NOSIGNAL)
-    const int flags = MSG_NOSIGNAL;
-#else
-    const int flags = 0;
-#endif
     ssize_t n = -1;
     do {
-        n = ::sendmsg(g_control, &message, flags);
+        n = ::sendmsg(g_control, &message, Descriptors::kNoSigPipe);
     } while (n < 0 && errno == EINTR);
-    for (ssize_t more = 0; n > 0 && size_t(n) < sizeof bytes; n += more) {
-        more = ::send(g_control, bytes + n, sizeof bytes - size_t(n), flags);
-        if (more < 0 && errno == EINTR)
-            more = 0;
-        else if (more <= 0)
-            n = -1;
-    }
+    // The rest of a message the socket took in parts.
+    if (n > 0 && size_t(n) < sizeof bytes)
+        n += ssize_t(Descriptors::sendAll(g_control, bytes + n, sizeof bytes - size_t(n)));
     closeAll({g_control, g_originalOut, g_originalErr});
     g_control = g_originalOut = g_originalErr = -1;
     if (n == ssize_t(sizeof bytes))

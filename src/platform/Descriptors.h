@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <sys/socket.h>
 
 // Plain calls on file descriptors, shared by the app and the small programs it starts (no Qt).
 namespace Descriptors {
@@ -8,6 +9,16 @@ namespace Descriptors {
 // Writes all `size` bytes unless the descriptor fails (an interrupted write goes on); the number
 // of bytes written.
 std::size_t writeAll(int fd, const void *data, std::size_t size);
+
+// The send flags with which a socket whose peer has gone fails the call (EPIPE) instead of raising
+// SIGPIPE, where the system has them.
+#if defined(MSG_NOSIGNAL)
+constexpr int kNoSigPipe = MSG_NOSIGNAL;
+#else
+constexpr int kNoSigPipe = 0;
+#endif
+// writeAll() on a socket, sent with kNoSigPipe.
+std::size_t sendAll(int fd, const void *data, std::size_t size);
 
 // Standard input, output and error are open afterwards: each one that was closed is opened on
 // /dev/null. First thing in a program, before anything else makes a descriptor: one made while

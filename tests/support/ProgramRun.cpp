@@ -2,6 +2,7 @@
 
 #include "platform/ChildProcess.h"
 #include "platform/CloseOnExec.h"
+#include "platform/Descriptors.h"
 
 #include <QDebug>
 #include <cerrno>
@@ -113,16 +114,8 @@ bool ProgramRun::startKeeper()
 void ProgramRun::armKeeper(pid_t group)
 {
     const QByteArray line = QByteArray::number(group) + '\n';
-#if defined(MSG_NOSIGNAL)
-    const int flags = MSG_NOSIGNAL;
-#else
-    const int flags = 0;
-#endif
-    ssize_t n = -1;
-    do {
-        n = ::send(m_keeperSocket, line.constData(), size_t(line.size()), flags);
-    } while (n < 0 && errno == EINTR);
-    if (n != ssize_t(line.size()))
+    if (Descriptors::sendAll(m_keeperSocket, line.constData(), size_t(line.size())) !=
+        size_t(line.size()))
         qWarning("ProgramRun: the keeper cannot be told the group: %s", std::strerror(errno));
 }
 
